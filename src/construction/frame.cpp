@@ -1,0 +1,47 @@
+#include "construction/frame.h"
+
+#include "construction/arithmetic.h"
+
+namespace mt {
+namespace {
+constexpr std::int16_t baseline = 450;  // screen row of mole fraction 0
+constexpr std::int16_t right = 400;     // screen column of mole fraction 1
+constexpr std::int16_t top = 50;        // screen row of mole fraction 1
+constexpr std::int16_t tickspacing = 40;
+constexpr std::int16_t ticklength = 5;
+constexpr double curvestep = 0.0025;  // double precision, added to a single-precision sample
+constexpr std::int16_t white = 15;
+}  // namespace
+
+void drawframe(Surface& surface) {
+  surface.line(0, baseline, right, baseline);
+  surface.line(0, baseline, 0, top);
+  surface.line(0, baseline, right, top);
+  for (std::int16_t d = tickspacing; d <= right; d = static_cast<std::int16_t>(d + tickspacing)) {
+    const auto r = static_cast<std::int16_t>(baseline - d);
+    surface.line(0, r, ticklength, r);
+    surface.line(d, baseline, d, static_cast<std::int16_t>(baseline - ticklength));
+  }
+}
+
+void drawcurve(Surface& surface, float a) {
+  float xx = 0;
+  while (xx <= 1) {
+    // Numerator a·xx; denominator (a − 1)·xx, plus 1; then the quotient.
+    const ext ea = a, ex = xx;
+    const float yy = storefloat((ea * ex) / ((ea - 1) * ex + 1));
+    const std::int16_t x = pixel(scaled(xx));
+    const std::int16_t y = pixel(scaled(yy));
+    surface.putpixel(x, row(y), white);
+    xx = storefloat(static_cast<ext>(xx) + static_cast<ext>(curvestep));
+  }
+}
+
+void drawmarkers(Surface& surface, float xd, float xb, float xf) {
+  for (float v : {xd, xb, xf}) {
+    const std::int16_t s = pixel(scaled(v));
+    surface.line(s, baseline, s, row(s));
+  }
+}
+
+}  // namespace mt

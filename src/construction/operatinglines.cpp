@@ -1,0 +1,73 @@
+#include "construction/operatinglines.h"
+
+#include "construction/arithmetic.h"
+
+namespace mt {
+namespace {
+
+using i16 = std::int16_t;
+i16 sub16(int a, int b) { return static_cast<i16>(a - b); }
+i16 add16(int a, int b) { return static_cast<i16>(a + b); }
+
+struct Point {
+  i16 x, y;
+};
+
+// Each returns the end point (x2, y2) on the rectifying line of the feed line from the feed
+// point (x1, y1); pd is 400·xd.
+
+/// Saturated liquid: vertical. y2 = trunc(D·x2 / pd + c), D = pd − c.
+Point liquidfeed(Point feed, ext pd, i16 c) {
+  const ext d = settle(pd - c);
+  return {feed.x, pixel(d * feed.x / pd + c)};
+}
+
+/// Saturated vapour: horizontal. x2 = trunc(N / D), N = (y2 − c)·xd·400, D = pd − c.
+Point vapourfeed(Point feed, float xd, ext pd, i16 c) {
+  const ext n = settle(static_cast<ext>(sub16(feed.y, c)) * xd * 400.0f);
+  const ext d = settle(pd - c);
+  return {pixel(n / d), feed.y};
+}
+
+/// Half vapour: slope −1. x2 = trunc((800·xf − c)·Q), Q = pd / (800·xd − c) rounded to extended
+/// first; then y2 = y1 + (x1 − x2) in 16 bits, so the drawn segment has slope exactly −1.
+Point halfvapourfeed(Point feed, float xf, float xd, ext pd, i16 c) {
+  const ext q = settle(pd / (800.0f * static_cast<ext>(xd) - c));
+  const ext p = settle((2.0f * static_cast<ext>(xf)) * 400.0f - c);
+  const i16 x2 = pixel(p * q);
+  return {x2, add16(feed.y, sub16(feed.x, x2))};
+}
+
+}  // namespace
+
+OperatingLines drawoperatinglines(Surface& surface, const DesignInputs& in) {
+  OperatingLines lines;
+  const ext pd = scaled(in.xd);
+
+  // Rectifying line: c = trunc(pd / (rr + 1)).
+  const i16 top = pixel(pd);
+  lines.c = pixel(pd / settle(static_cast<ext>(in.rr) + 1));
+  surface.line(top, row(top), 0, row(lines.c));
+
+  const i16 xs = pixel(scaled(in.xf));
+  const Point feed{xs, xs};
+  Point meet{};
+  switch (in.f) {
+    case 1: meet = liquidfeed(feed, pd, lines.c); break;
+    case 2: meet = vapourfeed(feed, in.xd, pd, lines.c); break;
+    default: meet = halfvapourfeed(feed, in.xf, in.xd, pd, lines.c); break;
+  }
+  surface.line(feed.x, row(feed.y), meet.x, row(meet.y));
+  lines.xq = meet.x;
+  lines.yq = meet.y;
+
+  // Stripping line. Its start row is computed in reals (450 − pb, then truncated), so it starts
+  // a row above the marker's top wherever 400·xb is not whole.
+  const ext pb = scaled(in.xb);
+  surface.line(pixel(pb), pixel(450.0f - pb), lines.xq, row(lines.yq));
+  lines.solm = storefloat((lines.yq - pb) / (lines.xq - pb));
+  lines.solc = pixel(pb * (1 - static_cast<ext>(lines.solm)));
+  return lines;
+}
+
+}  // namespace mt

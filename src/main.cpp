@@ -1,0 +1,91 @@
+// mccabe-thiele: McCabe-Thiele design of a binary distillation column.
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "display/console.h"
+#include "display/keyboard.h"
+#include "display/presenters.h"
+#include "display/streams.h"
+#include "display/surface.h"
+#include "display/terminal.h"
+#include "run/options.h"
+#include "run/run.h"
+
+namespace {
+
+/// Whether descriptor `fd` is open; a closed standard descriptor is taken by /dev/null so that
+/// nothing opened later lands on it.
+bool claim(int fd) {
+  if (fcntl(fd, F_GETFD) >= 0) return true;
+  const int null = ::open("/dev/null", O_RDWR);
+  if (null >= 0 && null != fd) {
+    dup2(null, fd);
+    ::close(null);
+  }
+  return false;
+}
+
+mt::ScreenSize terminalsize() {
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0) return {};
+  return {ws.ws_col, ws.ws_row};
+}
+
+/// The terminal form needs a terminal that understands cursor moves.
+bool capableterminal() {
+  const char* term = std::getenv("TERM");
+  return isatty(STDOUT_FILENO) && term && *term && std::string_view(term) != "dumb";
+}
+
+int run(const mt::Options& options) {
+  claim(STDIN_FILENO);
+  const bool outputopen = claim(STDOUT_FILENO);
+  claim(STDERR_FILENO);
+  const bool outputterminal = isatty(STDOUT_FILENO) != 0;
+  mt::Keyboard keyboard(isatty(STDIN_FILENO) || outputterminal);
+  const bool terminalform = capableterminal();
+  mt::FdSink out(outputopen ? STDOUT_FILENO : -1, terminalform);
+  mt::FdSink errors(STDERR_FILENO, true);
+  mt::FdSource input(STDIN_FILENO);
+  mt::Console console(out, terminalform ? mt::ConsoleForm::terminal : mt::ConsoleForm::plain,
+                      keyboard, terminalsize);
+  const auto presenter = mt::makepresenter(options.display, keyboard, outputterminal);
+  mt::Surface surface(*presenter);
+  const int status = mt::runsession({console, input, surface, errors}, options);
+  mt::terminal::restore();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const auto parsed = mt::parseoptions(args);
+  if (const auto* mistake = std::get_if<std::string>(&parsed)) {
+    std::cerr << "mccabe-thiele: " << *mistake << "\n" << mt::usage();
+    return mt::exitstatus::usage;
+  }
+  const auto& options = std::get<mt::Options>(parsed);
+  if (options.help) {
+    std::cout << mt::usage();
+    return std::cout.flush() ? 0 : mt::exitstatus::failure;
+  }
+  if (options.version) {
+    std::cout << "mccabe-thiele " << MT_VERSION << "\n";
+    return std::cout.flush() ? 0 : mt::exitstatus::failure;
+  }
+  try {
+    return run(options);
+  } catch (const std::exception& e) {
+    mt::terminal::restore();
+    std::cerr << "mccabe-thiele: internal error: " << e.what() << "\n";
+    return 70;
+  }
+}

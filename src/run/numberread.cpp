@@ -1,0 +1,147 @@
+#include "run/numberread.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
+#include <string>
+
+namespace mt {
+namespace {
+
+bool isblank(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+bool isdigit(int c) { return c >= '0' && c <= '9'; }
+int hexvalue(int c) {
+  if (isdigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+/// Skips white space; returns the first other byte (or end), already taken.
+int skipblanks(ByteSource& in) {
+  int c;
+  do c = in.get();
+  while (isblank(c));
+  return c;
+}
+
+// Significant digits kept of a mantissa. Every midpoint between two neighbouring floats has fewer
+// significant decimal digits than this, so keeping these and marking any non-zero digit dropped
+// beyond them (a sticky 1) rounds exactly as the full number would.
+constexpr std::size_t keptdigits = 200;
+// Decimal exponents beyond these give zero or the largest float whatever the digits.
+constexpr std::int64_t exponentcap = 1000000000000000;
+
+/// A decimal number 0.digits × 10^exponent, its digits bounded.
+struct Decimal {
+  std::string digits;  // significant digits, the first non-zero
+  bool sticky = false;
+  std::int64_t exponent = 0;
+  void add(int digit) {
+    if (digits.size() < keptdigits)
+      digits.push_back(static_cast<char>('0' + digit));
+    else if (digit != 0)
+      sticky = true;
+  }
+};
+
+float nearestfloat(const Decimal& d, bool negative) {
+  const float sign = negative ? -1.0f : 1.0f;
+  if (d.digits.empty()) return sign * 0.0f;
+  // 0.1e40 exceeds FLT_MAX; below 0.1e-45 the number is under half the least subnormal.
+  if (d.exponent > 39) return sign * FLT_MAX;
+  if (d.exponent < -45) return sign * 0.0f;
+  std::string text = "0." + d.digits + (d.sticky ? "1" : "") + "e" + std::to_string(d.exponent);
+  float value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec == std::errc::result_out_of_range) value = d.exponent > 0 ? FLT_MAX : 0.0f;
+  return sign * value;
+}
+
+}  // namespace
+
+ReadStatus realread(ByteSource& in, float& value) {
+  int c = skipblanks(in);
+  if (c == ByteSource::end) return ReadStatus::ended;
+  bool negative = false;
+  if (c == '+' || c == '-') {
+    negative = c == '-';
+    c = in.get();
+  }
+  Decimal d;
+  bool anydigit = false;
+  for (; isdigit(c); c = in.get()) {
+    anydigit = true;
+    if (d.digits.empty() && c == '0') continue;  // a leading zero
+    d.add(c - '0');
+    d.exponent = std::min(d.exponent + 1, exponentcap);
+  }
+  if (c == '.') {
+    for (c = in.get(); isdigit(c); c = in.get()) {
+      anydigit = true;
+      if (d.digits.empty() && c == '0')
+        d.exponent = std::max(d.exponent - 1, -exponentcap);
+      else
+        d.add(c - '0');
+    }
+  }
+  if (!anydigit) {
+    in.unget();
+    return ReadStatus::notanumber;
+  }
+  if (c == 'e' || c == 'E') {
+    c = in.get();
+    bool negexp = false;
+    if (c == '+' || c == '-') {
+      negexp = c == '-';
+      c = in.get();
+    }
+    if (!isdigit(c)) {
+      in.unget();
+      return ReadStatus::notanumber;
+    }
+    std::int64_t e = 0;
+    for (; isdigit(c); c = in.get()) e = std::min(e * 10 + (c - '0'), exponentcap);
+    d.exponent += negexp ? -e : e;
+  }
+  in.unget();
+  value = nearestfloat(d, negative);
+  return ReadStatus::ok;
+}
+
+ReadStatus intread(ByteSource& in, std::int16_t& value) {
+  int c = skipblanks(in);
+  if (c == ByteSource::end) return ReadStatus::ended;
+  bool negative = false;
+  if (c == '+' || c == '-') {
+    negative = c == '-';
+    c = in.get();
+  }
+  std::uint32_t n = 0;  // wraps on overflow, as the 32-bit accumulator does
+  if (c == '0') {
+    c = in.get();
+    if (c == 'x' || c == 'X') {
+      c = in.get();
+      if (hexvalue(c) < 0) {
+        in.unget();
+        return ReadStatus::notanumber;
+      }
+      for (; hexvalue(c) >= 0; c = in.get()) n = n * 16 + static_cast<std::uint32_t>(hexvalue(c));
+    } else {
+      for (; c >= '0' && c <= '7'; c = in.get()) n = n * 8 + static_cast<std::uint32_t>(c - '0');
+    }
+  } else if (isdigit(c)) {
+    for (; isdigit(c); c = in.get()) n = n * 10 + static_cast<std::uint32_t>(c - '0');
+  } else {
+    in.unget();
+    return ReadStatus::notanumber;
+  }
+  in.unget();
+  if (negative) n = 0u - n;
+  value = static_cast<std::int16_t>(static_cast<std::uint16_t>(n));
+  return ReadStatus::ok;
+}
+
+}  // namespace mt

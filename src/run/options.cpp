@@ -1,0 +1,64 @@
+#include "run/options.h"
+
+namespace mt {
+
+std::string usage() {
+  return "Usage: mccabe-thiele [--display MODE] [--png FILE] [--svg FILE]\n"
+         "       mccabe-thiele --help | --version\n"
+         "\n"
+         "Designs a binary distillation column by the McCabe-Thiele method. Asks for the feed,\n"
+         "distillate and bottom-product mole fractions, the thermal condition of the feed, the\n"
+         "reflux ratio and the relative volatility; draws the diagram with the staircase of\n"
+         "theoretical stages and reports the number of theoretical plates.\n"
+         "\n"
+         "Options:\n"
+         "  --display MODE  where the diagram is shown: auto (the default: a window where a\n"
+         "                  graphical display is available, else the terminal), window,\n"
+         "                  terminal or none\n"
+         "  --png FILE      also save the finished diagram as a PNG image\n"
+         "  --svg FILE      also save the finished diagram as an SVG drawing\n"
+         "  --help          show this help and exit\n"
+         "  --version       show the version and exit\n";
+}
+
+std::variant<Options, std::string> parseoptions(std::span<const std::string_view> args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    std::string_view value;
+    bool hasvalue = false;
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      hasvalue = true;
+    }
+    const auto takevalue = [&]() -> bool {
+      if (hasvalue) return true;
+      if (i + 1 >= args.size()) return false;
+      value = args[++i];
+      return true;
+    };
+    const std::string name(arg);
+    if (arg == "--help" || arg == "-h" || arg == "--version") {
+      if (hasvalue) return "option '" + name + "' takes no value";
+      (arg == "--version" ? options.version : options.help) = true;
+    } else if (arg == "--display" || arg == "--png" || arg == "--svg") {
+      if (!takevalue()) return "option '" + name + "' needs a value";
+      if (value.empty()) return "option '" + name + "' needs a value";
+      if (arg == "--display") {
+        const auto mode = parsedisplaymode(value);
+        if (!mode) return "unknown display '" + std::string(value) + "' (auto, window, terminal or none)";
+        options.display = *mode;
+      } else {
+        (arg == "--png" ? options.png : options.svg) = std::string(value);
+      }
+    } else if (arg.starts_with("-")) {
+      return "unknown option '" + name + "'";
+    } else {
+      return "unexpected argument '" + name + "'";
+    }
+  }
+  return options;
+}
+
+}  // namespace mt
