@@ -1,0 +1,45 @@
+#include "display/keys.h"
+
+#include <gtest/gtest.h>
+
+namespace mt {
+namespace {
+
+TEST(DecodeKey, TerminalBytesToKeyCodes) {
+  struct Case {
+    std::string_view bytes;
+    bool timedout;
+    bool complete;
+    KeyCodes key;
+    std::size_t used;
+  };
+  const Case cases[] = {
+      {"a", false, true, {'a', {}}, 1},
+      {"\r", false, true, {13, {}}, 1},
+      {"ab", false, true, {'a', {}}, 1},
+      {"\x1b", false, false, {}, 0},  // Escape alone or a sequence's start: wait
+      {"\x1b", true, true, {27, {}}, 1},
+      {"\x1b[A", false, true, {0, 72}, 3},
+      {"\x1b[Bx", false, true, {0, 80}, 3},
+      {"\x1bOD", false, true, {0, 75}, 3},
+      {"\x1bOP", false, true, {0, 59}, 3},
+      {"\x1b[1;5C", false, true, {0, 77}, 6},
+      {"\x1b[5~", false, true, {0, 73}, 4},
+      {"\x1b[3~", false, true, {0, 83}, 4},
+      {"\x1b[15~", false, true, {0, 63}, 5},
+      {"\x1b[", false, false, {}, 0},
+      {"\x1b[1;", true, true, {0, 0}, 4},  // cut off: still one key
+      {"\x1bx", false, true, {27, {}}, 1},
+      {"\xc3\xa9", false, true, {0xc3, {}}, 1},
+  };
+  for (const Case& c : cases) {
+    const DecodedKey d = decodekey(c.bytes, c.timedout);
+    EXPECT_EQ(d.complete, c.complete) << c.bytes;
+    if (!c.complete) continue;
+    EXPECT_EQ(d.key, c.key) << c.bytes;
+    EXPECT_EQ(d.used, c.used) << c.bytes;
+  }
+}
+
+}  // namespace
+}  // namespace mt
