@@ -1,0 +1,94 @@
+#include "process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+
+namespace mt::testing {
+
+ProcessResult runprogram(const std::vector<std::string>& args, const std::string& input,
+                         const std::vector<std::string>& env, int timeoutseconds,
+                         const std::string& stdoutpath) {
+  int in[2], out[2], err[2];
+  if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) std::abort();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setsid();
+    dup2(in[0], 0);
+    if (stdoutpath.empty()) {
+      dup2(out[1], 1);
+    } else {
+      const int fd = open(stdoutpath.c_str(), O_WRONLY);
+      dup2(fd, 1);
+    }
+    dup2(err[1], 2);
+    std::vector<char*> argv{const_cast<char*>(MT_PROGRAM)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+    execv(MT_PROGRAM, argv.data());
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  signal(SIGPIPE, SIG_IGN);
+
+  ProcessResult result;
+  std::size_t written = 0;
+  int inputfd = in[1];
+  if (input.empty()) {
+    close(inputfd);
+    inputfd = -1;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutseconds);
+  bool outopen = true, erropen = true;
+  while (outopen || erropen) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      result.timedout = true;
+      kill(pid, SIGKILL);
+      break;
+    }
+    pollfd fds[3] = {{outopen ? out[0] : -1, POLLIN, 0},
+                     {erropen ? err[0] : -1, POLLIN, 0},
+                     {inputfd, POLLOUT, 0}};
+    if (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
+    char buffer[65536];
+    for (int i = 0; i < 2; ++i) {
+      if (!(fds[i].revents & (POLLIN | POLLHUP))) continue;
+      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        (i == 0 ? result.out : result.err).append(buffer, static_cast<std::size_t>(n));
+      } else {
+        (i == 0 ? outopen : erropen) = false;
+      }
+    }
+    if (inputfd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+      const ssize_t n = write(inputfd, input.data() + written, std::min<std::size_t>(input.size() - written, 65536));
+      if (n > 0) written += static_cast<std::size_t>(n);
+      if (n <= 0 || written == input.size()) {
+        close(inputfd);
+        inputfd = -1;
+      }
+    }
+  }
+  if (inputfd >= 0) close(inputfd);
+  close(out[0]);
+  close(err[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return result;
+}
+
+}  // namespace mt::testing

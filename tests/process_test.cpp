@@ -1,0 +1,99 @@
+// The built program as a user runs it, with piped input and no terminal.
+#include <gtest/gtest.h>
+
+#include "process.h"
+#include "transcript.h"
+
+namespace mt {
+namespace {
+
+using namespace mt::testing;
+
+const std::string faultreport = "Abnormal program termination\n";
+
+TEST(Program, RunsADesignFromAPipe) {
+  struct Case {
+    const char* input;
+    std::string count;
+  };
+  const Case cases[] = {
+      {"0.5 0.9 0.1 1 2 2.5\n", "7"},
+      {"0.5 0.9 0.1 2 2 2.5\n", "12"},
+      {"0.5 0.9 0.1 3 2 2.5\n", "8"},
+      {"0.5\r\n0.95\r\n0.05\r\n1\r\n4\r\n1.5\r\n", "31"},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult r = runprogram({}, c.input);
+    EXPECT_EQ(r.out, title + allprompts + resultpage(c.count)) << c.input;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
+TEST(Program, AsksAgainForRejectedAndNonNumericInput) {
+  const ProcessResult r = runprogram({}, "1\nabc\n0.5\n0.5 0.9\n0.1\n4\n1\n2\n2.5\n");
+  EXPECT_EQ(r.out, title + askxf + badxf + askxf + notanumber + askxf + askxd + badxd + askxd + askxb +
+                       askfeed + askfeed + askrr + aska + resultpage("7"));
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST(Program, PinchedDesignReportsAnEndlessStaircase) {
+  const ProcessResult r = runprogram({}, "0.5 0.9 0.1 1 0.5 2.5\n");
+  EXPECT_EQ(r.out, title + allprompts + resultpage("infinite", true));
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST(Program, EarlyEndOfInput) {
+  const ProcessResult r = runprogram({}, "0.5 0.9\n");
+  EXPECT_EQ(r.out, title + askxf + askxd + askxb + "\n");
+  EXPECT_EQ(r.err, "Input ended before all the design data were given\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST(Program, ArithmeticFaultsEndTheRun) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0.5 0.9 0.1 1 -1 2.5\n", "Divide by 0"},
+      {"0.251 0.9 0.25 1 1000 2.5\n", "Domain"},
+      {"0.002 0.9 1e-40 1 2 2.5\n", "Overflow"},
+  };
+  for (const auto& [input, word] : cases) {
+    const ProcessResult r = runprogram({}, input);
+    EXPECT_EQ(r.out, title + allprompts) << input;
+    EXPECT_EQ(r.err, std::string("Floating point error: ") + word + ".\n" + faultreport) << input;
+    EXPECT_EQ(r.status, 3) << input;
+  }
+}
+
+TEST(Program, GraphicsScreenThatCannotOpen) {
+  const ProcessResult r = runprogram({"--display", "window"}, "0.5 0.9 0.1 1 2 2.5\n");
+  EXPECT_EQ(r.out, title + allprompts + "\r\nBGI Error: Graphics not initialized (use 'initgraph')\r\n\r\n");
+  EXPECT_NE(r.err.find("no graphical display"), std::string::npos) << r.err;
+  EXPECT_EQ(r.status, 255);
+}
+
+TEST(Program, HelpVersionAndMistakes) {
+  const ProcessResult help = runprogram({"--help"}, "");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Usage: mccabe-thiele"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+
+  const ProcessResult version = runprogram({"--version"}, "");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("mccabe-thiele ", 0), 0u);
+
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"}, {"--png"}, {"extra"}}) {
+    const ProcessResult r = runprogram(args, "0.5 0.9 0.1 1 2 2.5\n");
+    EXPECT_EQ(r.status, 2) << args[0];
+    EXPECT_EQ(r.out, "") << args[0];
+    EXPECT_NE(r.err.find("Usage: mccabe-thiele"), std::string::npos) << args[0];
+  }
+}
+
+TEST(Program, OutputThatCannotBeWrittenIsAFailure) {
+  const ProcessResult r = runprogram({}, "0.5 0.9 0.1 1 2 2.5\n", {}, 30, "/dev/full");
+  EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+  EXPECT_NE(r.status, 0);
+}
+
+}  // namespace
+}  // namespace mt
