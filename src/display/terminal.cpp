@@ -53,6 +53,9 @@ void onsignal(int sig) {
 }
 
 void install(int sig, void (*handler)(int)) {
+  struct sigaction old {};
+  // A signal ignored from the start (nohup, a background job) stays ignored.
+  if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
