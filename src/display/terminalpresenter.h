@@ -1,0 +1,42 @@
+// The graphics screen in the terminal itself: the alternate screen with the diagram drawn by
+// chafa, redrawn when the terminal changes size; a key from the keyboard answers the wait.
+// Leaving it returns to the main screen, blank, with the cursor shown.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "display/keyboard.h"
+#include "display/presenter.h"
+#include "display/terminalpicture.h"
+
+namespace mt {
+
+class TerminalPresenter : public Presenter {
+ public:
+  /// Draws on descriptor `out`, which must be a terminal (`outputisterminal`).
+  TerminalPresenter(Keyboard& keyboard, bool outputisterminal, int out = 1)
+      : keyboard_(keyboard), outputisterminal_(outputisterminal), out_(out) {}
+  ~TerminalPresenter() override { close(); }
+  TerminalPresenter(const TerminalPresenter&) = delete;
+  TerminalPresenter& operator=(const TerminalPresenter&) = delete;
+
+  /// Enters the alternate screen, black, cursor hidden. Fails when the output is no terminal.
+  bool open(std::string& reason) override;
+  KeyCodes showandwait(const Framebuffer& screen) override;
+  /// Back to the main screen, cleared, cursor shown. Does nothing when not open.
+  void close() override;
+
+ private:
+  TerminalGeometry geometry() const;
+  void send(std::string_view bytes) const;
+
+  Keyboard& keyboard_;
+  bool outputisterminal_;
+  int out_;
+  bool open_ = false;
+  std::unique_ptr<TerminalPicture> picture_;
+};
+
+}  // namespace mt
