@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "display/sdlkeys.h"
 
@@ -17,6 +18,29 @@ constexpr int terminalpollms = 20;
 bool named(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr && *value != '\0';
+}
+
+// Starts SDL's video on the desktop session's own driver. Left to choose, SDL would fall back
+// to drawing off screen when the display does not answer, and show nothing.
+bool startvideo(std::string& reason) {
+  std::vector<const char*> drivers;
+  if (named("SDL_VIDEODRIVER")) {
+    drivers.push_back(nullptr);  // the user's choice stands
+  } else {
+    if (named("DISPLAY")) drivers.push_back("x11");
+    if (named("WAYLAND_DISPLAY")) drivers.push_back("wayland");
+  }
+  for (const char* driver : drivers) {
+    if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (reason.empty()) {
+      const char* name = driver == nullptr ? std::getenv("SDL_VIDEODRIVER")
+                         : std::strcmp(driver, "x11") == 0 ? std::getenv("DISPLAY")
+                                                            : std::getenv("WAYLAND_DISPLAY");
+      reason = std::string("the display ") + name + " does not open: " + SDL_GetError();
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -38,8 +62,7 @@ bool WindowPresenter::open(std::string& reason) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The plain window surface copies pixels as they are, and spares starting OpenGL.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    reason = SDL_GetError();
+  if (!startvideo(reason)) {
     SDL_Quit();
     return false;
   }

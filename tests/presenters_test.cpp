@@ -1,0 +1,270 @@
+// The choice of presenter, and the parts of the window and terminal presenters that need no
+// display: where the screen goes in a window, how it is reduced for a terminal.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+
+#include "display/autopresenter.h"
+#include "display/presenters.h"
+#include "display/terminalpicture.h"
+#include "display/windowpresenter.h"
+#include "fixtures.h"
+
+namespace mt {
+namespace {
+
+/// Sets or removes an environment variable for one test, and puts it back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+/// Records what was asked of it.
+class RecordingPresenter : public Presenter {
+ public:
+  RecordingPresenter(bool opens, std::string& log, std::string name)
+      : opens_(opens), log_(log), name_(std::move(name)) {}
+  bool open(std::string& reason) override {
+    log_ += name_ + ".open ";
+    if (!opens_) reason = name_ + " cannot open";
+    return opens_;
+  }
+  KeyCodes showandwait(const Framebuffer&) override {
+    log_ += name_ + ".show ";
+    return {name_[0], std::nullopt};
+  }
+  void close() override { log_ += name_ + ".close "; }
+
+ private:
+  bool opens_;
+  std::string& log_;
+  std::string name_;
+};
+
+TEST(Presenters, AutomaticUsesTheFirstThatOpens) {
+  struct Case {
+    std::vector<bool> opens;
+    bool opened;
+    std::string log;
+  };
+  const Case cases[] = {
+      {{true, true}, true, "a.open a.show a.close "},
+      {{false, true, true}, true, "a.open b.open b.show b.close "},
+      {{false, false}, false, "a.open b.open "},
+  };
+  for (const Case& c : cases) {
+    std::string log;
+    std::vector<std::unique_ptr<Presenter>> candidates;
+    for (std::size_t i = 0; i < c.opens.size(); ++i)
+      candidates.push_back(std::make_unique<RecordingPresenter>(c.opens[i], log,
+                                                                std::string(1, char('a' + i))));
+    AutoPresenter presenter(std::move(candidates));
+    std::string reason;
+    ASSERT_EQ(presenter.open(reason), c.opened);
+    if (c.opened) {
+      presenter.showandwait(Framebuffer{});
+      presenter.close();
+    } else {
+      EXPECT_EQ(reason, "b cannot open");
+    }
+    EXPECT_EQ(log, c.log);
+  }
+}
+
+TEST(Presenters, ExplicitChoicesFailWithTheReason) {
+  ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+  Keyboard keyboard(false);
+  struct Case {
+    DisplayMode mode;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {DisplayMode::window, "no graphical display"},
+      {DisplayMode::terminal, "standard output is not a terminal"},
+  };
+  for (const Case& c : cases) {
+    auto presenter = makepresenter(c.mode, keyboard, false);
+    std::string reason;
+    EXPECT_FALSE(presenter->open(reason));
+    EXPECT_EQ(reason, c.reason);
+  }
+}
+
+TEST(Presenters, AutomaticWithNeitherDisplayNorTerminalShowsNothing) {
+  ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+  Keyboard keyboard(false);
+  auto presenter = makepresenter(DisplayMode::automatic, keyboard, false);
+  std::string reason;
+  ASSERT_TRUE(presenter->open(reason));
+  auto* automatic = dynamic_cast<AutoPresenter*>(presenter.get());
+  ASSERT_NE(automatic, nullptr);
+  EXPECT_NE(dynamic_cast<NonePresenter*>(automatic->chosen()), nullptr);
+  EXPECT_EQ(presenter->showandwait(Framebuffer{}), KeyCodes{});  // no keyboard: at once
+  presenter->close();
+}
+
+TEST(Presenters, WindowGivesSdlsReasonWhenTheDisplayIsNotThere) {
+  // A display name that no server answers: SDL's video start-up fails.
+  ScopedEnv display("DISPLAY", ":65000"), wayland("WAYLAND_DISPLAY", nullptr);
+  Keyboard keyboard(false);
+  WindowPresenter presenter(keyboard);
+  std::string reason;
+  EXPECT_FALSE(presenter.open(reason));
+  EXPECT_FALSE(reason.empty());
+  EXPECT_NE(reason, "no graphical display");
+}
+
+TEST(WindowPlacement, WholeScalesCentred) {
+  struct Case {
+    int width, height;
+    WindowPlacement place;
+  };
+  const Case cases[] = {
+      {640, 480, {1, 0, 0}},
+      {1279, 959, {1, 319, 239}},
+      {1280, 960, {2, 0, 0}},
+      {1920, 1080, {2, 320, 60}},
+      {2000, 1000, {2, 360, 20}},
+      {3840, 2160, {4, 640, 120}},
+      {320, 240, {1, -160, -120}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(placeinwindow(c.width, c.height), c.place) << c.width << "x" << c.height;
+}
+
+std::uint8_t colourat(const std::vector<std::uint32_t>& rgba, int width, int x, int y) {
+  const std::uint32_t p = rgba[static_cast<std::size_t>(y * width + x)];
+  const std::uint32_t rgb = ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+  for (std::uint8_t c = 0; c < 16; ++c)
+    if (palette[c] == rgb) return c;
+  return 255;
+}
+
+TEST(FitScreen, ThinLinesSurviveReduction) {
+  testing::OpenSurface s;
+  s.surface.line(0, 0, 639, 0);      // top row, white
+  s.surface.setcolor(1);
+  s.surface.line(333, 0, 333, 479);  // one column, blue, crossing the white row
+  s.surface.putpixel(639, 479, 14);
+  const int width = 122, height = 46;  // braille dots of an 80×24 terminal
+  const auto dots = fitscreen(s.surface.framebuffer(), width, height);
+  ASSERT_EQ(dots.size(), std::size_t{width * height});
+  const int column = 333 * width / 640;
+  for (int y = 1; y < height; ++y) EXPECT_EQ(colourat(dots, width, column, y), 1) << "row " << y;
+  for (int x = 0; x < width; ++x)
+    if (x != column) {
+      EXPECT_EQ(colourat(dots, width, x, 0), 15) << "column " << x;
+    }
+  EXPECT_EQ(colourat(dots, width, width - 1, height - 1), 14);
+  EXPECT_EQ(colourat(dots, width, 10, 10), 0);
+}
+
+TEST(FitScreen, EnlargementRepeatsPixels) {
+  testing::OpenSurface s;
+  s.surface.putpixel(1, 0, 4);
+  const auto big = fitscreen(s.surface.framebuffer(), 1280, 960);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 6; ++x)
+      EXPECT_EQ(colourat(big, 1280, x, y), (x == 2 || x == 3) ? 4 : 0) << x << "," << y;
+}
+
+TEST(TerminalPicture, GraphicsFromTheEnvironment) {
+  struct Case {
+    std::vector<std::string> environment;
+    TerminalGraphics graphics;
+  };
+  const Case cases[] = {
+      {{"TERM=xterm-256color"}, TerminalGraphics::symbols},
+      {{"TERM=linux"}, TerminalGraphics::symbols},
+      {{"TERM=tmux-256color", "TMUX=/tmp/tmux-0/default,1,0"}, TerminalGraphics::symbols},
+      {{"TERM=xterm-kitty", "KITTY_WINDOW_ID=1"}, TerminalGraphics::kitty},
+      {{"TERM=xterm-256color", "TERM_PROGRAM=iTerm.app"}, TerminalGraphics::iterm},
+      {{"TERM=foot"}, TerminalGraphics::sixels},
+      {{"TERM=mlterm"}, TerminalGraphics::sixels},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TerminalPicture(c.environment).graphics(), c.graphics) << c.environment[0];
+}
+
+/// What a symbol picture writes after each cursor move: where (row, column), how many
+/// characters, and how many of them are braille dots (not the blank pattern).
+struct Placed {
+  int row = 0, column = 0, width = 0, dots = 0;
+};
+
+std::vector<Placed> placements(const std::string& bytes) {
+  std::vector<Placed> out;
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (bytes[i] == '\x1b' && i + 1 < bytes.size() && bytes[i + 1] == '[') {
+      std::size_t end = i + 2;
+      while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7E)) ++end;
+      const std::string parameters = bytes.substr(i + 2, end - i - 2);
+      const std::size_t semicolon = parameters.find(';');
+      if (end < bytes.size() && bytes[end] == 'H' && semicolon != std::string::npos)
+        out.push_back({std::stoi(parameters.substr(0, semicolon)),
+                       std::stoi(parameters.substr(semicolon + 1)), 0, 0});
+      i = end + 1;
+      continue;
+    }
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (!out.empty() && (lead & 0xC0) != 0x80) {
+      ++out.back().width;
+      // U+2801..U+28FF in UTF-8: E2 A0 81 .. E2 A3 BF
+      if (lead == 0xE2 && i + 2 < bytes.size()) {
+        const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+        const auto b2 = static_cast<unsigned char>(bytes[i + 2]);
+        if (b1 >= 0xA0 && b1 <= 0xA3 && !(b1 == 0xA0 && b2 == 0x80)) ++out.back().dots;
+      }
+    }
+    ++i;
+  }
+  return out;
+}
+
+TEST(TerminalPicture, SymbolsFitTheTerminal) {
+  testing::OpenSurface s;
+  s.surface.line(0, 0, 639, 479);
+  s.surface.line(0, 479, 639, 0);
+  const TerminalPicture picture({"TERM=xterm-256color", "COLORTERM=truecolor"});
+  struct Case {
+    int columns, rows;
+  };
+  for (const Case c : {Case{80, 24}, Case{200, 60}, Case{40, 50}, Case{20, 5}}) {
+    const std::string bytes = picture.draw(s.surface.framebuffer(), {c.columns, c.rows, 0, 0});
+    const auto placed = placements(bytes);
+    SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
+    ASSERT_FALSE(placed.empty());
+    for (const Placed& p : placed) {
+      EXPECT_GE(p.row, 1);
+      EXPECT_LT(p.row, c.rows);  // the last row stays free, so nothing scrolls
+      EXPECT_GE(p.column, 1);
+      EXPECT_LE(p.column - 1 + p.width, c.columns);
+    }
+    // The picture uses the room: the whole height, or the whole width.
+    const bool fullheight = static_cast<int>(placed.size()) == c.rows - 1;
+    const bool fullwidth = placed.front().width >= c.columns - 1;
+    EXPECT_TRUE(fullheight || fullwidth);
+    // Both diagonals cross every row of the picture.
+    for (const Placed& p : placed) EXPECT_GE(p.dots, 2) << "row " << p.row;
+  }
+}
+
+}  // namespace
+}  // namespace mt
