@@ -10,31 +10,12 @@
 #include "display/terminalpicture.h"
 #include "display/windowpresenter.h"
 #include "fixtures.h"
+#include "xvfb.h"
 
 namespace mt {
 namespace {
 
-/// Sets or removes an environment variable for one test, and puts it back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
 
 /// Records what was asked of it.
 class RecordingPresenter : public Presenter {

@@ -1,0 +1,166 @@
+// The window presenter on a real X server (Xvfb): the window shows the screen pixel for pixel,
+// scales it by whole multiples when enlarged, and a key or closing the window ends the wait.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <thread>
+
+#include "display/windowpresenter.h"
+#include "process.h"
+#include "tmux.h"
+#include "xvfb.h"
+
+namespace mt {
+namespace {
+
+using testing::Picture;
+using testing::ScopedEnv;
+using testing::Xvfb;
+
+bool onpath(const char* program) {
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find(':', start), path.size());
+    if (::access((path.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+#define REQUIRE_X_TOOLS()                                                        \
+  do {                                                                           \
+    for (const char* tool : {"Xvfb", "xdotool", "import"})                       \
+      if (!onpath(tool)) GTEST_SKIP() << tool << " is not installed (tools/install-deps)"; \
+  } while (false)
+
+/// A screen where every pixel differs from its neighbours: any offset, blur or stretch shows.
+Framebuffer pattern() {
+  Framebuffer screen;
+  for (int y = 0; y < screenheight; ++y)
+    for (int x = 0; x < screenwidth; ++x)
+      screen.pixels[static_cast<std::size_t>(y * screenwidth + x)] =
+          static_cast<std::uint8_t>((x ^ (y * 3)) & 15);
+  return screen;
+}
+
+/// What a window of `width`×`height` must show: the screen at a whole scale, centred on black.
+Picture expected(const Framebuffer& screen, int width, int height) {
+  const WindowPlacement place = placeinwindow(width, height);
+  Picture picture{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const int sx = (x - place.x), sy = (y - place.y);
+      if (sx < 0 || sy < 0 || sx >= screenwidth * place.scale || sy >= screenheight * place.scale) continue;
+      picture.pixels[static_cast<std::size_t>(y * width + x)] =
+          palette[screen.at(sx / place.scale, sy / place.scale)];
+    }
+  return picture;
+}
+
+/// Takes screenshots of `id` until one equals `want`, for up to `seconds`; returns the last.
+Picture shotuntil(const Xvfb& x, const std::string& id, const Picture& want, double seconds = 10) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  Picture shot;
+  do {
+    shot = x.screenshot(id);
+    if (shot == want) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return shot;
+}
+
+std::size_t differences(const Picture& a, const Picture& b) {
+  if (a.width != b.width || a.height != b.height) return std::max(a.pixels.size(), b.pixels.size());
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+  return n;
+}
+
+/// Runs `drive` beside a key wait, and makes sure the wait ends even if the driving fails.
+template <typename Drive>
+KeyCodes waitwhile(WindowPresenter& presenter, const Framebuffer& screen, Drive drive) {
+  std::atomic<bool> answered{false};
+  std::thread driver([&] {
+    drive();
+    for (int i = 0; i < 100 && !answered; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!answered) {
+      SDL_Event quit{};
+      quit.type = SDL_USEREVENT;  // not a key: the test fails on the codes, not by hanging
+      SDL_PushEvent(&quit);
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  });
+  const KeyCodes key = presenter.showandwait(screen);
+  answered = true;
+  driver.join();
+  return key;
+}
+
+TEST(Window, ShowsTheScreenPixelForPixelAndScaledByWholeMultiples) {
+  REQUIRE_X_TOOLS();
+  Xvfb x;
+  ASSERT_TRUE(x.running());
+  ScopedEnv display("DISPLAY", x.display().c_str()), wayland("WAYLAND_DISPLAY", nullptr);
+  Keyboard keyboard(false);
+  WindowPresenter presenter(keyboard);
+  std::string reason;
+  ASSERT_TRUE(presenter.open(reason)) << reason;
+
+  const Framebuffer screen = pattern();
+  struct Size {
+    int width, height;
+  };
+  const Size sizes[] = {{640, 480}, {1300, 1000}, {1500, 1100}};
+  std::vector<std::pair<Picture, Picture>> shots;  // what was seen, what should have been
+  const KeyCodes key = waitwhile(presenter, screen, [&] {
+    const std::string id = x.findwindow("mccabe-thiele");
+    if (id.empty()) return;
+    // At the top left, so that the largest size stays wholly on the X screen for screenshots.
+    x.run({"xdotool", "windowmove", id, "0", "0"});
+    for (const Size s : sizes) {
+      x.run({"xdotool", "windowsize", id, std::to_string(s.width), std::to_string(s.height)});
+      const Picture want = expected(screen, s.width, s.height);
+      shots.emplace_back(shotuntil(x, id, want), want);
+    }
+    x.run({"xdotool", "key", "--window", id, "Up"});
+  });
+  EXPECT_EQ(key, (KeyCodes{0, 72}));
+  ASSERT_EQ(shots.size(), std::size(sizes)) << "the window did not appear";
+  for (const auto& [seen, want] : shots)
+    EXPECT_EQ(differences(seen, want), 0u) << "window " << want.width << "x" << want.height
+                                           << ", screenshot " << seen.width << "x" << seen.height;
+  presenter.close();
+}
+
+TEST(Window, ClosingTheWindowCountsAsAKey) {
+  REQUIRE_X_TOOLS();
+  Xvfb x;
+  ASSERT_TRUE(x.running());
+  ScopedEnv display("DISPLAY", x.display().c_str()), wayland("WAYLAND_DISPLAY", nullptr);
+  Keyboard keyboard(false);
+  WindowPresenter presenter(keyboard);
+  std::string reason;
+  ASSERT_TRUE(presenter.open(reason)) << reason;
+  const Framebuffer screen = pattern();
+  bool sent = false;
+  const KeyCodes key = waitwhile(presenter, screen, [&] {
+    const std::string id = x.findwindow("mccabe-thiele");
+    if (!id.empty()) sent = x.closewindow(id);
+  });
+  EXPECT_TRUE(sent);
+  EXPECT_EQ(key, (KeyCodes{windowclosedkey, std::nullopt}));
+  // A closed window has nothing left to wait on: the next wait ends at once.
+  EXPECT_EQ(presenter.showandwait(screen), (KeyCodes{windowclosedkey, std::nullopt}));
+  presenter.close();
+}
+
+}  // namespace
+}  // namespace mt

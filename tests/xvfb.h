@@ -1,0 +1,66 @@
+// A private X server for tests (Xvfb, on a display number it picks itself), and the X tools the
+// window tests drive it with: finding a window, screenshots, keys, closing a window as a
+// window manager would. Every wait has a time limit; the server goes when the object does.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mt::testing {
+
+/// Sets or removes an environment variable for one test, and puts it back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+/// An RGB picture, 0xRRGGBB per pixel, rows top down.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  bool operator==(const Picture&) const = default;
+};
+
+/// Reads a PNG file of any colour type as RGB; an empty picture if it cannot be read.
+Picture readpicture(const std::string& path);
+
+class Xvfb {
+ public:
+  /// Starts the server with one screen of `width`×`height`, 24-bit; waits up to 10 s for it.
+  Xvfb(int width = 1600, int height = 1200);
+  ~Xvfb();
+  Xvfb(const Xvfb&) = delete;
+  Xvfb& operator=(const Xvfb&) = delete;
+
+  bool running() const { return !display_.empty(); }
+  /// The display name, ":N".
+  const std::string& display() const { return display_; }
+
+  /// Runs an X client (searched on PATH) on this display, killed after `seconds`; its output.
+  std::string run(const std::vector<std::string>& argv, double seconds = 10) const;
+  /// The id of the window titled `title` once it is mapped; "" after `seconds`.
+  std::string findwindow(const std::string& title, double seconds = 10) const;
+  /// A screenshot of window `id` (its contents only).
+  Picture screenshot(const std::string& id) const;
+  /// Asks window `id` to close (WM_DELETE_WINDOW), as the close button of a window manager does.
+  bool closewindow(const std::string& id) const;
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+  std::string scratch_;
+};
+
+}  // namespace mt::testing
