@@ -162,5 +162,67 @@ TEST(Window, ClosingTheWindowCountsAsAKey) {
   presenter.close();
 }
 
+const std::string design = "0.5 0.9 0.1 1 2 2.5\n";
+const std::string plates = "The theoretical number of plates required is : 7";
+
+/// Screenshots of `id` until one shows something other than black.
+Picture firstdrawn(const Xvfb& x, const std::string& id, double seconds = 10) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  Picture shot;
+  do {
+    shot = x.screenshot(id);
+    if (std::any_of(shot.pixels.begin(), shot.pixels.end(), [](std::uint32_t p) { return p != 0; }))
+      break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return shot;
+}
+
+TEST(WindowRun, ShowsTheDiagramAsExportedAndAKeyInTheWindowEndsTheWait) {
+  REQUIRE_X_TOOLS();
+  Xvfb x;
+  ASSERT_TRUE(x.running());
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("mt-windowrun-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string png = folder / "diagram.png";
+
+  Picture shot;
+  std::thread driver([&] {
+    const std::string id = x.findwindow("mccabe-thiele", 20);
+    if (id.empty()) return;
+    shot = firstdrawn(x, id);
+    x.run({"xdotool", "key", "--window", id, "space"});
+  });
+  const auto r = testing::runprogram({"--display", "window", "--png", png}, design,
+                                     {"DISPLAY=" + x.display()}, 40);
+  driver.join();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(r.timedout);
+  EXPECT_NE(r.out.find(plates), std::string::npos) << r.out;
+  const Picture exported = testing::readpicture(png);
+  ASSERT_EQ(exported.width, screenwidth);
+  EXPECT_EQ(shot.width, screenwidth);
+  EXPECT_EQ(differences(shot, exported), 0u);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(WindowRun, AKeyInTheTerminalEndsTheWindowsWait) {
+  REQUIRE_X_TOOLS();
+  if (!onpath("tmux")) GTEST_SKIP() << "tmux is not installed (tools/install-deps)";
+  Xvfb x;
+  ASSERT_TRUE(x.running());
+  testing::Tmux t("DISPLAY=" + x.display() + " " + MT_PROGRAM + " --display window; echo $? > status", 80, 24);
+  ASSERT_TRUE(t.waitfortext("(Xf) :"));
+  t.sendkeys({design.substr(0, design.size() - 1), "Enter"});
+  const std::string id = x.findwindow("mccabe-thiele", 20);
+  ASSERT_FALSE(id.empty());
+  EXPECT_EQ(testing::waitforfile(t.path("status"), 0.3), "");  // the window waits for its key
+  t.sendkeys({"Down"});  // two codes: they answer the window's wait and the result screen's
+  EXPECT_EQ(testing::waitforfile(t.path("status")), "0\n");
+  EXPECT_TRUE(t.waitfortext(plates));
+  EXPECT_EQ(x.findwindow("mccabe-thiele", 0.5), "");  // closed
+}
+
 }  // namespace
 }  // namespace mt
