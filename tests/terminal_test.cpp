@@ -17,7 +17,7 @@ const std::string closing = "Coming soon ...... more chemical engg software !!!"
 std::string recorded(const std::string& options) {
   // The shell survives the signals sent to the program, to record what follows.
   return std::string("trap true INT TERM HUP; stty -a > before; ") + MT_PROGRAM + " " + options +
-         "; echo $? > status; stty -a > after";
+         "; echo $? > s.tmp; stty -a > a.tmp; mv a.tmp after; mv s.tmp status";
 }
 
 TEST(Terminal, WholeRunWithKeys) {

@@ -1,26 +1,30 @@
 #include "construction/arithmetic.h"
 
 #include <cfenv>
-#include <cmath>
 
 namespace mt {
 
 void clearfaults() { std::feclearexcept(FE_ALL_EXCEPT); }
 
-void checkfaults() {
-  const int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
-  if (raised == 0) return;
-  if (raised & FE_DIVBYZERO) throw ArithmeticFault("Divide by 0");
-  if (raised & FE_OVERFLOW) throw ArithmeticFault("Overflow");
+void raisefault(unsigned status) {
+  constexpr unsigned zerodivide = 0x04, overflow = 0x08;
+  if (status & zerodivide) throw ArithmeticFault("Divide by 0");
+  if (status & overflow) throw ArithmeticFault("Overflow");
   throw ArithmeticFault("Domain");
 }
 
 std::int16_t pixel(ext v) {
-  const ext t = std::trunc(settle(v));
-  // [-2^63, 2^63): the range a 64-bit integer holds; the test is false for a NaN too.
-  constexpr ext lowest = -9223372036854775808.0L;
-  if (!(t >= lowest && t < -lowest)) throw ArithmeticFault("Domain");
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::int64_t>(t)));
+  asm volatile("" : "+t"(v));
+  // Truncation lies in the 64-bit range exactly when -2^63 - 1 < v < 2^63 (false for a NaN too).
+  // A faulted formula leaves an infinity or a NaN, so its flags need looking at only here.
+  constexpr ext above = 9223372036854775808.0L;
+  if (!(v > -above - 1 && v < above)) {
+    checkfaults();
+    throw ArithmeticFault("Domain");
+  }
+  long long n;
+  asm("fisttpll %0" : "=m"(n) : "t"(v) : "st");  // truncates whatever the rounding mode
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(n));
 }
 
 }  // namespace mt

@@ -30,28 +30,40 @@ class ArithmeticFault : public std::runtime_error {
 /// dialogue's reads raised is taken for a fault.
 void clearfaults();
 
-/// Throws the ArithmeticFault for any fault flag that is set: division by zero first, then
+/// Throws the ArithmeticFault of the x87 status word's fault flags: division by zero first, then
 /// overflow, then invalid (a fault leaves an infinity or a NaN, after which later operations can
 /// only add "invalid").
-void checkfaults();
+[[noreturn]] void raisefault(unsigned status);
 
-/// Completes `v` (GCC does not honour FENV_ACCESS, so the value is pinned through a volatile
-/// before the flags are read) and checks the flags. Returns `v`.
+/// Checks the fault flags. All the construction's arithmetic runs on the x87 unit, so its status
+/// word holds every fault; it is read inline, as a formula's check is on the hot path.
+inline void checkfaults() {
+  constexpr unsigned invalid = 0x01, zerodivide = 0x04, overflow = 0x08;
+  unsigned short status;
+  asm volatile("fnstsw %0" : "=am"(status));
+  if (status & (invalid | zerodivide | overflow)) raisefault(status);
+}
+
+/// Completes `v` and checks the flags. GCC does not honour FENV_ACCESS, so the value is pinned in
+/// a register by a volatile barrier: the formula cannot move past the check. Returns `v`.
 inline ext settle(ext v) {
-  volatile ext pinned = v;
+  asm volatile("" : "+t"(v));
   checkfaults();
-  return pinned;
+  return v;
 }
 
 /// Rounds an extended value to single precision as a store does; overflow of the store is a fault.
 inline float storefloat(ext v) {
-  volatile float pinned = static_cast<float>(v);
+  float f = static_cast<float>(v);
+  asm volatile("" : "+x"(f));
   checkfaults();
-  return pinned;
+  return f;
 }
 
 /// The pixel conversion: truncation toward zero; a value whose truncation lies outside the 64-bit
-/// integer range (or a NaN) is an invalid-operation fault; the low 16 bits are kept.
+/// integer range (or a NaN) is an invalid-operation fault, unless the formula that made it raised
+/// a fault of its own; the low 16 bits are kept. A formula whose intermediate can fault while its
+/// result stays finite must be settled before it reaches here.
 std::int16_t pixel(ext v);
 
 /// 400·v for a single-precision mole fraction, formed exactly (never rounded to single precision).

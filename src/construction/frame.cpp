@@ -25,15 +25,20 @@ void drawframe(Surface& surface) {
 }
 
 void drawcurve(Surface& surface, float a) {
+  // For a = 0 or a >= 1e-35 the denominator stays positive and every ordinate lies in [0, 1], so
+  // no point can fault and the flags need not be read at each one (reading them waits for the
+  // arithmetic to drain). Below, ordinates can be unbounded: each one is checked.
+  const bool faultfree = a == 0 || a >= 1e-35f;
   float xx = 0;
   while (xx <= 1) {
     // Numerator a·xx; denominator (a − 1)·xx, plus 1; then the quotient.
     const ext ea = a, ex = xx;
-    const float yy = storefloat((ea * ex) / ((ea - 1) * ex + 1));
+    const ext quotient = (ea * ex) / ((ea - 1) * ex + 1);
+    const float yy = faultfree ? static_cast<float>(quotient) : storefloat(quotient);
     const std::int16_t x = pixel(scaled(xx));
     const std::int16_t y = pixel(scaled(yy));
     surface.putpixel(x, row(y), white);
-    xx = storefloat(static_cast<ext>(xx) + static_cast<ext>(curvestep));
+    xx = static_cast<float>(static_cast<ext>(xx) + static_cast<ext>(curvestep));
   }
 }
 

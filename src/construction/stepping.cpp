@@ -1,6 +1,8 @@
 #include "construction/stepping.h"
 
 #include <bitset>
+#include <memory>
+#include <array>
 
 #include "construction/arithmetic.h"
 
@@ -10,21 +12,30 @@ namespace {
 using i16 = std::int16_t;
 constexpr i16 blue = 1;
 
-/// Remembers the states the walk has been in at its horizontal steps, to tell when it repeats.
-/// The state is the current point. After the first horizontal step a point's height follows from
-/// its column alone (the vertical step before it depends on nothing else), so one bit per column
-/// records every later state exactly; the first state is kept apart.
+/// Tells when the walk's state repeats. The state at a horizontal step is the current point.
+/// After the first horizontal step a point's height follows from its column alone (the vertical
+/// step before it depends on nothing else), so the columns of those states identify them; the
+/// first state is kept apart. While every horizontal step moves left the columns fall and none
+/// can repeat, so the first few are only listed; from the first step that does not move left (or
+/// once the list is full) they go into a set with one bit per column, which a normal staircase
+/// never pays for.
 class StateMemory {
  public:
-  explicit StateMemory(i16 x, i16 y) : firstx_(x), firsty_(y) {}
-  /// Records the state at a horizontal step; true when the walk has been in it before.
-  bool repeats(i16 x, i16 y) {
-    if (first_) {
-      first_ = false;
-      return false;
-    }
+  StateMemory(i16 x, i16 y) : firstx_(x), firsty_(y) {}
+
+  /// Records the state (x, y) at a horizontal step after the first, whose predecessor began in
+  /// column previousx; true when the walk has been in it before.
+  bool repeats(i16 x, i16 y, i16 previousx) {
     if (x == firstx_ && y == firsty_) return true;
-    auto bit = seen_[static_cast<std::uint16_t>(x)];
+    if (!seen_) {
+      if (x < previousx && listed_ < columns_.size()) {
+        columns_[listed_++] = x;
+        return false;
+      }
+      seen_ = std::make_unique<std::bitset<65536>>();
+      for (std::size_t i = 0; i < listed_; ++i) (*seen_)[static_cast<std::uint16_t>(columns_[i])] = true;
+    }
+    auto bit = (*seen_)[static_cast<std::uint16_t>(x)];
     if (bit) return true;
     bit = true;
     return false;
@@ -32,14 +43,15 @@ class StateMemory {
 
  private:
   i16 firstx_, firsty_;
-  bool first_ = true;
-  std::bitset<65536> seen_;
+  std::array<i16, 64> columns_;
+  std::size_t listed_ = 0;
+  std::unique_ptr<std::bitset<65536>> seen_;
 };
 
 /// The equilibrium step from height y1: the column on the curve at that height.
 i16 equilibriumcolumn(i16 y1, float a) {
   float yy = static_cast<float>(y1);  // exact
-  yy = storefloat(static_cast<ext>(yy) / 400.0f);
+  yy = static_cast<float>(static_cast<ext>(yy) / 400.0f);  // a 16-bit height over 400: no fault
   // a − 1; that times yy; a minus that product; yy divided by that difference.
   const ext ea = a;
   const float xx = storefloat(yy / (ea - (ea - 1) * yy));
@@ -61,12 +73,14 @@ std::optional<std::int16_t> stepstages(Surface& surface, float xd, float xb, flo
   const ext pd = scaled(xd), pb = scaled(xb);
   i16 x1 = pixel(pd), y1 = x1;
   StateMemory memory(x1, y1);
+  std::optional<i16> platex;  // column where the last horizontal step began
   for (;;) {
     c1 = static_cast<i16>(c1 + 1);
     const bool rectifying = x1 > lines.xq;
     i16 x2, y2;
     if (c1 % 2 != 0) {
-      if (memory.repeats(x1, y1)) return std::nullopt;
+      if (platex && memory.repeats(x1, y1, *platex)) return std::nullopt;
+      platex = x1;
       y2 = y1;
       x2 = equilibriumcolumn(y2, a);
       surface.line(x1, row(y1), x2, row(y2));

@@ -1,5 +1,6 @@
 #include "display/surface.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace mt {
@@ -45,6 +46,12 @@ void Surface::line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16
   if ((x1 < 0 && x2 < 0) || (x1 >= screenwidth && x2 >= screenwidth) || (y1 < 0 && y2 < 0) ||
       (y1 >= screenheight && y2 >= screenheight))
     return;
+  // Horizontal and vertical lines (the staircase, ticks, markers) are spans: filled after
+  // clipping, the same pixels as the general walk.
+  if (y1 == y2 || x1 == x2) {
+    span(x1, y1, x2, y2);
+    return;
+  }
   // Bresenham from the first end point to the second, both included.
   int x = x1, y = y1;
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
@@ -57,6 +64,18 @@ void Surface::line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16
     if (e2 >= dy) { err += dy; x += sx; }
     if (e2 <= dx) { err += dx; y += sy; }
   }
+}
+
+void Surface::span(int x1, int y1, int x2, int y2) {
+  const int lowx = std::max(std::min(x1, x2), 0), highx = std::min(std::max(x1, x2), screenwidth - 1);
+  const int lowy = std::max(std::min(y1, y2), 0), highy = std::min(std::max(y1, y2), screenheight - 1);
+  if (lowx > highx || lowy > highy) return;
+  std::uint8_t* first = framebuffer_.pixels.data() + static_cast<std::size_t>(lowy * screenwidth + lowx);
+  if (lowy == highy) {
+    std::fill(first, first + (highx - lowx + 1), colour_);
+    return;
+  }
+  for (int y = lowy; y <= highy; ++y, first += screenwidth) *first = colour_;
 }
 
 void Surface::putpixel(std::int16_t x, std::int16_t y, std::int16_t colour) {

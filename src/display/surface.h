@@ -48,6 +48,7 @@ class Surface : public KeySource {
 
  private:
   void plot(int x, int y, std::uint8_t colour);
+  void span(int x1, int y1, int x2, int y2);
   void requireopen() const;
 
   Presenter& presenter_;
