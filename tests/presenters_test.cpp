@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <regex>
 
 #include "display/autopresenter.h"
@@ -245,6 +246,52 @@ TEST(TerminalPicture, SymbolsFitTheTerminal) {
     // Both diagonals cross every row of the picture.
     for (const Placed& p : placed) EXPECT_GE(p.dots, 2) << "row " << p.row;
   }
+}
+
+TEST(TerminalPicture, SixelImageIsTheScreenAtAWholeScale) {
+  if (std::system("command -v convert > /dev/null") != 0) GTEST_SKIP() << "ImageMagick is not installed";
+  testing::OpenSurface s;
+  s.surface.line(0, 0, 639, 479);
+  s.surface.setcolor(1);
+  s.surface.line(100, 400, 500, 400);
+  s.surface.putpixel(10, 10, 14);
+  const TerminalPicture picture({"TERM=foot"});
+  ASSERT_EQ(picture.graphics(), TerminalGraphics::sixels);
+  // 200×60 cells of 10×20 pixels: room for the screen twice over.
+  const std::string bytes = picture.draw(s.surface.framebuffer(), {200, 60, 10, 20});
+  const std::size_t begin = bytes.find("\x1bP"), end = bytes.find("\x1b\\", begin);
+  ASSERT_NE(end, std::string::npos);
+  const std::string base = ::testing::TempDir() + "mt-sixel-" + std::to_string(::getpid());
+  std::ofstream(base + ".six") << bytes.substr(begin, end + 2 - begin);
+  ASSERT_EQ(std::system(("convert sixel:" + base + ".six png:" + base + ".png").c_str()), 0);
+  const testing::Picture image = testing::readpicture(base + ".png");
+  std::remove((base + ".six").c_str());
+  std::remove((base + ".png").c_str());
+  ASSERT_EQ(image.width, 2 * screenwidth);
+  ASSERT_EQ(image.height, 2 * screenheight);
+  // The sixel palette is chafa's approximation of the colours: each pixel must be nearest to
+  // its own colour of the palette, and none may stand astray.
+  const auto nearest = [](std::uint32_t rgb) {
+    int best = 0;
+    long bestdistance = -1;
+    for (int c = 0; c < 16; ++c) {
+      long d = 0;
+      for (int shift : {0, 8, 16}) {
+        const long e = static_cast<long>((rgb >> shift) & 0xFF) - static_cast<long>((palette[static_cast<std::size_t>(c)] >> shift) & 0xFF);
+        d += e * e;
+      }
+      if (bestdistance < 0 || d < bestdistance) {
+        best = c;
+        bestdistance = d;
+      }
+    }
+    return best;
+  };
+  std::size_t wrong = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      wrong += nearest(image.at(x, y)) != s.surface.framebuffer().at(x / 2, y / 2);
+  EXPECT_EQ(wrong, 0u);
 }
 
 }  // namespace
