@@ -1,8 +1,7 @@
 // The construction's cost: a whole design drawn into the framebuffer, and the stepping alone.
 #include <benchmark/benchmark.h>
 
-#include "construction/arithmetic.h"
-#include "construction/frame.h"
+#include "construction/diagram.h"
 #include "construction/operatinglines.h"
 #include "construction/stepping.h"
 #include "display/surface.h"
@@ -24,12 +23,7 @@ void WholeConstruction(benchmark::State& state) {
   for (auto _ : state) {
     std::int16_t driver = 9, mode = 2;
     surface.initgraph(driver, mode, "");
-    mt::clearfaults();
-    mt::drawframe(surface);
-    mt::drawcurve(surface, typical.a);
-    mt::drawmarkers(surface, typical.xd, typical.xb, typical.xf);
-    const mt::OperatingLines lines = mt::drawoperatinglines(surface, typical);
-    benchmark::DoNotOptimize(mt::stepstages(surface, typical.xd, typical.xb, typical.a, lines));
+    benchmark::DoNotOptimize(mt::drawdiagram(surface, typical));
     benchmark::DoNotOptimize(surface.framebuffer().pixels.data());
   }
 }

@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "construction/arithmetic.h"
-#include "construction/frame.h"
-#include "construction/operatinglines.h"
-#include "construction/stepping.h"
+#include "construction/diagram.h"
 #include "display/export.h"
 #include "run/dialogue.h"
 
@@ -23,16 +21,6 @@ void report(ByteSink& errors, const std::string& text) {
     errors.flush();
   } catch (const OutputError&) {
   }
-}
-
-/// The construction on an open surface: frame, curve, markers, operating lines, staircase.
-std::optional<std::int16_t> construct(Surface& surface, const DesignInputs& in) {
-  clearfaults();
-  drawframe(surface);
-  drawcurve(surface, in.a);
-  drawmarkers(surface, in.xd, in.xb, in.xf);
-  const OperatingLines lines = drawoperatinglines(surface, in);
-  return stepstages(surface, in.xd, in.xb, in.a, lines);
 }
 
 /// Saves the finished diagram where the options ask; returns the messages of what failed.
@@ -68,7 +56,7 @@ int sequence(Session s, const Options& options) {
 
   s.console.capturekeys();
   s.surface.initgraph(gdriver, gmode, "");
-  const std::optional<std::int16_t> c2 = construct(s.surface, in);
+  const std::optional<std::int16_t> c2 = drawdiagram(s.surface, in);
   const std::vector<std::string> failures = save(s.surface, options);
 
   s.console.usekeys(&s.surface);
