@@ -1,5 +1,7 @@
 // PNG and SVG export: the files decode back to the framebuffer and the call log, and a path that
 // cannot be written gives the error and leaves nothing behind.
+#include "display/export.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/stat.h>
@@ -11,7 +13,6 @@
 #include <regex>
 #include <sstream>
 
-#include "display/export.h"
 #include "fixtures.h"
 
 namespace mt {
@@ -44,7 +45,8 @@ struct Drawing : testing::OpenSurface {
   Drawing() {
     for (int c = 0; c < 16; ++c) {
       surface.setcolor(static_cast<std::int16_t>(c));
-      surface.line(static_cast<std::int16_t>(20 + 30 * c), 10, static_cast<std::int16_t>(40 + 30 * c), 470);
+      surface.line(static_cast<std::int16_t>(20 + 30 * c), 10,
+                   static_cast<std::int16_t>(40 + 30 * c), 470);
     }
     surface.setcolor(15);
     surface.line(-50, 240, 700, 250);
@@ -87,7 +89,8 @@ DecodedPng readpng(const std::string& path) {
   png_read_update_info(png, info);
   out.indices.resize(std::size_t{out.width} * out.height);
   std::vector<png_bytep> rows(out.height);
-  for (png_uint_32 y = 0; y < out.height; ++y) rows[y] = out.indices.data() + std::size_t{y} * out.width;
+  for (png_uint_32 y = 0; y < out.height; ++y)
+    rows[y] = out.indices.data() + std::size_t{y} * out.width;
   png_read_image(png, rows.data());
   png_destroy_read_struct(&png, &info, nullptr);
   std::fclose(file);
@@ -107,8 +110,8 @@ TEST(PngExport, DecodesToTheFramebuffer) {
   ASSERT_GE(png.palette.size(), 16u);
   for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(png.palette[i], palette[i]) << "entry " << i;
   ASSERT_EQ(png.indices.size(), d.surface.framebuffer().pixels.size());
-  EXPECT_TRUE(std::equal(png.indices.begin(), png.indices.end(),
-                         d.surface.framebuffer().pixels.begin()));
+  EXPECT_TRUE(
+      std::equal(png.indices.begin(), png.indices.end(), d.surface.framebuffer().pixels.begin()));
   EXPECT_EQ(scratch.names(), std::vector<std::string>{"diagram.png"});  // no temporary left
 }
 
@@ -122,7 +125,8 @@ std::vector<Element> parsesvg(const std::string& text) {
   std::vector<Element> out;
   const std::regex tag(R"(<([a-zA-Z]+)((?:\s+[a-zA-Z0-9:-]+="[^"]*")*)\s*/?>)");
   const std::regex attribute(R"re(([a-zA-Z0-9:-]+)="([^"]*)")re");
-  for (auto t = std::sregex_iterator(text.begin(), text.end(), tag); t != std::sregex_iterator(); ++t) {
+  for (auto t = std::sregex_iterator(text.begin(), text.end(), tag); t != std::sregex_iterator();
+       ++t) {
     Element e{(*t)[1], {}};
     const std::string attrs = (*t)[2];
     for (auto a = std::sregex_iterator(attrs.begin(), attrs.end(), attribute);
@@ -212,8 +216,8 @@ TEST(Export, ReplacesAnExistingFileWhole) {
 
 TEST(Export, UnwritablePathGivesTheErrorAndLeavesNothing) {
   struct Case {
-    const char* name;     // inside the scratch folder
-    const char* reason;   // strerror text
+    const char* name;    // inside the scratch folder
+    const char* reason;  // strerror text
   };
   const Case cases[] = {
       {"missing/diagram", "No such file or directory"},

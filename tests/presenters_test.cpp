@@ -1,5 +1,7 @@
 // The choice of presenter, and the parts of the window and terminal presenters that need no
 // display: where the screen goes in a window, how it is reduced for a terminal.
+#include "display/presenters.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +9,6 @@
 #include <regex>
 
 #include "display/autopresenter.h"
-#include "display/presenters.h"
 #include "display/terminalpicture.h"
 #include "display/windowpresenter.h"
 #include "fixtures.h"
@@ -55,8 +56,8 @@ TEST(Presenters, AutomaticUsesTheFirstThatOpens) {
     std::string log;
     std::vector<std::unique_ptr<Presenter>> candidates;
     for (std::size_t i = 0; i < c.opens.size(); ++i)
-      candidates.push_back(std::make_unique<RecordingPresenter>(c.opens[i], log,
-                                                                std::string(1, char('a' + i))));
+      candidates.push_back(
+          std::make_unique<RecordingPresenter>(c.opens[i], log, std::string(1, char('a' + i))));
     AutoPresenter presenter(std::move(candidates));
     std::string reason;
     ASSERT_EQ(presenter.open(reason), c.opened);
@@ -119,12 +120,8 @@ TEST(WindowPlacement, WholeScalesCentred) {
     WindowPlacement place;
   };
   const Case cases[] = {
-      {640, 480, {1, 0, 0}},
-      {1279, 959, {1, 319, 239}},
-      {1280, 960, {2, 0, 0}},
-      {1920, 1080, {2, 320, 60}},
-      {2000, 1000, {2, 360, 20}},
-      {3840, 2160, {4, 640, 120}},
+      {640, 480, {1, 0, 0}},       {1279, 959, {1, 319, 239}}, {1280, 960, {2, 0, 0}},
+      {1920, 1080, {2, 320, 60}},  {2000, 1000, {2, 360, 20}}, {3840, 2160, {4, 640, 120}},
       {320, 240, {1, -160, -120}},
   };
   for (const Case& c : cases)
@@ -141,7 +138,7 @@ std::uint8_t colourat(const std::vector<std::uint32_t>& rgba, int width, int x, 
 
 TEST(FitScreen, ThinLinesSurviveReduction) {
   testing::OpenSurface s;
-  s.surface.line(0, 0, 639, 0);      // top row, white
+  s.surface.line(0, 0, 639, 0);  // top row, white
   s.surface.setcolor(1);
   s.surface.line(333, 0, 333, 479);  // one column, blue, crossing the white row
   s.surface.putpixel(639, 479, 14);
@@ -249,7 +246,8 @@ TEST(TerminalPicture, SymbolsFitTheTerminal) {
 }
 
 TEST(TerminalPicture, SixelImageIsTheScreenAtAWholeScale) {
-  if (std::system("command -v convert > /dev/null") != 0) GTEST_SKIP() << "ImageMagick is not installed";
+  if (std::system("command -v convert > /dev/null") != 0)
+    GTEST_SKIP() << "ImageMagick is not installed";
   testing::OpenSurface s;
   s.surface.line(0, 0, 639, 479);
   s.surface.setcolor(1);
@@ -277,7 +275,8 @@ TEST(TerminalPicture, SixelImageIsTheScreenAtAWholeScale) {
     for (int c = 0; c < 16; ++c) {
       long d = 0;
       for (int shift : {0, 8, 16}) {
-        const long e = static_cast<long>((rgb >> shift) & 0xFF) - static_cast<long>((palette[static_cast<std::size_t>(c)] >> shift) & 0xFF);
+        const long e = static_cast<long>((rgb >> shift) & 0xFF) -
+                       static_cast<long>((palette[static_cast<std::size_t>(c)] >> shift) & 0xFF);
         d += e * e;
       }
       if (bestdistance < 0 || d < bestdistance) {

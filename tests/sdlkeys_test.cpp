@@ -1,7 +1,7 @@
 // Keys pressed in the window give the codes a PC keyboard gives.
-#include <gtest/gtest.h>
-
 #include "display/sdlkeys.h"
+
+#include <gtest/gtest.h>
 
 namespace mt {
 namespace {

@@ -46,8 +46,8 @@ TEST(TerminalRun, ShowsTheDiagramInSymbolsAtEverySize) {
     t.sendkeys({"0.5 0.9 0.1 1 2 2.5", "Enter"});
     // The diagram: dots on most rows, within the screen, and the dialogue's text gone.
     const auto drawn = [&](const std::vector<std::string>& rows) {
-      return std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return dots(r) > 0; }) >=
-             s.rows / 2;
+      return std::count_if(rows.begin(), rows.end(),
+                           [](const std::string& r) { return dots(r) > 0; }) >= s.rows / 2;
     };
     ASSERT_TRUE(t.waitfor(drawn));
     const auto diagram = t.screen();
@@ -57,7 +57,7 @@ TEST(TerminalRun, ShowsTheDiagramInSymbolsAtEverySize) {
     }
     EXPECT_EQ(diagram.size(), static_cast<std::size_t>(s.rows));
     if (!diagram.empty()) EXPECT_EQ(diagram.back(), "");  // the last row is kept free
-    EXPECT_EQ(waitforfile(t.path("status"), 0.3), "");     // waiting for the key
+    EXPECT_EQ(waitforfile(t.path("status"), 0.3), "");    // waiting for the key
 
     t.sendkeys({"x"});
     ASSERT_TRUE(t.waitfortext(plates));

@@ -1,8 +1,7 @@
 // The window presenter on a real X server (Xvfb): the window shows the screen pixel for pixel,
 // scales it by whole multiples when enlarged, and a key or closing the window ends the wait.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -34,9 +33,9 @@ bool onpath(const char* program) {
   return false;
 }
 
-#define REQUIRE_X_TOOLS()                                                        \
-  do {                                                                           \
-    for (const char* tool : {"Xvfb", "xdotool", "import"})                       \
+#define REQUIRE_X_TOOLS()                                                                  \
+  do {                                                                                     \
+    for (const char* tool : {"Xvfb", "xdotool", "import"})                                 \
       if (!onpath(tool)) GTEST_SKIP() << tool << " is not installed (tools/install-deps)"; \
   } while (false)
 
@@ -53,11 +52,13 @@ Framebuffer pattern() {
 /// What a window of `width`×`height` must show: the screen at a whole scale, centred on black.
 Picture expected(const Framebuffer& screen, int width, int height) {
   const WindowPlacement place = placeinwindow(width, height);
-  Picture picture{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
+  Picture picture{width, height,
+                  std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const int sx = (x - place.x), sy = (y - place.y);
-      if (sx < 0 || sy < 0 || sx >= screenwidth * place.scale || sy >= screenheight * place.scale) continue;
+      if (sx < 0 || sy < 0 || sx >= screenwidth * place.scale || sy >= screenheight * place.scale)
+        continue;
       picture.pixels[static_cast<std::size_t>(y * width + x)] =
           palette[screen.at(sx / place.scale, sy / place.scale)];
     }
@@ -89,7 +90,8 @@ KeyCodes waitwhile(WindowPresenter& presenter, const Framebuffer& screen, Drive 
   std::atomic<bool> answered{false};
   std::thread driver([&] {
     drive();
-    for (int i = 0; i < 100 && !answered; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 100 && !answered; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!answered) {
       SDL_Event quit{};
       quit.type = SDL_USEREVENT;  // not a key: the test fails on the codes, not by hanging
@@ -212,7 +214,8 @@ TEST(WindowRun, AKeyInTheTerminalEndsTheWindowsWait) {
   if (!onpath("tmux")) GTEST_SKIP() << "tmux is not installed (tools/install-deps)";
   Xvfb x;
   ASSERT_TRUE(x.running());
-  testing::Tmux t("DISPLAY=" + x.display() + " " + MT_PROGRAM + " --display window; echo $? > status", 80, 24);
+  testing::Tmux t(
+      "DISPLAY=" + x.display() + " " + MT_PROGRAM + " --display window; echo $? > status", 80, 24);
   ASSERT_TRUE(t.waitfortext("(Xf) :"));
   t.sendkeys({design.substr(0, design.size() - 1), "Enter"});
   const std::string id = x.findwindow("mccabe-thiele", 20);

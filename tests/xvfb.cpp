@@ -67,8 +67,8 @@ Picture readpicture(const std::string& path) {
   Picture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
   picture.pixels.resize(rgb.size() / 3);
   for (std::size_t i = 0; i < picture.pixels.size(); ++i)
-    picture.pixels[i] = (std::uint32_t{rgb[3 * i]} << 16) | (std::uint32_t{rgb[3 * i + 1]} << 8) |
-                        rgb[3 * i + 2];
+    picture.pixels[i] =
+        (std::uint32_t{rgb[3 * i]} << 16) | (std::uint32_t{rgb[3 * i + 1]} << 8) | rgb[3 * i + 2];
   return picture;
 }
 
@@ -144,7 +144,8 @@ std::string Xvfb::run(const std::vector<std::string>& argv, double seconds) cons
   std::string text;
   const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) break;
     pollfd p{out[0], POLLIN, 0};
     if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
@@ -180,7 +181,8 @@ bool Xvfb::closewindow(const std::string& id) const {
   void* xlib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
   if (!xlib) return false;
   const auto open = reinterpret_cast<Display* (*)(const char*)>(::dlsym(xlib, "XOpenDisplay"));
-  const auto atom = reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(::dlsym(xlib, "XInternAtom"));
+  const auto atom =
+      reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(::dlsym(xlib, "XInternAtom"));
   const auto send = reinterpret_cast<Status (*)(Display*, Window, Bool, long, XEvent*)>(
       ::dlsym(xlib, "XSendEvent"));
   const auto closedisplay = reinterpret_cast<int (*)(Display*)>(::dlsym(xlib, "XCloseDisplay"));

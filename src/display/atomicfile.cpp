@@ -45,8 +45,8 @@ void writeatomically(const std::string& path, std::string_view bytes) {
   const std::size_t slash = path.rfind('/');
   const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string pattern = (slash == std::string::npos ? std::string() : directory) + "." + name +
-                        ".XXXXXX";
+  std::string pattern =
+      (slash == std::string::npos ? std::string() : directory) + "." + name + ".XXXXXX";
   std::vector<char> temp(pattern.begin(), pattern.end());
   temp.push_back('\0');
 

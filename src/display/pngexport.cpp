@@ -30,8 +30,8 @@ void savepng(const std::string& path, const Framebuffer& screen) {
                                        colourmap))
     throw std::runtime_error("cannot write " + path + ": " + image.message);
   std::string bytes(size, '\0');
-  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, screen.pixels.data(),
-                                 screenwidth, colourmap))
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, screen.pixels.data(), screenwidth,
+                                 colourmap))
     throw std::runtime_error("cannot write " + path + ": " + image.message);
   bytes.resize(size);
   writeatomically(path, bytes);

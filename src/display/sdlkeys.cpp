@@ -18,27 +18,35 @@ char shifted(char c) {
 }
 
 std::optional<int> scancode(SDL_Keycode sym, bool numlock) {
-  static constexpr std::array<std::pair<SDL_Keycode, int>, 20> table{{
-      {SDLK_HOME, 71}, {SDLK_UP, 72}, {SDLK_PAGEUP, 73}, {SDLK_LEFT, 75}, {SDLK_RIGHT, 77},
-      {SDLK_END, 79}, {SDLK_DOWN, 80}, {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
-      {SDLK_F1, 59}, {SDLK_F2, 60}, {SDLK_F3, 61}, {SDLK_F4, 62}, {SDLK_F5, 63}, {SDLK_F6, 64},
-      {SDLK_F7, 65}, {SDLK_F8, 66}, {SDLK_F9, 67}, {SDLK_F10, 68}}};
+  static constexpr std::array<std::pair<SDL_Keycode, int>, 20> table{
+      {{SDLK_HOME, 71}, {SDLK_UP, 72},   {SDLK_PAGEUP, 73},   {SDLK_LEFT, 75},   {SDLK_RIGHT, 77},
+       {SDLK_END, 79},  {SDLK_DOWN, 80}, {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
+       {SDLK_F1, 59},   {SDLK_F2, 60},   {SDLK_F3, 61},       {SDLK_F4, 62},     {SDLK_F5, 63},
+       {SDLK_F6, 64},   {SDLK_F7, 65},   {SDLK_F8, 66},       {SDLK_F9, 67},     {SDLK_F10, 68}}};
   for (auto [key, scan] : table)
     if (key == sym) return scan;
   if (sym == SDLK_F11) return 133;
   if (sym == SDLK_F12) return 134;
   if (numlock) return std::nullopt;
   // Without Num Lock the keypad is a second set of cursor keys.
-  static constexpr std::array<std::pair<SDL_Keycode, int>, 10> keypad{{
-      {SDLK_KP_7, 71}, {SDLK_KP_8, 72}, {SDLK_KP_9, 73}, {SDLK_KP_4, 75}, {SDLK_KP_6, 77},
-      {SDLK_KP_1, 79}, {SDLK_KP_2, 80}, {SDLK_KP_3, 81}, {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83}}};
+  static constexpr std::array<std::pair<SDL_Keycode, int>, 10> keypad{{{SDLK_KP_7, 71},
+                                                                       {SDLK_KP_8, 72},
+                                                                       {SDLK_KP_9, 73},
+                                                                       {SDLK_KP_4, 75},
+                                                                       {SDLK_KP_6, 77},
+                                                                       {SDLK_KP_1, 79},
+                                                                       {SDLK_KP_2, 80},
+                                                                       {SDLK_KP_3, 81},
+                                                                       {SDLK_KP_0, 82},
+                                                                       {SDLK_KP_PERIOD, 83}}};
   for (auto [key, scan] : keypad)
     if (key == sym) return scan;
   return std::nullopt;
 }
 
 std::optional<char> keypadcharacter(SDL_Keycode sym, bool numlock) {
-  if (numlock && sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return static_cast<char>('1' + (sym - SDLK_KP_1));
+  if (numlock && sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
+    return static_cast<char>('1' + (sym - SDLK_KP_1));
   if (numlock && sym == SDLK_KP_0) return '0';
   if (numlock && sym == SDLK_KP_PERIOD) return '.';
   switch (sym) {

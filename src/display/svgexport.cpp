@@ -41,8 +41,7 @@ void savesvg(const std::string& path, const CallLog& calls) {
         text += "<rect x=\"" + std::to_string(call.x1) + "\" y=\"" + std::to_string(call.y1) +
                 "\" width=\"1\" height=\"1\" fill=\"" + colourname(call.colour) + "\"/>\n";
         break;
-      case DrawCall::Kind::colour:
-        break;  // the lines that follow carry the colour themselves
+      case DrawCall::Kind::colour: break;  // the lines that follow carry the colour themselves
     }
   }
   text += "</svg>\n";

@@ -65,10 +65,10 @@ struct Layout {
 Layout layoutsymbols(const TerminalGeometry& terminal) {
   // The last row stays free: writing into its last cell could scroll some terminals.
   Layout layout{std::max(1, terminal.columns), std::max(1, terminal.rows - 1), 0, 0};
-  const float fontratio = terminal.cellwidth > 0 && terminal.cellheight > 0
-                              ? static_cast<float>(terminal.cellwidth) /
-                                    static_cast<float>(terminal.cellheight)
-                              : 0.5f;
+  const float fontratio =
+      terminal.cellwidth > 0 && terminal.cellheight > 0
+          ? static_cast<float>(terminal.cellwidth) / static_cast<float>(terminal.cellheight)
+          : 0.5f;
   chafa_calc_canvas_geometry(screenwidth, screenheight, &layout.columns, &layout.rows, fontratio,
                              TRUE, FALSE);
   layout.width = layout.columns * symbolpixels;
@@ -144,7 +144,8 @@ void uninvert(ChafaCanvas* canvas, const Layout& layout) {
 }  // namespace
 
 std::vector<std::uint32_t> fitscreen(const Framebuffer& screen, int width, int height) {
-  std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(width) *
+                                 static_cast<std::size_t>(height));
   for (int ty = 0; ty < height; ++ty) {
     // The screen rows this pixel covers: at least one, the one under its centre when enlarging.
     int y0 = ty * screenheight / height;

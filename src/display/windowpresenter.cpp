@@ -34,9 +34,9 @@ bool startvideo(std::string& reason) {
     if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     if (reason.empty()) {
-      const char* name = driver == nullptr ? std::getenv("SDL_VIDEODRIVER")
+      const char* name = driver == nullptr                 ? std::getenv("SDL_VIDEODRIVER")
                          : std::strcmp(driver, "x11") == 0 ? std::getenv("DISPLAY")
-                                                            : std::getenv("WAYLAND_DISPLAY");
+                                                           : std::getenv("WAYLAND_DISPLAY");
       reason = std::string("the display ") + name + " does not open: " + SDL_GetError();
     }
   }
@@ -158,8 +158,7 @@ KeyCodes WindowPresenter::showandwait(const Framebuffer& screen) {
         case SDL_KEYDOWN:
           if (auto key = sdlkeycodes(event.key.keysym.sym, event.key.keysym.mod)) return *key;
           break;
-        default:
-          break;
+        default: break;
       }
     }
     // A key in the terminal answers as well. A terminal that went away answers nothing.
