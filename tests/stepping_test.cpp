@@ -61,9 +61,15 @@ TEST(Stepping, PlateCounts) {
     for (std::size_t i = 0; i < s.segments.size(); ++i) {
       const DrawCall& seg = s.segments[i];
       EXPECT_EQ(seg.colour, 1);
-      if (i % 2 == 0) EXPECT_EQ(seg.y1, seg.y2) << i;
-      if (i % 2 == 1) EXPECT_EQ(seg.x1, seg.x2) << i;
-      if (i > 0) EXPECT_EQ(std::make_pair(seg.x1, seg.y1), std::make_pair(s.segments[i - 1].x2, s.segments[i - 1].y2));
+      if (i % 2 == 0) {
+        EXPECT_EQ(seg.y1, seg.y2) << i;
+      } else {
+        EXPECT_EQ(seg.x1, seg.x2) << i;
+      }
+      if (i > 0) {
+        const DrawCall& before = s.segments[i - 1];
+        EXPECT_EQ(std::make_pair(seg.x1, seg.y1), std::make_pair(before.x2, before.y2)) << i;
+      }
     }
     EXPECT_LE(s.segments.back().x2, scaled(c.in.xb));
   }

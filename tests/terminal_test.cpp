@@ -38,8 +38,11 @@ TEST(Terminal, WholeRunWithKeys) {
   const auto result = t.screen();
   EXPECT_EQ(result[12], std::string(18, ' ') + label + "7");
   EXPECT_EQ(result[19], std::string(17, ' ') + closing);
-  for (std::size_t r = 0; r < result.size(); ++r)
-    if (r != 12 && r != 19) EXPECT_EQ(result[r], "") << "row " << r + 1;
+  for (std::size_t r = 0; r < result.size(); ++r) {
+    if (r != 12 && r != 19) {
+      EXPECT_EQ(result[r], "") << "row " << r + 1;
+    }
+  }
   EXPECT_EQ(waitforfile(t.path("status"), 0.5), "");  // still waiting for the second key
 
   t.sendkeys({"y"});

@@ -56,7 +56,8 @@ TEST(TerminalRun, ShowsTheDiagramInSymbolsAtEverySize) {
       EXPECT_EQ(row.find("Enter the"), std::string::npos) << row;
     }
     EXPECT_EQ(diagram.size(), static_cast<std::size_t>(s.rows));
-    if (!diagram.empty()) EXPECT_EQ(diagram.back(), "");  // the last row is kept free
+    ASSERT_FALSE(diagram.empty());
+    EXPECT_EQ(diagram.back(), "");  // the last row is kept free
     EXPECT_EQ(waitforfile(t.path("status"), 0.3), "");    // waiting for the key
 
     t.sendkeys({"x"});

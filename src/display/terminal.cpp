@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cerrno>
 
 namespace mt::terminal {
@@ -76,6 +77,9 @@ void remember(int fd) {
   if (state.fd >= 0) return;
   if (tcgetattr(fd, &state.saved) != 0) return;
   state.fd = fd;
+  // Also for exits that skip the run's own restore, such as a display library's exit on a lost
+  // connection.
+  std::atexit(restore);
   for (int sig : endsignals) install(sig, onsignal);
   install(SIGTSTP, onsignal);
   install(SIGCONT, oncontinue);
