@@ -9,8 +9,8 @@
 #include <regex>
 
 #include "display/autopresenter.h"
-#include "display/terminalpicture.h"
-#include "display/windowpresenter.h"
+#include "display/terminalview/terminalpicture.h"
+#include "display/window/windowpresenter.h"
 #include "fixtures.h"
 #include "xvfb.h"
 

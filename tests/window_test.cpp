@@ -10,7 +10,7 @@
 #include <future>
 #include <thread>
 
-#include "display/windowpresenter.h"
+#include "display/window/windowpresenter.h"
 #include "process.h"
 #include "tmux.h"
 #include "xvfb.h"

@@ -43,10 +43,9 @@ mode_t newfilemode() {
 void writeatomically(const std::string& path, std::string_view bytes) {
   // The temporary file must be in the same directory, or the rename would cross file systems.
   const std::size_t slash = path.rfind('/');
-  const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string pattern =
-      (slash == std::string::npos ? std::string() : directory) + "." + name + ".XXXXXX";
+  const std::string pattern = directory + "." + name + ".XXXXXX";
   std::vector<char> temp(pattern.begin(), pattern.end());
   temp.push_back('\0');
 
@@ -62,15 +61,12 @@ void writeatomically(const std::string& path, std::string_view bytes) {
     ok = false;
     error = errno;
   }
+  // The data are synced before the rename, so that whatever a crash leaves at the path is a
+  // whole file, old or new; the directory is not synced, which would only make the new name
+  // itself survive a crash.
   if (!ok) {
     ::unlink(temp.data());
     fail(path, error);
-  }
-  // The rename lasts once the directory is synced; the file is complete in any case.
-  const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
   }
 }
 

@@ -27,6 +27,9 @@ class NonePresenter : public Presenter {
   Keyboard& keyboard_;
 };
 
+/// Whether a desktop session is there to show a window in (an X or Wayland display is named).
+bool graphicaldisplayavailable();
+
 /// The presenter for `mode`. Automatic tries a window where a graphical display is available,
 /// then the terminal where standard output is one, then none.
 std::unique_ptr<Presenter> makepresenter(DisplayMode mode, Keyboard& keyboard, bool outputisterminal);

@@ -1,4 +1,4 @@
-#include "display/windowpresenter.h"
+#include "display/window/windowpresenter.h"
 
 #include <SDL.h>
 
@@ -7,7 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "display/sdlkeys.h"
+#include "display/presentermodule.h"
+#include "display/presenters.h"
+#include "display/window/sdlkeys.h"
 
 namespace mt {
 namespace {
@@ -44,8 +46,6 @@ bool startvideo(std::string& reason) {
 }
 
 }  // namespace
-
-bool graphicaldisplayavailable() { return named("DISPLAY") || named("WAYLAND_DISPLAY"); }
 
 WindowPlacement placeinwindow(int width, int height) {
   const int scale = std::max(1, std::min(width / screenwidth, height / screenheight));
@@ -170,3 +170,8 @@ KeyCodes WindowPresenter::showandwait(const Framebuffer& screen) {
 }
 
 }  // namespace mt
+
+// The module's entry point, found by name when the window is first opened.
+extern "C" mt::Presenter* mccabethiele_windowpresenter(mt::Keyboard& keyboard, bool) {
+  return new mt::WindowPresenter(keyboard);
+}

@@ -1,4 +1,4 @@
-#include "display/terminalpresenter.h"
+#include "display/terminalview/terminalpresenter.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "display/presentermodule.h"
 #include "display/terminal.h"
 
 extern char** environ;
@@ -95,3 +96,8 @@ void TerminalPresenter::close() {
 }
 
 }  // namespace mt
+
+// The module's entry point, found by name when the terminal picture is first opened.
+extern "C" mt::Presenter* mccabethiele_terminalpresenter(mt::Keyboard& keyboard, bool outputisterminal) {
+  return new mt::TerminalPresenter(keyboard, outputisterminal);
+}

@@ -1,4 +1,4 @@
-#include "display/sdlkeys.h"
+#include "display/window/sdlkeys.h"
 
 #include <array>
 #include <string_view>

@@ -9,7 +9,7 @@
 
 #include "display/keyboard.h"
 #include "display/presenter.h"
-#include "display/terminalpicture.h"
+#include "display/terminalview/terminalpicture.h"
 
 namespace mt {
 

@@ -14,9 +14,6 @@ struct SDL_Surface;
 
 namespace mt {
 
-/// Whether a desktop session is there to show a window in (an X or Wayland display is named).
-bool graphicaldisplayavailable();
-
 /// Where the screen goes in a window of `width`×`height` pixels: the largest whole scale that
 /// fits (at least 1), and the top left corner that centres it (negative when it does not fit).
 struct WindowPlacement {

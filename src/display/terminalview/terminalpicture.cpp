@@ -1,4 +1,4 @@
-#include "display/terminalpicture.h"
+#include "display/terminalview/terminalpicture.h"
 
 #include <chafa.h>
 
