@@ -1,0 +1,53 @@
+// The whole program as a user runs it headless: one design from piped input, with and without
+// a PNG export. Wall time per run, start-up included.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char design[] = "0.5 0.9 0.1 1 2 2.5\n";
+
+/// Runs the program once with `args`, the design on standard input, the output discarded.
+void runonce(benchmark::State& state, const std::vector<const char*>& args) {
+  int in[2];
+  if (pipe(in) != 0) std::abort();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    close(in[0]);
+    close(in[1]);
+    std::vector<char*> argv{const_cast<char*>(MT_PROGRAM)};
+    for (const char* a : args) argv.push_back(const_cast<char*>(a));
+    argv.push_back(nullptr);
+    execv(MT_PROGRAM, argv.data());
+    _exit(127);
+  }
+  close(in[0]);
+  if (write(in[1], design, sizeof design - 1) < 0) state.SkipWithError("cannot write the design");
+  close(in[1]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the run failed");
+}
+
+void HeadlessRun(benchmark::State& state) {
+  for (auto _ : state) runonce(state, {"--display", "none"});
+}
+BENCHMARK(HeadlessRun)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void HeadlessRunWithPng(benchmark::State& state) {
+  const std::string png = "/tmp/mccabe-thiele-bench-" + std::to_string(getpid()) + ".png";
+  for (auto _ : state) runonce(state, {"--display", "none", "--png", png.c_str()});
+  unlink(png.c_str());
+}
+BENCHMARK(HeadlessRunWithPng)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
