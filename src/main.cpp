@@ -63,9 +63,8 @@ int run(const mt::Options& options) {
   return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+/// The command line, then the run; returns the exit status.
+int start(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const auto parsed = mt::parseoptions(args);
   if (const auto* mistake = std::get_if<std::string>(&parsed)) {
@@ -81,11 +80,24 @@ int main(int argc, char** argv) {
     std::cout << "mccabe-thiele " << MT_VERSION << "\n";
     return std::cout.flush() ? 0 : mt::exitstatus::failure;
   }
+  return run(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Broken invariants and exhausted memory end here: the terminal back as it was, a word, and
+  // a failure status.
+  std::string what = "unknown";  // copied: the exception is gone after its handler
   try {
-    return run(options);
+    return start(argc, argv);
   } catch (const std::exception& e) {
-    mt::terminal::restore();
-    std::cerr << "mccabe-thiele: internal error: " << e.what() << "\n";
-    return 70;
+    what = e.what();
+  } catch (...) {
   }
+  mt::terminal::restore();
+  const std::string message = std::string("mccabe-thiele: internal error: ") + what + "\n";
+  ssize_t ignored = write(STDERR_FILENO, message.data(), message.size());
+  (void)ignored;
+  return 70;
 }

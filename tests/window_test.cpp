@@ -44,7 +44,7 @@ Framebuffer pattern() {
   Framebuffer screen;
   for (int y = 0; y < screenheight; ++y)
     for (int x = 0; x < screenwidth; ++x)
-      screen.pixels[static_cast<std::size_t>(y * screenwidth + x)] =
+      screen.pixels[Framebuffer::index(x, y)] =
           static_cast<std::uint8_t>((x ^ (y * 3)) & 15);
   return screen;
 }

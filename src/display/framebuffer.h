@@ -18,8 +18,12 @@ constexpr std::array<std::uint32_t, 16> palette{
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 struct Framebuffer {
-  std::array<std::uint8_t, screenwidth * screenheight> pixels{};
-  std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * screenwidth + x)]; }
+  std::array<std::uint8_t, std::size_t{screenwidth} * screenheight> pixels{};
+  /// Where pixel (x, y), on the screen, lies in `pixels`.
+  static std::size_t index(int x, int y) {
+    return static_cast<std::size_t>(y) * screenwidth + static_cast<std::size_t>(x);
+  }
+  std::uint8_t at(int x, int y) const { return pixels[index(x, y)]; }
 };
 
 /// One drawing call as the construction made it. For a line, (x1, y1) to (x2, y2) in `colour`,

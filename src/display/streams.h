@@ -60,7 +60,7 @@ class ByteSource {
 /// Reads a descriptor in blocks; memory stays bounded however long the input.
 class FdSource : public ByteSource {
  public:
-  explicit FdSource(int fd) : fd_(fd), block_(64 * 1024) {}
+  explicit FdSource(int fd) : fd_(fd), block_(std::size_t{64} * 1024) {}
   int get() override;
   void unget() override;
 

@@ -36,7 +36,7 @@ void Surface::requireopen() const {
 
 void Surface::plot(int x, int y, std::uint8_t colour) {
   if (x < 0 || x >= screenwidth || y < 0 || y >= screenheight) return;
-  framebuffer_.pixels[static_cast<std::size_t>(y * screenwidth + x)] = colour;
+  framebuffer_.pixels[Framebuffer::index(x, y)] = colour;
 }
 
 void Surface::line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
@@ -70,7 +70,7 @@ void Surface::span(int x1, int y1, int x2, int y2) {
   const int lowx = std::max(std::min(x1, x2), 0), highx = std::min(std::max(x1, x2), screenwidth - 1);
   const int lowy = std::max(std::min(y1, y2), 0), highy = std::min(std::max(y1, y2), screenheight - 1);
   if (lowx > highx || lowy > highy) return;
-  std::uint8_t* first = framebuffer_.pixels.data() + static_cast<std::size_t>(lowy * screenwidth + lowx);
+  std::uint8_t* first = framebuffer_.pixels.data() + Framebuffer::index(lowx, lowy);
   if (lowy == highy) {
     std::fill(first, first + (highx - lowx + 1), colour_);
     return;

@@ -108,7 +108,7 @@ void WindowPresenter::rescale(int scale) {
     auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * scale *
                                                             scaled_->pitch);
     for (int x = 0; x < screenwidth; ++x)
-      std::fill_n(row + x * scale, scale, palette[shown_.at(x, y) & 15u]);
+      std::fill_n(row + static_cast<std::ptrdiff_t>(x) * scale, scale, palette[shown_.at(x, y) & 15u]);
     for (int copy = 1; copy < scale; ++copy)
       std::memcpy(base + (static_cast<std::ptrdiff_t>(y) * scale + copy) * scaled_->pitch, row,
                   static_cast<std::size_t>(screenwidth * scale) * 4);
