@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,27 +14,33 @@
 namespace mt::testing {
 
 ProcessResult runprogram(const std::vector<std::string>& args, const std::string& input,
-                         const std::vector<std::string>& env, int timeoutseconds,
-                         const std::string& stdoutpath) {
+                         const ProcessOptions& options) {
   int in[2], out[2], err[2];
   if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) std::abort();
   const pid_t pid = fork();
   if (pid == 0) {
     setsid();
-    dup2(in[0], 0);
-    if (stdoutpath.empty()) {
+    if (options.stdinpath.empty()) {
+      dup2(in[0], 0);
+    } else {
+      const int fd = open(options.stdinpath.c_str(), O_RDONLY);
+      dup2(fd, 0);
+    }
+    if (options.stdoutpath.empty()) {
       dup2(out[1], 1);
     } else {
-      const int fd = open(stdoutpath.c_str(), O_WRONLY);
+      const int fd = open(options.stdoutpath.c_str(), O_WRONLY);
       dup2(fd, 1);
     }
     dup2(err[1], 2);
+    if (options.closestdin) close(0);
+    if (options.closestdout) close(1);
     std::vector<char*> argv{const_cast<char*>(MT_PROGRAM)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+    for (const std::string& e : options.env) putenv(const_cast<char*>(e.c_str()));
     execv(MT_PROGRAM, argv.data());
     _exit(127);
   }
@@ -49,7 +56,7 @@ ProcessResult runprogram(const std::vector<std::string>& args, const std::string
     close(inputfd);
     inputfd = -1;
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutseconds);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutseconds);
   bool outopen = true, erropen = true;
   while (outopen || erropen) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -86,7 +93,9 @@ ProcessResult runprogram(const std::vector<std::string>& args, const std::string
   close(out[0]);
   close(err[0]);
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  result.peakkilobytes = usage.ru_maxrss;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
 }

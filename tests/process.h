@@ -1,5 +1,6 @@
 // Runs the built program as a user would, in a new session (no controlling terminal), with the
-// given standard input, and collects its output, error stream and exit status within a time limit.
+// given standard input, and collects its output, error stream, exit status and peak memory
+// within a time limit.
 #pragma once
 
 #include <string>
@@ -11,11 +12,19 @@ struct ProcessResult {
   std::string out, err;
   int status = -1;        ///< exit status, or 128 + signal
   bool timedout = false;
+  long peakkilobytes = 0;  ///< the largest resident size the program reached
 };
 
-/// `stdoutpath`, when given, receives standard output instead of a pipe (e.g. "/dev/full").
+struct ProcessOptions {
+  std::vector<std::string> env;  ///< NAME=VALUE settings added to the environment
+  int timeoutseconds = 30;
+  std::string stdoutpath;        ///< a file for standard output instead of a pipe ("/dev/full")
+  std::string stdinpath;         ///< a file for standard input instead of `input`
+  bool closestdin = false;       ///< start with standard input closed
+  bool closestdout = false;      ///< start with standard output closed
+};
+
 ProcessResult runprogram(const std::vector<std::string>& args, const std::string& input,
-                         const std::vector<std::string>& env = {}, int timeoutseconds = 30,
-                         const std::string& stdoutpath = "");
+                         const ProcessOptions& options = {});
 
 }  // namespace mt::testing

@@ -90,7 +90,7 @@ TEST(Program, HelpVersionAndMistakes) {
 }
 
 TEST(Program, OutputThatCannotBeWrittenIsAFailure) {
-  const ProcessResult r = runprogram({}, "0.5 0.9 0.1 1 2 2.5\n", {}, 30, "/dev/full");
+  const ProcessResult r = runprogram({}, "0.5 0.9 0.1 1 2 2.5\n", {.stdoutpath = "/dev/full"});
   EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
   EXPECT_NE(r.status, 0);
 }

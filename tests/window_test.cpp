@@ -197,7 +197,7 @@ TEST(WindowRun, ShowsTheDiagramAsExportedAndAKeyInTheWindowEndsTheWait) {
     x.run({"xdotool", "key", "--window", id, "space"});
   });
   const auto r = testing::runprogram({"--display", "window", "--png", png}, design,
-                                     {"DISPLAY=" + x.display()}, 40);
+                                     {.env = {"DISPLAY=" + x.display()}, .timeoutseconds = 40});
   driver.join();
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(r.timedout);
