@@ -56,7 +56,7 @@ int run(const mt::Options& options) {
   mt::FdSource input(STDIN_FILENO);
   mt::Console console(out, terminalform ? mt::ConsoleForm::terminal : mt::ConsoleForm::plain,
                       keyboard, terminalsize);
-  const auto presenter = mt::makepresenter(options.display, keyboard, outputterminal);
+  const auto presenter = mt::makepresenter(options.display, keyboard, terminalform);
   mt::Surface surface(*presenter);
   const int status = mt::runsession({console, input, surface, errors}, options);
   mt::terminal::restore();

@@ -80,7 +80,7 @@ TEST(Presenters, ExplicitChoicesFailWithTheReason) {
   };
   const Case cases[] = {
       {DisplayMode::window, "no graphical display"},
-      {DisplayMode::terminal, "standard output is not a terminal"},
+      {DisplayMode::terminal, "standard output is not a terminal that can show pictures"},
   };
   for (const Case& c : cases) {
     auto presenter = makepresenter(c.mode, keyboard, false);

@@ -2,6 +2,8 @@
 // terminal's settings restored afterwards.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "tmux.h"
 
 namespace mt {
@@ -13,11 +15,19 @@ using testing::waitforfile;
 const std::string label = "The theoretical number of plates required is : ";
 const std::string closing = "Coming soon ...... more chemical engg software !!!";
 
-/// A shell command that records the terminal's settings around one run of the program.
-std::string recorded(const std::string& options) {
+/// A shell command that records the terminal's settings around one run of the program, and the
+/// program's process id in "pid". `prefix` goes before the program (an `env` setting).
+std::string recorded(const std::string& options, const std::string& prefix = "") {
   // The shell survives the signals sent to the program, to record what follows.
-  return std::string("trap true INT TERM HUP; stty -a > before; ") + MT_PROGRAM + " " + options +
-         "; echo $? > s.tmp; stty -a > a.tmp; mv a.tmp after; mv s.tmp status";
+  return "trap true INT TERM HUP; stty -a > before; sh -c 'echo $$ > pid; exec " + prefix + " " +
+         MT_PROGRAM + " " + options +
+         "'; echo $? > s.tmp; stty -a > a.tmp; mv a.tmp after; mv s.tmp status";
+}
+
+/// Answers the dialogue with the typical design and waits for the diagram's key wait.
+void answer(Tmux& t) {
+  ASSERT_TRUE(t.waitfortext("(Xf) :"));
+  t.sendkeys({"0.5 0.9 0.1 1 2 2.5", "Enter"});
 }
 
 TEST(Terminal, WholeRunWithKeys) {
@@ -69,6 +79,59 @@ TEST(Terminal, KeyboardBreakRestoresTheTerminal) {
   t.sendkeys({"C-c"});
   EXPECT_EQ(waitforfile(t.path("status")), "130\n");
   EXPECT_EQ(waitforfile(t.path("after")), waitforfile(t.path("before")));
+}
+
+TEST(Terminal, SignalsRestoreTheTerminal) {
+  struct Case {
+    const char* name;
+    int number;
+    bool indiagram;  // else during the dialogue
+  };
+  const Case cases[] = {{"INT", 2, false}, {"TERM", 15, false}, {"HUP", 1, false},
+                        {"INT", 2, true},  {"TERM", 15, true},  {"HUP", 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.indiagram ? " with the diagram shown" : " in the dialogue"));
+    Tmux t(recorded("--display terminal"), 80, 24);
+    ASSERT_TRUE(t.waitfortext("(Xf) :"));
+    if (c.indiagram) {
+      answer(t);
+      ASSERT_TRUE(t.waitfor([&](const auto&) { return t.query("#{alternate_on}") == "1"; }));
+    }
+    const std::string pid = waitforfile(t.path("pid"));
+    ASSERT_EQ(std::system(("kill -" + std::string(c.name) + " " + pid).c_str()), 0);
+    EXPECT_EQ(waitforfile(t.path("status")), std::to_string(128 + c.number) + "\n");
+    EXPECT_EQ(waitforfile(t.path("after")), waitforfile(t.path("before")));
+    EXPECT_EQ(t.query("#{alternate_on}"), "0");
+  }
+}
+
+TEST(Terminal, PlainFormWhereTheTerminalCannotMoveTheCursor) {
+  for (const char* prefix : {"env -u TERM", "env TERM=dumb"}) {
+    SCOPED_TRACE(prefix);
+    Tmux t(recorded("", prefix), 80, 24);
+    answer(t);
+    ASSERT_TRUE(t.waitfortext("(alpha) :"));
+    t.sendkeys({"x"});
+    EXPECT_TRUE(t.waitfortext(label + "7"));
+    t.sendkeys({"y"});
+    EXPECT_EQ(waitforfile(t.path("status")), "0\n");
+    EXPECT_EQ(waitforfile(t.path("after")), waitforfile(t.path("before")));
+    for (const std::string& row : t.screen()) EXPECT_EQ(row.find('\x1b'), std::string::npos) << row;
+  }
+}
+
+TEST(Terminal, SmallTerminalsIgnoreMovesOffTheScreen) {
+  for (const auto& [columns, rows] : {std::pair{60, 20}, std::pair{40, 10}}) {
+    SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
+    Tmux t(recorded("--display none"), columns, rows);
+    answer(t);
+    ASSERT_TRUE(t.waitfortext("(alpha) :"));
+    t.sendkeys({"x"});
+    EXPECT_TRUE(t.waitfortext("plates"));
+    t.sendkeys({"y"});
+    EXPECT_EQ(waitforfile(t.path("status")), "0\n");
+    EXPECT_EQ(waitforfile(t.path("after")), waitforfile(t.path("before")));
+  }
 }
 
 }  // namespace

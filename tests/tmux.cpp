@@ -78,6 +78,12 @@ std::vector<std::string> Tmux::screen() {
   return rows;
 }
 
+std::string Tmux::query(const std::string& format) {
+  std::string value = tmux("display-message -p " + quote(format));
+  while (!value.empty() && value.back() == '\n') value.pop_back();
+  return value;
+}
+
 bool Tmux::waitfor(const std::function<bool(const std::vector<std::string>&)>& ready, double seconds) {
   return poll([&] { return ready(screen()); }, seconds);
 }

@@ -22,6 +22,8 @@ class Tmux {
   std::vector<std::string> screen();
   /// Waits until `ready` holds for the screen; false after `seconds`.
   bool waitfor(const std::function<bool(const std::vector<std::string>&)>& ready, double seconds = 10);
+  /// A tmux format about the pane, e.g. "#{alternate_on}" or "#{cursor_flag}".
+  std::string query(const std::string& format);
   /// Waits until the screen shows `text` somewhere.
   bool waitfortext(const std::string& text, double seconds = 10);
   /// A file in this session's own scratch folder.

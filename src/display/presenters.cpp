@@ -22,7 +22,7 @@ std::unique_ptr<Presenter> window(Keyboard& keyboard) {
 std::unique_ptr<Presenter> terminal(Keyboard& keyboard, bool outputisterminal) {
   return std::make_unique<ModulePresenter>(
       "mccabe-thiele-terminal.so", "mccabethiele_terminalpresenter", keyboard, outputisterminal,
-      outputisterminal ? "" : "standard output is not a terminal");
+      outputisterminal ? "" : "standard output is not a terminal that can show pictures");
 }
 
 }  // namespace

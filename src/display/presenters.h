@@ -31,7 +31,8 @@ class NonePresenter : public Presenter {
 bool graphicaldisplayavailable();
 
 /// The presenter for `mode`. Automatic tries a window where a graphical display is available,
-/// then the terminal where standard output is one, then none.
+/// then the terminal where standard output is one that understands escape sequences
+/// (`outputisterminal`: not TERM=dumb), then none.
 std::unique_ptr<Presenter> makepresenter(DisplayMode mode, Keyboard& keyboard, bool outputisterminal);
 
 }  // namespace mt
