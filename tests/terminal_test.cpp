@@ -28,6 +28,7 @@ std::string recorded(const std::string& options, const std::string& prefix = "")
 void answer(Tmux& t) {
   ASSERT_TRUE(t.waitfortext("(Xf) :"));
   t.sendkeys({"0.5 0.9 0.1 1 2 2.5", "Enter"});
+  ASSERT_TRUE(t.waitfortext("(alpha) :"));
 }
 
 TEST(Terminal, WholeRunWithKeys) {
@@ -62,9 +63,7 @@ TEST(Terminal, WholeRunWithKeys) {
 
 TEST(Terminal, CursorKeyAnswersBothWaits) {
   Tmux t(recorded("--display none"), 80, 24);
-  ASSERT_TRUE(t.waitfortext("(Xf) :"));
-  t.sendkeys({"0.5 0.9 0.1 1 2 2.5", "Enter"});
-  ASSERT_TRUE(t.waitfortext("(alpha) :"));
+  answer(t);
   t.sendkeys({"Up"});
   EXPECT_EQ(waitforfile(t.path("status")), "0\n");
   EXPECT_TRUE(t.waitfortext(label + "7"));
@@ -73,9 +72,7 @@ TEST(Terminal, CursorKeyAnswersBothWaits) {
 
 TEST(Terminal, KeyboardBreakRestoresTheTerminal) {
   Tmux t(recorded("--display none"), 80, 24);
-  ASSERT_TRUE(t.waitfortext("(Xf) :"));
-  t.sendkeys({"0.5 0.9 0.1 1 2 2.5", "Enter"});
-  ASSERT_TRUE(t.waitfortext("(alpha) :"));
+  answer(t);
   t.sendkeys({"C-c"});
   EXPECT_EQ(waitforfile(t.path("status")), "130\n");
   EXPECT_EQ(waitforfile(t.path("after")), waitforfile(t.path("before")));
@@ -94,7 +91,7 @@ TEST(Terminal, SignalsRestoreTheTerminal) {
     Tmux t(recorded("--display terminal"), 80, 24);
     ASSERT_TRUE(t.waitfortext("(Xf) :"));
     if (c.indiagram) {
-      answer(t);
+      t.sendkeys({"0.5 0.9 0.1 1 2 2.5", "Enter"});
       ASSERT_TRUE(t.waitfor([&](const auto&) { return t.query("#{alternate_on}") == "1"; }));
     }
     const std::string pid = waitforfile(t.path("pid"));
@@ -110,7 +107,6 @@ TEST(Terminal, PlainFormWhereTheTerminalCannotMoveTheCursor) {
     SCOPED_TRACE(prefix);
     Tmux t(recorded("", prefix), 80, 24);
     answer(t);
-    ASSERT_TRUE(t.waitfortext("(alpha) :"));
     t.sendkeys({"x"});
     EXPECT_TRUE(t.waitfortext(label + "7"));
     t.sendkeys({"y"});
@@ -125,7 +121,6 @@ TEST(Terminal, SmallTerminalsIgnoreMovesOffTheScreen) {
     SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
     Tmux t(recorded("--display none"), columns, rows);
     answer(t);
-    ASSERT_TRUE(t.waitfortext("(alpha) :"));
     t.sendkeys({"x"});
     EXPECT_TRUE(t.waitfortext("plates"));
     t.sendkeys({"y"});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
+#include <optional>
 #include <string>
 
 namespace mt {
@@ -19,12 +20,21 @@ int hexvalue(int c) {
   return -1;
 }
 
-/// Skips white space; returns the first other byte (or end), already taken.
-int skipblanks(ByteSource& in) {
+/// Where a number starts: its first byte after the sign (already taken), and the sign.
+struct Start {
+  int c;
+  bool negative;
+};
+
+/// Skips white space and an optional sign; nullopt when the input ends before a number.
+std::optional<Start> skiptonumber(ByteSource& in) {
   int c;
   do c = in.get();
   while (isblank(c));
-  return c;
+  if (c == ByteSource::end) return std::nullopt;
+  const bool negative = c == '-';
+  if (c == '+' || c == '-') c = in.get();
+  return Start{c, negative};
 }
 
 // Significant digits kept of a mantissa. Every midpoint between two neighbouring floats has fewer
@@ -63,13 +73,9 @@ float nearestfloat(const Decimal& d, bool negative) {
 }  // namespace
 
 ReadStatus realread(ByteSource& in, float& value) {
-  int c = skipblanks(in);
-  if (c == ByteSource::end) return ReadStatus::ended;
-  bool negative = false;
-  if (c == '+' || c == '-') {
-    negative = c == '-';
-    c = in.get();
-  }
+  const auto start = skiptonumber(in);
+  if (!start) return ReadStatus::ended;
+  auto [c, negative] = *start;
   Decimal d;
   bool anydigit = false;
   for (; isdigit(c); c = in.get()) {
@@ -112,13 +118,9 @@ ReadStatus realread(ByteSource& in, float& value) {
 }
 
 ReadStatus intread(ByteSource& in, std::int16_t& value) {
-  int c = skipblanks(in);
-  if (c == ByteSource::end) return ReadStatus::ended;
-  bool negative = false;
-  if (c == '+' || c == '-') {
-    negative = c == '-';
-    c = in.get();
-  }
+  const auto start = skiptonumber(in);
+  if (!start) return ReadStatus::ended;
+  auto [c, negative] = *start;
   std::uint32_t n = 0;  // wraps on overflow, as the 32-bit accumulator does
   if (c == '0') {
     c = in.get();
