@@ -91,13 +91,10 @@ TEST(HostileInput, ClosedStandardInputEndsTheInput) {
   EXPECT_EQ(r.status, 1);
 }
 
-TEST(HostileEnvironment, OutputThatCannotBeWrittenIsNeverSuccess) {
-  const ProcessOptions cases[] = {{.stdoutpath = "/dev/full"}, {.closestdout = true}};
-  for (const ProcessOptions& options : cases) {
-    const ProcessResult r = runprogram({"--display", "none"}, design, options);
-    EXPECT_NE(r.status, 0) << options.stdoutpath;
-    EXPECT_NE(r.err.find("cannot write the output"), std::string::npos) << r.err;
-  }
+TEST(HostileEnvironment, ClosedStandardOutputIsNeverSuccess) {
+  const ProcessResult r = runprogram({"--display", "none"}, design, {.closestdout = true});
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("cannot write the output"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The built program as a user runs it, with piped input and no terminal.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "process.h"
 #include "transcript.h"
 
@@ -87,6 +90,30 @@ TEST(Program, HelpVersionAndMistakes) {
     EXPECT_EQ(r.out, "") << args[0];
     EXPECT_NE(r.err.find("Usage: mccabe-thiele"), std::string::npos) << args[0];
   }
+}
+
+TEST(Program, ExportsTheFinishedDiagramOnly) {
+  const std::string folder = ::testing::TempDir();
+  struct Case {
+    const char* input;
+    bool written;
+  };
+  const Case cases[] = {{"0.5 0.9 0.1 1 0.5 2.5\n", true}, {"0.5 0.9 0.1 1 -1 2.5\n", false}};
+  for (const Case& c : cases) {
+    const std::string png = folder + "export.png", svg = folder + "export.svg";
+    std::remove(png.c_str());
+    std::remove(svg.c_str());
+    runprogram({"--png", png, "--svg", svg}, c.input);
+    EXPECT_EQ(std::filesystem::exists(png), c.written) << c.input;
+    EXPECT_EQ(std::filesystem::exists(svg), c.written) << c.input;
+  }
+}
+
+TEST(Program, ExportThatCannotBeWrittenFailsAfterTheRun) {
+  const ProcessResult r = runprogram({"--png", "/nonexistent/diagram.png"}, "0.5 0.9 0.1 1 2 2.5\n");
+  EXPECT_EQ(r.out, title + allprompts + resultpage("7"));
+  EXPECT_EQ(r.err, "mccabe-thiele: cannot write /nonexistent/diagram.png: No such file or directory\n");
+  EXPECT_EQ(r.status, 1);
 }
 
 TEST(Program, OutputThatCannotBeWrittenIsAFailure) {
