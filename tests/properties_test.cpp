@@ -96,7 +96,6 @@ struct Point {
 };
 
 /// Where the feed line from (xf, xf) meets the curve: the pinch.
-
 Point pinch(const Curve& eq, real xf, int f) {
   switch (f) {
     case 1: return {xf, eq.y(xf)};
@@ -173,8 +172,9 @@ std::optional<DesignInputs> comfortabledesign(std::mt19937_64& random) {
   return in;
 }
 
-// A design comfortably above the minimum in reals that still pinches in pixels: with xd less
-// than a pixel right of xf, the vapour feed's meeting point is drawn on the curve. The one such
+// A design comfortably above the minimum in reals that still pinches in pixels: xd lies a
+// quarter of a pixel right of xf, the real meeting point under a pixel below the curve, and the
+// drawn one, two pixels left of it, above the curve; the walk comes to rest there. The one such
 // design in 300000 random ones without the filter above; the filter refuses it.
 TEST(Properties, PixelRoundingCanPinchAComfortableDesign) {
   const DesignInputs in = testing::design(0x1.f810d2p-1f, 0x1.f8671ep-1f, 0x1.0ab014p-4f, 2,
