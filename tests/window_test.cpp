@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "display/window/windowpresenter.h"
@@ -106,16 +107,28 @@ KeyCodes waitwhile(WindowPresenter& presenter, const Framebuffer& screen, Drive 
   return key;
 }
 
-TEST(Window, ShowsTheScreenPixelForPixelAndScaledByWholeMultiples) {
-  REQUIRE_X_TOOLS();
-  Xvfb x;
-  ASSERT_TRUE(x.running());
-  ScopedEnv display("DISPLAY", x.display().c_str()), wayland("WAYLAND_DISPLAY", nullptr);
-  Keyboard keyboard(false);
-  WindowPresenter presenter(keyboard);
-  std::string reason;
-  ASSERT_TRUE(presenter.open(reason)) << reason;
+/// An open window on a private X server, for the presenter's own tests.
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIRE_X_TOOLS();
+    server.emplace();
+    ASSERT_TRUE(server->running());
+    display.emplace("DISPLAY", server->display().c_str());
+    wayland.emplace("WAYLAND_DISPLAY", nullptr);
+    std::string reason;
+    ASSERT_TRUE(presenter.open(reason)) << reason;
+  }
+  void TearDown() override { presenter.close(); }
 
+  std::optional<Xvfb> server;
+  std::optional<ScopedEnv> display, wayland;
+  Keyboard keyboard{false};
+  WindowPresenter presenter{keyboard};
+};
+
+TEST_F(Window, ShowsTheScreenPixelForPixelAndScaledByWholeMultiples) {
+  const Xvfb& x = *server;
   const Framebuffer screen = pattern();
   struct Size {
     int width, height;
@@ -139,18 +152,10 @@ TEST(Window, ShowsTheScreenPixelForPixelAndScaledByWholeMultiples) {
   for (const auto& [seen, want] : shots)
     EXPECT_EQ(differences(seen, want), 0u) << "window " << want.width << "x" << want.height
                                            << ", screenshot " << seen.width << "x" << seen.height;
-  presenter.close();
 }
 
-TEST(Window, ClosingTheWindowCountsAsAKey) {
-  REQUIRE_X_TOOLS();
-  Xvfb x;
-  ASSERT_TRUE(x.running());
-  ScopedEnv display("DISPLAY", x.display().c_str()), wayland("WAYLAND_DISPLAY", nullptr);
-  Keyboard keyboard(false);
-  WindowPresenter presenter(keyboard);
-  std::string reason;
-  ASSERT_TRUE(presenter.open(reason)) << reason;
+TEST_F(Window, ClosingTheWindowCountsAsAKey) {
+  const Xvfb& x = *server;
   const Framebuffer screen = pattern();
   bool sent = false;
   const KeyCodes key = waitwhile(presenter, screen, [&] {
@@ -161,7 +166,6 @@ TEST(Window, ClosingTheWindowCountsAsAKey) {
   EXPECT_EQ(key, (KeyCodes{windowclosedkey, std::nullopt}));
   // A closed window has nothing left to wait on: the next wait ends at once.
   EXPECT_EQ(presenter.showandwait(screen), (KeyCodes{windowclosedkey, std::nullopt}));
-  presenter.close();
 }
 
 const std::string design = "0.5 0.9 0.1 1 2 2.5\n";
