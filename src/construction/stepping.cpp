@@ -1,8 +1,8 @@
 #include "construction/stepping.h"
 
+#include <array>
 #include <bitset>
 #include <memory>
-#include <array>
 
 #include "construction/arithmetic.h"
 

@@ -9,7 +9,7 @@ constexpr std::uint8_t maxcolour = 15;
 std::uint8_t tocolour(std::int16_t c) { return static_cast<std::uint8_t>(c & maxcolour); }
 }  // namespace
 
-void Surface::initgraph(std::int16_t& driver, std::int16_t& mode, const char* /*path*/) {
+void Surface::initgraph(std::int16_t& driver, std::int16_t& /*mode*/, const char* /*path*/) {
   // There is no driver file to load: the presenter is the display.
   std::string reason;
   if (!presenter_.open(reason)) {
@@ -17,7 +17,6 @@ void Surface::initgraph(std::int16_t& driver, std::int16_t& mode, const char* /*
     driver = -2;
     return;
   }
-  (void)mode;
   open_ = true;
   colour_ = maxcolour;
   framebuffer_.pixels.fill(0);

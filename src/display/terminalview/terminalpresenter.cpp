@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <type_traits>
 #include <vector>
 
 #include "display/presentermodule.h"
@@ -101,3 +102,4 @@ void TerminalPresenter::close() {
 extern "C" mt::Presenter* mccabethiele_terminalpresenter(mt::Keyboard& keyboard, bool outputisterminal) {
   return new mt::TerminalPresenter(keyboard, outputisterminal);
 }
+static_assert(std::is_same_v<decltype(&mccabethiele_terminalpresenter), mt::PresenterFactory>);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "display/presentermodule.h"
@@ -175,3 +176,4 @@ KeyCodes WindowPresenter::showandwait(const Framebuffer& screen) {
 extern "C" mt::Presenter* mccabethiele_windowpresenter(mt::Keyboard& keyboard, bool) {
   return new mt::WindowPresenter(keyboard);
 }
+static_assert(std::is_same_v<decltype(&mccabethiele_windowpresenter), mt::PresenterFactory>);
