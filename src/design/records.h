@@ -1,0 +1,102 @@
+// The plain records of a column design in real arithmetic: what is asked for, and what the design
+// model finds. Mole fractions are those of the more volatile component; flows are per mole of
+// feed. The model fills these; the writers only read them.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace mt::design {
+
+/// A bad specification: the option (or batch column) at fault and what its valid range is.
+/// Caught once where a subcommand starts (exit status 2), or per row in a batch.
+class SpecError : public std::invalid_argument {
+ public:
+  SpecError(std::string option, const std::string& reason)
+      : std::invalid_argument(option + ": " + reason), option_(std::move(option)) {}
+  const std::string& option() const { return option_; }
+
+ private:
+  std::string option_;
+};
+
+/// A column as specified. Exactly one of `reflux` and `refluxfactor` is set.
+struct DesignSpec {
+  double xf = 0;  ///< feed
+  double xd = 0;  ///< distillate
+  double xb = 0;  ///< bottoms
+  double q = 1;   ///< feed quality: liquid added to the stripping section per mole of feed
+  std::optional<double> reflux;        ///< R = L/D in the rectifying section
+  std::optional<double> refluxfactor;  ///< R / Rmin
+  double murphree = 1;                 ///< Murphree vapour efficiency of every plate, (0, 1]
+};
+
+enum class Section { rectifying, stripping };
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+/// Where the operating lines first touch the equilibrium curve at the minimum reflux: on the
+/// q-line (feed) or inside a section (tangent).
+struct Pinch {
+  enum class Kind { feed, tangent };
+  Kind kind = Kind::feed;
+  Point at;
+  Section section = Section::rectifying;
+};
+
+/// One equilibrium stage, counted from the top: the liquid x leaving it and the vapour y rising
+/// from it, and the operating line in force below it.
+struct Stage {
+  int stage = 0;
+  double x = 0;
+  double y = 0;
+  Section section = Section::rectifying;
+  std::optional<double> temperature;  ///< bubble point, °C, where the curve knows it
+};
+
+/// Molar flows per mole of feed.
+struct Flows {
+  double distillate = 0;
+  double bottoms = 0;
+  double liquidrectifying = 0;
+  double vapourrectifying = 0;
+  double liquidstripping = 0;
+  double vapourstripping = 0;
+  double boilupratio = 0;  ///< V'/B
+};
+
+struct Azeotrope {
+  double x = 0;
+  std::optional<double> temperature;  ///< °C, where the curve knows it
+};
+
+/// The design of one column. Counts include the partial reboiler; plates = stages − 1.
+struct DesignResult {
+  DesignSpec inputs;
+  bool infinite = false;               ///< R ≤ Rmin: no staircase reaches xb
+  std::optional<int> stages;           ///< empty when infinite
+  std::optional<double> stagesfractional;
+  std::optional<int> plates;
+  std::optional<int> feedstage;
+  double reflux = 0;
+  double refluxmin = 0;
+  double refluxfactor = 0;
+  Pinch pinch;
+  int stagesmin = 0;                   ///< at total reflux, stepped on the diagonal
+  double stagesminfractional = 0;
+  std::optional<double> fenske;        ///< for a constant relative volatility only
+  std::optional<double> gilliland;     ///< Molokanov's form; empty when infinite
+  Point intersection;                  ///< where the two operating lines cross
+  Flows flows;
+  std::vector<Azeotrope> azeotropes;
+  std::vector<Stage> stagetable;
+  std::vector<std::string> warnings;   ///< one line each, for the report
+  std::string stopreason;              ///< why stepping stopped short, when it did
+};
+
+}  // namespace mt::design
