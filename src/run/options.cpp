@@ -2,6 +2,14 @@
 
 namespace mt {
 
+std::optional<DisplayMode> parsedisplaymode(std::string_view name) {
+  if (name == "auto") return DisplayMode::automatic;
+  if (name == "window") return DisplayMode::window;
+  if (name == "terminal") return DisplayMode::terminal;
+  if (name == "none") return DisplayMode::none;
+  return std::nullopt;
+}
+
 std::string usage() {
   return "Usage: mccabe-thiele [--display MODE] [--png FILE] [--svg FILE]\n"
          "       mccabe-thiele --help | --version\n"
