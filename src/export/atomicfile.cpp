@@ -10,25 +10,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tty/streams.h"
+
 namespace mt {
 namespace {
 
 [[noreturn]] void fail(const std::string& path, int error) {
   throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
-}
-
-bool writeall(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // The permissions a newly created file would get: mkstemp makes it private to the owner.

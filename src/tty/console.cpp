@@ -1,5 +1,7 @@
 #include "tty/console.h"
 
+#include "tty/escapes.h"
+
 #include <string>
 
 namespace mt {
@@ -28,7 +30,7 @@ void Console::write(std::string_view text) {
 
 void Console::clrscr() {
   if (form_ == ConsoleForm::terminal) {
-    out_.write("\x1b[H\x1b[2J");
+    out_.write(escapes::clear);
   } else {
     // A stream cannot be cleared: a new page starts on a line of its own.
     endline();
@@ -42,7 +44,7 @@ void Console::gotoxy(int column, int row) {
     const TerminalSize screen = size_();
     if ((screen.columns > 0 && column > screen.columns) || (screen.rows > 0 && row > screen.rows))
       return;
-    out_.write("\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H");
+    out_.write(escapes::cursorto(column, row));
   } else if (row > row_) {
     out_.write(std::string(static_cast<std::size_t>(row - row_), '\n') +
                std::string(static_cast<std::size_t>(column - 1), ' '));

@@ -12,19 +12,25 @@ void FdSink::write(std::string_view bytes) {
   if (unbuffered_ || buffer_.size() >= 4096) flush();
 }
 
-void FdSink::flush() {
+bool writeall(int fd, std::string_view bytes) {
   std::size_t done = 0;
-  while (done < buffer_.size()) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      const int error = n < 0 ? errno : EIO;
-      buffer_.clear();
-      throw OutputError(std::string("cannot write the output: ") + std::strerror(error));
+      if (n == 0) errno = EIO;
+      return false;
     }
     done += static_cast<std::size_t>(n);
   }
+  return true;
+}
+
+void FdSink::flush() {
+  const bool written = writeall(fd_, buffer_);
+  const int error = errno;
   buffer_.clear();
+  if (!written) throw OutputError(std::string("cannot write the output: ") + std::strerror(error));
 }
 
 int FdSource::get() {

@@ -18,6 +18,10 @@ class OutputError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Writes all of `bytes` to descriptor `fd`, again after an interruption or a short write.
+/// Returns false with errno set when it cannot (EIO where the descriptor took nothing).
+bool writeall(int fd, std::string_view bytes);
+
 class ByteSink {
  public:
   virtual ~ByteSink() = default;

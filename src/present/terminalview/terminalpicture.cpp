@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "tty/escapes.h"
+
 namespace mt {
 namespace {
 
@@ -44,10 +46,6 @@ ChafaPixelMode pixelmode(TerminalGraphics graphics) {
     case TerminalGraphics::symbols: break;
   }
   return CHAFA_PIXEL_MODE_SYMBOLS;
-}
-
-std::string cursorto(int column, int row) {
-  return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
 }
 
 struct Unref {
@@ -227,21 +225,22 @@ std::string TerminalPicture::draw(const Framebuffer& screen,
   const int left = 1 + std::max(0, terminal.columns - layout.columns) / 2;
   const int top = 1 + std::max(0, terminal.rows - 1 - layout.rows) / 2;
   // Black everywhere first (the terminal's erase takes the current background).
-  std::string out = "\x1b[0m\x1b[40m\x1b[H\x1b[2J";
+  std::string out = std::string(escapes::resetcolours) + std::string(escapes::blackbackground) +
+                    std::string(escapes::clear);
   if (symbols) {
     // Row by row at the picture's own column, so that nothing wraps or scrolls.
     std::size_t start = 0;
     for (int row = 0; start <= picture.size() && row < layout.rows; ++row) {
       std::size_t end = picture.find('\n', start);
       if (end == std::string::npos) end = picture.size();
-      out += cursorto(left, top + row);
+      out += escapes::cursorto(left, top + row);
       out.append(picture, start, end - start);
       start = end + 1;
     }
   } else {
-    out += cursorto(left, top) + picture;
+    out += escapes::cursorto(left, top) + picture;
   }
-  out += "\x1b[0m";
+  out += escapes::resetcolours;
   return out;
 }
 

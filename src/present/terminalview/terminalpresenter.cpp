@@ -3,11 +3,12 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <type_traits>
 #include <vector>
 
 #include "present/modulepresenter.h"
+#include "tty/escapes.h"
+#include "tty/streams.h"
 #include "tty/terminalmodes.h"
 
 extern char** environ;
@@ -18,12 +19,13 @@ namespace {
 // How often the terminal's size is looked at while waiting, in milliseconds.
 constexpr int resizepollms = 200;
 
-constexpr std::string_view enterscreen = "\x1b[?1049h\x1b[?25l\x1b[0m\x1b[40m\x1b[H\x1b[2J";
+const std::string enterscreen = std::string(escapes::alternatescreen) +
+                                std::string(escapes::hidecursor) +
+                                std::string(escapes::resetcolours) +
+                                std::string(escapes::blackbackground) + std::string(escapes::clear);
 // Also what a signal writes on its way out, so it must stay short and complete in itself.
-constexpr std::string_view leavescreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
-constexpr std::string_view clearscreen = "\x1b[H\x1b[2J";
-// kitty keeps images apart from the text; they are deleted explicitly.
-constexpr std::string_view deletekittyimages = "\x1b_Ga=d\x1b\\";
+const std::string leavescreen = std::string(escapes::resetcolours) +
+                                std::string(escapes::showcursor) + std::string(escapes::mainscreen);
 
 std::vector<std::string> environment() {
   std::vector<std::string> entries;
@@ -34,13 +36,8 @@ std::vector<std::string> environment() {
 }  // namespace
 
 void TerminalPresenter::send(std::string_view bytes) const {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(out_, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // a terminal that is gone shows nothing; the console reports the output
-    done += static_cast<std::size_t>(n);
-  }
+  // A terminal that is gone shows nothing; the console reports the output.
+  (void)writeall(out_, bytes);
 }
 
 TerminalGeometry TerminalPresenter::geometry() const {
@@ -88,9 +85,9 @@ KeyCodes TerminalPresenter::showandwait(const Framebuffer& screen) {
 void TerminalPresenter::close() {
   if (!open_) return;
   std::string bytes;
-  if (picture_->graphics() == TerminalGraphics::kitty) bytes += deletekittyimages;
+  if (picture_->graphics() == TerminalGraphics::kitty) bytes += escapes::deletekittyimages;
   bytes += leavescreen;
-  bytes += clearscreen;
+  bytes += escapes::clear;
   send(bytes);
   terminal::setundo("");
   open_ = false;
