@@ -10,6 +10,7 @@
 #   present       presenter kinds, the module loader, the automatic choice        (raster, tty)
 #   construction  the classic pixel construction                                  (raster)
 #   run           the classic run: options, dialogue, number reads, sequence      (all above)
+#   batch         designs from a CSV file, streamed through threads in order       (tty)
 
 set(MT_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/../src)
 
@@ -39,7 +40,10 @@ target_link_libraries(mt-present PUBLIC ${CMAKE_DL_LIBS})
 mt_layer(construction USES raster)
 mt_layer(run USES construction export present raster tty)
 target_compile_definitions(mt-run PUBLIC MT_VERSION="${PROJECT_VERSION}")
+find_package(Threads REQUIRED)
+mt_layer(batch USES tty)
+target_link_libraries(mt-batch PUBLIC csv Threads::Threads)
 
 # Everything the program is made of but main and the presenter modules. Object libraries pass
 # their objects only to what links them directly, so users list them all.
-set(MT_CORE_LAYERS mt-run mt-construction mt-present mt-export mt-raster mt-tty)
+set(MT_CORE_LAYERS mt-batch mt-run mt-construction mt-present mt-export mt-raster mt-tty)
