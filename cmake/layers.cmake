@@ -41,8 +41,9 @@ mt_layer(construction USES raster)
 mt_layer(run USES construction export present raster tty)
 target_compile_definitions(mt-run PUBLIC MT_VERSION="${PROJECT_VERSION}")
 find_package(Threads REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
 mt_layer(batch USES tty)
-target_link_libraries(mt-batch PUBLIC csv Threads::Threads)
+target_link_libraries(mt-batch PUBLIC mtdesign csv Threads::Threads nlohmann_json::nlohmann_json)
 
 # Everything the program is made of but main and the presenter modules. Object libraries pass
 # their objects only to what links them directly, so users list them all.

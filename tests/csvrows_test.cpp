@@ -25,13 +25,20 @@ void collect(CsvParser& parser, std::string_view text, Rows& rows) {
 
 /// The rows of `stream` fed to a cutter in pieces of the given sizes (cycled), each chunk
 /// parsed on its own; an overlong chunk is the row {"<overlong>"}.
-Rows cutandparse(std::string_view stream, const std::vector<std::size_t>& pieces, std::size_t longestrow) {
-  RowCutter cutter(longestrow);
+Rows cutandparse(std::string_view stream, const std::vector<std::size_t>& pieces, std::size_t longestrow,
+                 bool firstrowapart = false) {
+  RowCutter cutter(longestrow, firstrowapart);
   CsvParser parser;
   Rows rows;
+  bool first = firstrowapart;
   const auto parsechunk = [&](const Chunk& c) {
+    const std::size_t before = rows.size();
     if (c.overlong) rows.push_back({"<overlong>"});
     else collect(parser, c.text, rows);
+    if (first && rows.size() > before) {
+      rows.push_back({"<header ends>"});
+      first = false;
+    }
   };
   for (std::size_t at = 0, i = 0; at < stream.size(); ++i) {
     const std::size_t n = std::min(pieces[i % pieces.size()], stream.size() - at);
@@ -58,7 +65,12 @@ TEST(RowCutter, ChunksParseAsTheWholeStreamDoes) {
     std::string stream(random() % 60, ' ');
     for (char& c : stream) c = alphabet[random() % alphabet.size()];
     const std::vector<std::size_t> pieces{1 + random() % 7, 1 + random() % 13, 1 + random() % 3};
-    ASSERT_EQ(cutandparse(stream, pieces, 1 << 20), parsewhole(stream)) << "stream: " << testing::PrintToString(stream);
+    const Rows whole = parsewhole(stream);
+    ASSERT_EQ(cutandparse(stream, pieces, 1 << 20), whole) << "stream: " << testing::PrintToString(stream);
+    // A header apart: the first chunk with a row in it holds that row and nothing else.
+    Rows header = whole;
+    if (!header.empty()) header.insert(header.begin() + 1, {"<header ends>"});
+    ASSERT_EQ(cutandparse(stream, pieces, 1 << 20, true), header) << "stream: " << testing::PrintToString(stream);
   }
 }
 
@@ -75,6 +87,7 @@ TEST(RowCutter, RowsTooLongToKeepBecomeOverlongChunksInTheirPlace) {
       {"a line end inside its quotes", "a\n\"" + longrow + "\n" + longrow + "\"\nb\r\n",
        {{"a"}, {"<overlong>"}, {"b"}}},
       {"one at the limit is kept", std::string(16, 'y') + "\n", {{std::string(16, 'y')}}},
+      {"one just over it, begun after a row", "a\n" + std::string(17, 'z') + "\n", {{"a"}, {"<overlong>"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

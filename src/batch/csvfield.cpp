@@ -9,8 +9,11 @@ bool blank(char c) { return c == ' ' || c == '\t'; }
 
 bool needsquotes(std::string_view field) {
   if (field.empty()) return false;
-  return field.find_first_of(",\"\r\n") != std::string_view::npos || blank(field.front()) ||
-         blank(field.back());
+  if (blank(field.front()) || blank(field.back())) return true;
+  // One pass: most fields are short numbers, where four searches would cost more than the field.
+  for (const char c : field)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
 }
 
 }  // namespace

@@ -18,8 +18,11 @@ InputError readerror(int error) {
 
 }  // namespace
 
-InputChunks::InputChunks(int fd, std::size_t blocksize, std::size_t longestrow)
-    : fd_(fd), wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), block_(blocksize, '\0'), cutter_(longestrow) {
+InputChunks::InputChunks(int fd, std::size_t blocksize, std::size_t longestrow, bool headerapart)
+    : fd_(fd),
+      wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      block_(blocksize, '\0'),
+      cutter_(longestrow, headerapart) {
   if (wake_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
 }
 

@@ -22,8 +22,8 @@ class InputError : public std::runtime_error {
 class InputChunks {
  public:
   /// Reads `fd` (not owned) `blocksize` bytes at a time; rows above `longestrow` bytes are
-  /// dropped as overlong chunks.
-  InputChunks(int fd, std::size_t blocksize, std::size_t longestrow);
+  /// dropped as overlong chunks; with `headerapart` the first row comes in a chunk of its own.
+  InputChunks(int fd, std::size_t blocksize, std::size_t longestrow, bool headerapart);
   ~InputChunks();
   InputChunks(const InputChunks&) = delete;
   InputChunks& operator=(const InputChunks&) = delete;

@@ -4,6 +4,7 @@
 // not characters.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -21,7 +22,9 @@ struct Chunk {
 class RowCutter {
  public:
   /// Rows longer than `longestrow` bytes are not kept: each becomes an overlong chunk of its own.
-  explicit RowCutter(std::size_t longestrow) : longestrow_(longestrow) {}
+  /// With `firstrowapart` the first row (a header) ends a chunk of its own.
+  explicit RowCutter(std::size_t longestrow, bool firstrowapart = false)
+      : longestrow_(longestrow), firstrowapart_(firstrowapart) {}
 
   /// Takes the next bytes of the stream; the chunks they complete, in order.
   std::vector<Chunk> take(std::string_view bytes);
@@ -32,15 +35,21 @@ class RowCutter {
   // libcsv's states as far as they decide where a row ends: before a field, inside an
   // unquoted or a quoted one, or just after a quote inside a quoted field (with blanks after
   // it or not: a quote after blanks is a literal one).
-  enum class State { fieldstart, unquoted, quoted, closed, closedblanks };
-  /// Moves the state over byte `c`; true when `c` ends a row.
-  bool step(unsigned char c);
+  enum class State : unsigned char { fieldstart, unquoted, quoted, closed, closedblanks };
+  /// The next state for each state and class of byte, and whether the byte ends a row.
+  static const std::array<unsigned char, 40> transitions;
+  /// Passes over bytes[from, …) up to the next quote at once where that is safe (in a quoted
+  /// field, or unquoted with no overlong row possible), setting `lastend` past the last row end
+  /// in them; the offset reached (`from` when the bytes must go one by one).
+  std::size_t run(std::string_view bytes, std::size_t from, std::size_t& lastend);
 
   std::size_t longestrow_;
+  bool firstrowapart_;
   State state_ = State::fieldstart;
   std::string pending_;         // the bytes of the row in progress
   std::size_t rowlength_ = 0;  // of the row in progress, in bytes
   bool skipping_ = false;      // inside an overlong row, dropping its bytes
+  bool rowbegun_ = false;      // more than blanks since the last row end: not a blank line
 };
 
 }  // namespace mt::batch

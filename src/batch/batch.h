@@ -1,0 +1,31 @@
+// A batch of designs: a CSV of inputs in, one result row per input row out (CSV or a JSON
+// array), in input order whatever the number of threads, streamed in bounded memory so that the
+// output begins before the input ends. A bad row is reported in its place; it stops nothing.
+#pragma once
+
+#include <cstddef>
+
+namespace mt::batch {
+
+enum class BatchFormat { csv, json };
+
+struct BatchOptions {
+  BatchFormat format = BatchFormat::csv;
+  int jobs = 1;  ///< worker threads
+};
+
+struct BatchSummary {
+  std::size_t rows = 0;
+  std::size_t failed = 0;  ///< rows with status error
+};
+
+/// The cores this process may run on.
+int availablecores();
+
+/// Reads the batch from descriptor `in` and writes the results to `out`, drawing the progress
+/// on `progress` when that is a terminal. Throws design::SpecError for a header that does not
+/// name the columns a design needs (nothing is written then), InputError when the input cannot
+/// be read and OutputError when the output cannot be written.
+BatchSummary runbatch(int in, int out, int progress, const BatchOptions& options);
+
+}  // namespace mt::batch
