@@ -39,7 +39,8 @@ DesignSpec byfactor(DesignSpec in, double factor) {
 double clearance(const DesignSpec& in, const Equilibrium& curve, double reflux, double x) {
   const double d = (in.xf - in.xb) / (in.xd - in.xb);
   const double rectifying = in.xd + reflux / (reflux + 1) * (x - in.xd);
-  const double stripping = in.xb + (reflux * d + in.q) / ((reflux + 1) * d - (1 - in.q)) * (x - in.xb);
+  const double stripping =
+      in.xb + (reflux * d + in.q) / ((reflux + 1) * d - (1 - in.q)) * (x - in.xb);
   return curve.y(x) - std::min(rectifying, stripping);
 }
 
@@ -141,16 +142,14 @@ TEST(Column, MinimumRefluxClosedForms) {
     double alpha, xf, xd, xb;
   };
   const Case cases[] = {
-      {2.5, 0.5, 0.9, 0.1},  {1.2, 0.4, 0.95, 0.05}, {4, 0.3, 0.99, 0.01},
-      {2, 0.6, 0.7, 0.4},    {10, 0.05, 0.5, 0.004}, {2.5, 0.85, 0.9, 0.1},
+      {2.5, 0.5, 0.9, 0.1}, {1.2, 0.4, 0.95, 0.05}, {4, 0.3, 0.99, 0.01},
+      {2, 0.6, 0.7, 0.4},   {10, 0.05, 0.5, 0.004}, {2.5, 0.85, 0.9, 0.1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.alpha << " " << c.xf << " " << c.xd << " " << c.xb);
     const ConstantAlpha curve(c.alpha);
-    const double liquid =
-        (c.xd / c.xf - c.alpha * (1 - c.xd) / (1 - c.xf)) / (c.alpha - 1);
-    const double vapour =
-        (c.alpha * c.xd / c.xf - (1 - c.xd) / (1 - c.xf)) / (c.alpha - 1) - 1;
+    const double liquid = (c.xd / c.xf - c.alpha * (1 - c.xd) / (1 - c.xf)) / (c.alpha - 1);
+    const double vapour = (c.alpha * c.xd / c.xf - (1 - c.xd) / (1 - c.xf)) / (c.alpha - 1) - 1;
     const double tolerance = 1e-12 * (1 + liquid);
     EXPECT_NEAR(designcolumn(column(c.xf, c.xd, c.xb, 1, 50), curve).refluxmin,
                 std::max(liquid, 0.0), tolerance);
@@ -169,9 +168,8 @@ TEST(Column, IdentitiesOverManyDesigns) {
     for (const double xf : {0.3, 0.5, 0.7}) {
       for (const auto& [xd, xb] : {std::pair{0.9, 0.1}, {0.95, 0.05}, {0.995, 0.02}}) {
         for (const double q : {-0.5, 0.0, 0.5, 1.0, 1.5}) {
-          SCOPED_TRACE(::testing::Message()
-                       << "alpha " << alpha << " xf " << xf << " xd " << xd << " xb " << xb
-                       << " q " << q);
+          SCOPED_TRACE(::testing::Message() << "alpha " << alpha << " xf " << xf << " xd " << xd
+                                            << " xb " << xb << " q " << q);
           // Multiples of the minimum, or of 0.1 where the column needs no reflux.
           const double rmin = minimumreflux(column(xf, xd, xb, q, 1), curve).reflux;
           int previous = std::numeric_limits<int>::max();
@@ -189,7 +187,8 @@ TEST(Column, IdentitiesOverManyDesigns) {
             ++designs;
             const Flows& f = r.flows;
             EXPECT_NEAR(f.distillate * xd + f.bottoms * xb, xf, 1e-15);
-            EXPECT_NEAR(f.liquidstripping - f.vapourstripping, f.bottoms, 1e-12 * (1 + f.liquidstripping));
+            EXPECT_NEAR(f.liquidstripping - f.vapourstripping, f.bottoms,
+                        1e-12 * (1 + f.liquidstripping));
             const Point& p = r.intersection;
             EXPECT_NEAR(q * p.x - (q - 1) * p.y, xf, 1e-12);
             EXPECT_NEAR((r.reflux * p.x + xd) / (r.reflux + 1), p.y, 1e-12);
@@ -231,7 +230,8 @@ TEST(Column, MurphreePlatesGiveBackTheirEfficiency) {
     EXPECT_GT(*r.stagesfractional, 7.1358);
     const std::vector<Stage>& t = r.stagetable;
     for (std::size_t n = 0; n + 1 < t.size(); ++n)
-      EXPECT_NEAR((t[n].y - t[n + 1].y) / (curve.y(t[n].x) - t[n + 1].y), e, 1e-9) << "plate " << n + 1;
+      EXPECT_NEAR((t[n].y - t[n + 1].y) / (curve.y(t[n].x) - t[n + 1].y), e, 1e-9)
+          << "plate " << n + 1;
     EXPECT_NEAR(t.back().x, curve.x(t.back().y), 1e-15) << "the reboiler is at equilibrium";
     if (e == 0.6) {
       // Independent stepping, the plates solved by bisection.
@@ -312,6 +312,7 @@ TEST(Column, InfiniteAndNearlyInfinite) {
     for (const double factor : {1 + 1e-15, 1 + 1e-12}) {
       const DesignResult r = designcolumn(byfactor(in, factor), c.curve);
       EXPECT_EQ(r.infinite, !r.stages);
+      EXPECT_LT(r.stagetable.size(), 1000000u);
       if (r.infinite) {
         EXPECT_NE(r.stopreason.find("no progress"), std::string::npos) << r.stopreason;
       }
@@ -326,7 +327,8 @@ TEST(Column, Warnings) {
   EXPECT_NE(close.warnings[0].find("below 1.05"), std::string::npos) << close.warnings[0];
 
   // No cap on the count: a close-boiling pair to high purity.
-  const DesignResult many = designcolumn(byfactor(column(0.5, 0.999, 0.001, 1, 1), 1.5), ConstantAlpha(1.1));
+  const DesignResult many =
+      designcolumn(byfactor(column(0.5, 0.999, 0.001, 1, 1), 1.5), ConstantAlpha(1.1));
   ASSERT_TRUE(many.stages);
   EXPECT_GT(*many.stages, 200);
   EXPECT_EQ(many.stagetable.size(), static_cast<std::size_t>(*many.stages));
@@ -373,7 +375,8 @@ TEST(Column, BadInputsNameTheirOption) {
       {"both", with([](DesignSpec& s) { s.refluxfactor = 1.5; }), "reflux", "not both", curve},
       {"neither", with([](DesignSpec& s) { s.reflux.reset(); }), "reflux", "reflux factor", curve},
       {"reflux 0", with([](DesignSpec& s) { s.reflux = 0; }), "reflux", "greater than 0", curve},
-      {"reflux NaN", with([&](DesignSpec& s) { s.reflux = nan; }), "reflux", "greater than 0", curve},
+      {"reflux NaN", with([&](DesignSpec& s) { s.reflux = nan; }), "reflux", "greater than 0",
+       curve},
       {"reflux inf", with([&](DesignSpec& s) { s.reflux = inf; }), "reflux", "finite", curve},
       {"factor -1", byfactor(good, -1), "reflux_factor", "greater than 0", curve},
       {"factor NaN", byfactor(good, nan), "reflux_factor", "greater than 0", curve},
@@ -382,14 +385,14 @@ TEST(Column, BadInputsNameTheirOption) {
       {"murphree NaN", with([&](DesignSpec& s) { s.murphree = nan; }), "murphree", "(0, 1]", curve},
       // D = 1/2: V' = (R + 1)/2 − 1.5 is 0 at R = 2.
       {"no stripping vapour", column(0.5, 0.9, 0.1, -0.5, 2), "reflux", "must be above 2", curve},
-      // The feed line meets the curve below xb, so the minimum reflux is the rectifying line's touch
-      // at xb, 1.22; V' = 0 at R = 19.
+      // The feed line meets the curve below xb, so the minimum reflux is the rectifying line's
+      // touch at xb, 1.22; V' = 0 at R = 19.
       {"no stripping vapour by factor", byfactor(column(0.5, 0.9, 0.4, -3, 1), 2), "reflux_factor",
        "reflux factor must be above", curve},
       {"no minimum to multiply", byfactor(column(0.85, 0.9, 0.1, 1, 1), 2), "reflux_factor",
        "minimum reflux is 0", curve},
-      {"distillate beyond the azeotrope", column(0.5, 0.95, 0.1, 1, 2), "xd", "azeotrope x = 0.8943",
-       ethanol},
+      {"distillate beyond the azeotrope", column(0.5, 0.95, 0.1, 1, 2), "xd",
+       "azeotrope x = 0.8943", ethanol},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -401,7 +404,8 @@ TEST(Column, BadInputsNameTheirOption) {
       EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
     }
   }
-  for (const double alpha : {1.0, 0.5, nan, inf}) EXPECT_THROW(ConstantAlpha{alpha}, SpecError) << alpha;
+  for (const double alpha : {1.0, 0.5, nan, inf})
+    EXPECT_THROW(ConstantAlpha{alpha}, SpecError) << alpha;
 }
 
 }  // namespace

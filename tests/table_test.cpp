@@ -77,7 +77,10 @@ TEST(Table, PointsThatAreNoCurve) {
     const char* reason;
   };
   const Case cases[] = {
-      {"x back", {{0.2, 0.3}, {0.1, 0.4}}, Interpolation::linear, "point 2 (0.1, 0.4): x must increase"},
+      {"x back",
+       {{0.2, 0.3}, {0.1, 0.4}},
+       Interpolation::linear,
+       "point 2 (0.1, 0.4): x must increase"},
       {"x twice", {{0.2, 0.3}, {0.2, 0.4}}, Interpolation::linear, "x must increase strictly"},
       {"y falls", {{0.2, 0.4}, {0.3, 0.35}}, Interpolation::linear, "y must not decrease"},
       {"y above 1", {{0.2, 1.2}}, Interpolation::linear, "y must lie in [0, 1]"},
@@ -85,8 +88,8 @@ TEST(Table, PointsThatAreNoCurve) {
       {"NaN", {{NAN, 0.5}}, Interpolation::linear, "x must lie in [0, 1]"},
       {"end at 0", {{0, 0.1}, {0.5, 0.6}}, Interpolation::linear, "y must be 0 at x = 0"},
       {"end at 1", {{0.5, 0.6}, {1, 0.9}}, Interpolation::linear, "y must be 1 at x = 1"},
-      {"nothing inside", {}, Interpolation::linear, "at least 1 points strictly between"},
-      {"one inside, pchip", {{0.5, 0.7}}, Interpolation::pchip, "at least 2 points strictly"},
+      {"nothing inside", {}, Interpolation::linear, "at least one point strictly between"},
+      {"one inside, pchip", {{0.5, 0.7}}, Interpolation::pchip, "at least two points strictly"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,9 +106,9 @@ TEST(Table, PointsThatAreNoCurve) {
 
 /// A scratch folder of files, removed afterwards.
 struct Files {
-  fs::path folder = fs::temp_directory_path() /
-                    ("mt-table-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path folder =
+      fs::temp_directory_path() / ("mt-table-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   Files() { fs::create_directories(folder); }
   ~Files() { fs::remove_all(folder); }
   std::string write(const std::string& name, const std::string& text) const {

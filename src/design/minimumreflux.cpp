@@ -46,9 +46,9 @@ MinimumReflux feedpinch(const Column& c, const Point& p) {
 void requireabovediagonal(const Equilibrium& curve, const std::vector<double>& xs) {
   for (const double x : xs) {
     if (!(curve.y(x) > x))
-      throw SpecError("equilibrium", "the curve does not lie above the diagonal at x = " +
-                                         decimal(x, 6) +
-                                         ", between xb and xd: no column separates there");
+      throw SpecError("equilibrium",
+                      "the curve does not lie above the diagonal at x = " + decimal(x, 6) +
+                          ", between xb and xd: no column separates there");
   }
 }
 
