@@ -1,6 +1,6 @@
 // mccabe-thiele: McCabe-Thiele design of a binary distillation column.
 #include <fcntl.h>
-#include <sys/ioctl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,13 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "display/console.h"
-#include "display/keyboard.h"
-#include "display/presenters.h"
-#include "display/streams.h"
-#include "display/surface.h"
-#include "display/terminal.h"
+#include "commands/subcommand.h"
+#include "tty/console.h"
+#include "tty/keyboard.h"
+#include "tty/streams.h"
+#include "raster/surface.h"
+#include "tty/surroundings.h"
+#include "tty/terminalmodes.h"
 #include "run/options.h"
+#include "run/presenterchoice.h"
 #include "run/run.h"
 
 namespace {
@@ -33,39 +35,41 @@ bool claim(int fd) {
   return false;
 }
 
-mt::ScreenSize terminalsize() {
-  winsize ws{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0) return {};
-  return {ws.ws_col, ws.ws_row};
-}
-
-/// The terminal form needs a terminal that understands cursor moves.
-bool capableterminal() {
-  const char* term = std::getenv("TERM");
-  return isatty(STDOUT_FILENO) && term && *term && std::string_view(term) != "dumb";
-}
-
 int run(const mt::Options& options) {
   claim(STDIN_FILENO);
   const bool outputopen = claim(STDOUT_FILENO);
   claim(STDERR_FILENO);
-  const bool outputterminal = isatty(STDOUT_FILENO) != 0;
-  mt::Keyboard keyboard(isatty(STDIN_FILENO) || outputterminal);
-  const bool terminalform = capableterminal();
+  const mt::Surroundings around = mt::probesurroundings();
+  mt::Keyboard keyboard(around.interactive());
+  const bool terminalform = around.capableterminal();
   mt::FdSink out(outputopen ? STDOUT_FILENO : -1, terminalform);
   mt::FdSink errors(STDERR_FILENO, true);
   mt::FdSource input(STDIN_FILENO);
   mt::Console console(out, terminalform ? mt::ConsoleForm::terminal : mt::ConsoleForm::plain,
-                      keyboard, terminalsize);
-  const auto presenter = mt::makepresenter(options.display, keyboard, terminalform);
+                      keyboard, [] { return mt::terminalsize(STDOUT_FILENO); });
+  const auto presenter = mt::makepresenter(options.display, keyboard, around);
   mt::Surface surface(*presenter);
   const int status = mt::runsession({console, input, surface, errors}, options);
   mt::terminal::restore();
   return status;
 }
 
+/// A subcommand, `argv[1]`, with its own options; its report goes to standard output.
+int subcommand(int argc, char** argv) {
+  claim(STDIN_FILENO);
+  const bool outputopen = claim(STDOUT_FILENO);
+  claim(STDERR_FILENO);
+  // A reader that goes away is a failed write to report, not a signal that ends the run.
+  signal(SIGPIPE, SIG_IGN);
+  mt::FdSink out(outputopen ? STDOUT_FILENO : -1, false);
+  mt::FdSink errors(STDERR_FILENO, true);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return mt::commands::runsubcommand(args, out, errors);
+}
+
 /// The command line, then the run; returns the exit status.
 int start(int argc, char** argv) {
+  if (argc > 1 && mt::commands::issubcommand(argv[1])) return subcommand(argc, argv);
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const auto parsed = mt::parseoptions(args);
   if (const auto* mistake = std::get_if<std::string>(&parsed)) {

@@ -14,6 +14,14 @@ std::string shortest(double value) {
   return {buffer.data(), end};
 }
 
+std::string significant(double value, int digits) {
+  if (!std::isfinite(value)) return {};
+  std::array<char, 32> buffer{};
+  const auto end =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, digits).ptr;
+  return {buffer.data(), end};
+}
+
 std::string fixed(double value, int decimals) {
   if (!std::isfinite(value)) return {};
   std::array<char, 352> buffer{};  // room for the largest double written out in full

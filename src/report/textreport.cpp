@@ -9,8 +9,8 @@
 namespace mt::report {
 
 const char* const stageconventions =
-    "Stages are equilibrium stages and include the partial reboiler; the total condenser is not a "
-    "stage; stage 1 is the top plate; plates = stages - 1.";
+    "Stages are equilibrium stages and include the partial reboiler; the total condenser is not\n"
+    "a stage; stage 1 is the top plate; plates = stages - 1.";
 
 namespace {
 
@@ -35,6 +35,11 @@ std::string padded(std::string text, std::size_t width) {
 
 std::string padleft(const std::string& text, std::size_t width) {
   return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
 }
 
 /// A report being built: headings and rows of label, symbol and value in fixed columns.
@@ -140,8 +145,9 @@ void stagetable(Report& report, const DesignResult& r) {
   report.heading("Stage table");
   report.line("  stage        x        y  section");
   for (const design::Stage& s : r.stagetable)
-    report.line("  " + padleft(std::to_string(s.stage), 5) + padleft(fixed(s.x, composition), 9) +
-                padleft(fixed(s.y, composition), 9) + "  " + padded(sectionname(s.section), 12) + note(r, s));
+    report.line(trimmed("  " + padleft(std::to_string(s.stage), 5) + padleft(fixed(s.x, composition), 9) +
+                        padleft(fixed(s.y, composition), 9) + "  " + padded(sectionname(s.section), 12) +
+                        note(r, s)));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace mt::report {
 
-/// The conventions the counts follow, as one line of text (the report and --help state it).
+/// The conventions the counts follow, two lines of text (the report and --help state them).
 extern const char* const stageconventions;
 
 std::string textreport(const design::DesignResult& result, const CurveInput& curve);

@@ -1,0 +1,26 @@
+#include "present/modulepresenter.h"
+
+#include <string>
+
+#include "module/moduleloader.h"
+
+namespace mt {
+
+PresenterFactory ModulePresenter::findfactory(std::string& reason) const {
+  return reinterpret_cast<PresenterFactory>(findmodulesymbol(module_, factory_, "presenter", reason));
+}
+
+bool ModulePresenter::open(std::string& reason) {
+  if (!refusal_.empty()) {
+    reason = refusal_;
+    return false;
+  }
+  if (!loaded_) {
+    const PresenterFactory make = findfactory(reason);
+    if (make == nullptr) return false;
+    loaded_.reset(make(keyboard_, around_));
+  }
+  return loaded_->open(reason);
+}
+
+}  // namespace mt
