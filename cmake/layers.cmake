@@ -4,13 +4,16 @@
 # include across the wrong boundary fails to build. Shared by the program, the tests, the
 # benchmarks and the fuzzers.
 #
+#   module        loading the program's own modules from beside it
 #   tty           byte streams, console, keys, keyboard, terminal modes, surroundings
 #   raster        framebuffer, surface and the presenter port it shows through   (tty)
 #   export        atomic files, PNG and SVG of the framebuffer                    (raster)
 #   present       presenter kinds, the module loader, the automatic choice        (raster, tty)
 #   construction  the classic pixel construction                                  (raster)
 #   run           the classic run: options, dialogue, number reads, sequence      (all above)
-#   batch         designs from a CSV file, streamed through threads in order       (tty)
+#   report        the design's text, JSON, CSV and plot file                     (design, export, module)
+#   batch         designs from a CSV file, streamed through threads in order       (design, tty)
+#   commands      the subcommands: design, sweep, batch                           (report, batch, run)
 
 set(MT_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/../src)
 
@@ -31,20 +34,29 @@ endfunction()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 
+mt_layer(module)
+target_link_libraries(mt-module PUBLIC ${CMAKE_DL_LIBS})
 mt_layer(tty)
 mt_layer(raster USES tty)
 mt_layer(export USES raster)
 target_link_libraries(mt-export PUBLIC PkgConfig::PNG)
-mt_layer(present USES raster tty)
-target_link_libraries(mt-present PUBLIC ${CMAKE_DL_LIBS})
+mt_layer(present USES raster tty module)
 mt_layer(construction USES raster)
 mt_layer(run USES construction export present raster tty)
 target_compile_definitions(mt-run PUBLIC MT_VERSION="${PROJECT_VERSION}")
-find_package(Threads REQUIRED)
+# The design model is the static library mtdesign (CMakeLists.txt).
+mt_layer(report USES export module)
+target_link_libraries(mt-report PUBLIC mtdesign)
 find_package(nlohmann_json 3 REQUIRED)
+target_link_libraries(mt-report PUBLIC nlohmann_json::nlohmann_json)
+find_package(Threads REQUIRED)
 mt_layer(batch USES tty)
 target_link_libraries(mt-batch PUBLIC mtdesign csv Threads::Threads nlohmann_json::nlohmann_json)
+mt_layer(commands USES report batch run)
+find_package(CLI11 CONFIG REQUIRED)
+target_link_libraries(mt-commands PUBLIC CLI11::CLI11)
 
 # Everything the program is made of but main and the presenter modules. Object libraries pass
 # their objects only to what links them directly, so users list them all.
-set(MT_CORE_LAYERS mt-batch mt-run mt-construction mt-present mt-export mt-raster mt-tty)
+set(MT_CORE_LAYERS mt-commands mt-report mt-batch mt-run mt-construction mt-present mt-export
+  mt-raster mt-tty mt-module)
