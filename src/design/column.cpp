@@ -70,16 +70,21 @@ void addwarnings(DesignResult& r) {
 
 }  // namespace
 
-DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve) {
-  checkinputs(inputs);
+ColumnBasis columnbasis(const DesignSpec& inputs, const Equilibrium& curve) {
+  checkcolumn(inputs);
+  ColumnBasis b{inputs, findazeotropes(curve), {}, {}};
+  checkazeotropes(inputs, b.azeotropes);
+  b.minimum = minimumreflux(inputs, curve);
+  b.least = minimumstages(inputs.xd, inputs.xb, curve);
+  return b;
+}
+
+DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const Equilibrium& curve) {
   DesignResult r;
   r.inputs = inputs;
-  r.azeotropes = findazeotropes(curve);
-  checkazeotropes(inputs, r.azeotropes);
-
-  const MinimumReflux minimum = minimumreflux(inputs, curve);
-  r.refluxmin = minimum.reflux;
-  r.pinch = minimum.pinch;
+  r.azeotropes = basis.azeotropes;
+  r.refluxmin = basis.minimum.reflux;
+  r.pinch = basis.minimum.pinch;
   r.reflux = chosenreflux(inputs, r.refluxmin);
   r.refluxfactor = r.refluxmin > 0 ? r.reflux / r.refluxmin : 0;
   r.flows = columnflows(inputs, r.reflux);
@@ -87,7 +92,7 @@ DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve) {
   const OperatingLines lines = operatinglines(inputs, r.reflux, r.flows);
   r.intersection = lines.intersection;
 
-  const MinimumStages least = minimumstages(inputs.xd, inputs.xb, curve);
+  const MinimumStages& least = basis.least;
   r.stagesmin = least.stages;
   r.stagesminfractional = least.fractional;
   r.fenske = least.fenske;
@@ -105,6 +110,11 @@ DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve) {
     r.gilliland = gilliland(r.reflux, r.refluxmin, least.fenske.value_or(least.fractional));
   addwarnings(r);
   return r;
+}
+
+DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve) {
+  checkinputs(inputs);
+  return designat(columnbasis(inputs, curve), inputs, curve);
 }
 
 }  // namespace mt::design
