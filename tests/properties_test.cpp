@@ -20,7 +20,6 @@
 namespace mt {
 namespace {
 
-using testing::OpenSurface;
 
 std::string describe(const DesignInputs& in) {
   char text[400];
@@ -40,7 +39,7 @@ struct Construction {
 };
 
 Construction construct(const DesignInputs& in) {
-  OpenSurface s;
+  HeadlessSurface s;
   Construction result;
   try {
     result.c2 = drawdiagram(s.surface, in);

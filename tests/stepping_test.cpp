@@ -11,7 +11,6 @@ namespace {
 
 using testing::design;
 using testing::line;
-using testing::OpenSurface;
 
 /// The staircase of a design: its segments (in blue) and its plate count.
 struct Staircase {
@@ -20,7 +19,7 @@ struct Staircase {
 };
 
 Staircase staircase(const DesignInputs& in) {
-  OpenSurface s;
+  HeadlessSurface s;
   clearfaults();
   const OperatingLines lines = drawoperatinglines(s.surface, in);
   const std::size_t before = s.surface.calls().size();
@@ -141,7 +140,7 @@ TEST(Stepping, VolatilityOfOneOrBelowNeverEnds) {
 
 TEST(Stepping, NonPositiveVolatilityFaults) {
   // yy = a / (a - 1) makes the divisor zero: a = -1 at the first step, at height 200.
-  OpenSurface s;
+  HeadlessSurface s;
   const DesignInputs in = design(0.3f, 0.5f, 0.1f, 1, 2, -1);
   clearfaults();
   const OperatingLines lines = drawoperatinglines(s.surface, in);
