@@ -15,6 +15,7 @@
 
 #include "construction/arithmetic.h"
 #include "construction/diagram.h"
+#include "construction/pixelspace.h"
 #include "fixtures.h"
 
 namespace mt {

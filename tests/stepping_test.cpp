@@ -4,6 +4,7 @@
 
 #include "construction/arithmetic.h"
 #include "construction/operatinglines.h"
+#include "construction/pixelspace.h"
 #include "fixtures.h"
 
 namespace mt {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "construction/arithmetic.h"
+#include "construction/pixelspace.h"
 
 namespace mt {
 namespace {
@@ -51,7 +52,7 @@ class StateMemory {
 /// The equilibrium step from height y1: the column on the curve at that height.
 i16 equilibriumcolumn(i16 y1, float a) {
   float yy = static_cast<float>(y1);  // exact
-  yy = static_cast<float>(static_cast<ext>(yy) / 400.0f);  // a 16-bit height over 400: no fault
+  yy = static_cast<float>(static_cast<ext>(yy) / pixelspace::scale);  // a 16-bit height over 400: no fault
   // a − 1; that times yy; a minus that product; yy divided by that difference.
   const ext ea = a;
   const float xx = storefloat(yy / (ea - (ea - 1) * yy));
