@@ -42,6 +42,10 @@ TEST(OperatingLines, WorkedExamples) {
       // A negative reflux ratio other than -1: the rectifying line runs below the screen.
       {design(0.5f, 0.9f, 0.1f, 1, -2, 2.5f), line(359, 91, 0, 809), line(200, 250, 200, 410),
        line(40, 409, 200, 410), {-359, 200, 40, 0.0f, 0}},
+      // The liquid feed line ends at the rectifying line's height 940·170/200 − 740 = 59 exactly:
+      // the difference times the column first. The slope 940/200 taken first would give 58.99….
+      {design(0.425f, 0.5f, 0.1f, 1, -1.27f, 2.5f), line(200, 250, 0, 1190), line(170, 280, 170, 391),
+       line(40, 409, 170, 391), {-740, 170, 59, 0.146153837f, 34}},
   };
   for (const Example& e : examples) {
     SCOPED_TRACE(::testing::Message() << e.in.xf << " " << e.in.xd << " " << e.in.xb << " f="
