@@ -17,7 +17,12 @@ struct Point {
 // Each returns the end point (x2, y2) on the rectifying line of the feed line from the feed
 // point (x1, y1); pd is 400·xd.
 
-/// Saturated liquid: vertical. y2 = trunc(D·x2 / pd + c), D = pd − c.
+/// Saturated liquid: vertical. y2 = trunc(D·x2 / pd + c), D = pd − c, grouped so: the difference
+/// times the column, then the quotient, so a height that is exactly whole stays whole. The stepping
+/// takes the same rectifying line with its slope D / pd rounded first (stepping.cpp); the two
+/// truncate a pixel apart wherever the height is whole but the slope is not (pd = 200, c = −740 at
+/// column 170: 59 here, 58 there). The feed line's end, and so xq, yq and the stripping line, are
+/// defined by this grouping: do not share a formula with the stepping.
 Point liquidfeed(Point feed, ext pd, i16 c) {
   const ext d = settle(pd - c);
   return {feed.x, pixel(d * feed.x / pd + c)};

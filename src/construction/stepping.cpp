@@ -59,7 +59,12 @@ i16 equilibriumcolumn(i16 y1, float a) {
   return pixel(scaled(xx));
 }
 
-/// The operating-line step at column x2: the height of the section's line there.
+/// The operating-line step at column x2: the height of the section's line there. The rectifying
+/// line is grouped as its slope (pd − c) / pd, rounded, times the column, plus c. The feed line's
+/// end on the same line takes the difference times the column first (operatinglines.cpp), which
+/// truncates a pixel away wherever the height is whole but the slope is not (pd = 200, c = −714 at
+/// column 100: −256 here, −257 there). The staircase, and so the plate count, are defined by this
+/// grouping: do not share a formula with the drawing.
 i16 operatingheight(i16 x2, bool rectifying, ext pd, const OperatingLines& lines) {
   if (rectifying) return pixel(((pd - lines.c) / pd) * x2 + lines.c);
   return pixel(static_cast<ext>(x2) * lines.solm + lines.solc);
