@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -22,7 +23,9 @@ using i16 = std::int16_t;
 
 struct Pixel {
   int x = 0, y = 0;
-  auto operator<=>(const Pixel&) const = default;
+  bool operator==(const Pixel&) const = default;
+  friend bool operator<(Pixel a, Pixel b) { return std::pair{a.y, a.x} < std::pair{b.y, b.x}; }
+  friend void PrintTo(Pixel p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 };
 
 bool onscreen(Pixel p) { return p.x >= 0 && p.x < screenwidth && p.y >= 0 && p.y < screenheight; }
@@ -177,9 +180,8 @@ TEST(SurfaceLine, BothEndsAndOnePixelPerStepWithoutGaps) {
           ASSERT_EQ(pixels.size(), static_cast<std::size_t>(r + 1));
           const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
           std::vector<Pixel> ordered(pixels.begin(), pixels.end());
-          if (steep)
-            std::sort(ordered.begin(), ordered.end(),
-                      [](Pixel a, Pixel b) { return a.y < b.y; });
+          std::sort(ordered.begin(), ordered.end(),
+                    [steep](Pixel a, Pixel b) { return steep ? a.y < b.y : a.x < b.x; });
           for (std::size_t k = 1; k < ordered.size(); ++k) {
             const int major = steep ? ordered[k].y - ordered[k - 1].y : ordered[k].x - ordered[k - 1].x;
             const int minor = steep ? ordered[k].x - ordered[k - 1].x : ordered[k].y - ordered[k - 1].y;
