@@ -3,19 +3,27 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <climits>
+#include <string>
 
 namespace mt {
 namespace {
 
 /// The folder the program itself was started from; modules are looked for there only, never on
-/// a search path that the environment could change.
+/// a search path that the environment could change, nor in the working directory. Empty when it
+/// cannot be read (/proc hidden, a path too long for the kernel to give).
 std::string programfolder() {
-  char path[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return ".";
-  const std::string self(path, static_cast<std::size_t>(n));
-  return self.substr(0, self.rfind('/'));
+  std::string path(256, '\0');
+  for (;;) {
+    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
+    if (n <= 0) return "";
+    if (static_cast<std::size_t>(n) < path.size()) {
+      path.resize(static_cast<std::size_t>(n));
+      break;
+    }
+    path.resize(path.size() * 2);  // it may have been cut short: ask again with more room
+  }
+  const std::size_t slash = path.rfind('/');
+  return path.starts_with('/') && slash != std::string::npos ? path.substr(0, slash) : "";
 }
 
 }  // namespace
@@ -23,7 +31,12 @@ std::string programfolder() {
 PresenterFactory ModulePresenter::findfactory(std::string& reason) const {
   // Already linked into this program (the tests): nothing to load.
   if (void* f = dlsym(RTLD_DEFAULT, factory_.c_str())) return reinterpret_cast<PresenterFactory>(f);
-  const std::string path = programfolder() + "/" + module_;
+  const std::string folder = programfolder();
+  if (folder.empty()) {
+    reason = "cannot find the program's own folder to load " + module_ + " from";
+    return nullptr;
+  }
+  const std::string path = folder + "/" + module_;
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     reason = std::string("cannot load ") + dlerror();

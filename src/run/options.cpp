@@ -1,6 +1,21 @@
 #include "run/options.h"
 
+#include <filesystem>
+#include <set>
+#include <system_error>
+
 namespace mt {
+namespace {
+
+bool samefile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  const auto normal = [&](const std::string& path) {
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+  };
+  return normal(a) == normal(b);
+}
+
+}  // namespace
 
 std::optional<DisplayMode> parsedisplaymode(std::string_view name) {
   if (name == "auto") return DisplayMode::automatic;
@@ -21,18 +36,32 @@ std::string usage() {
          "\n"
          "Options:\n"
          "  --display MODE  where the diagram is shown: auto (the default: a window where a\n"
-         "                  graphical display is available, else the terminal), window,\n"
-         "                  terminal or none\n"
+         "                  graphical display is available and a person is at a terminal,\n"
+         "                  else the terminal when standard output is one, else nowhere),\n"
+         "                  window, terminal or none\n"
          "  --png FILE      also save the finished diagram as a PNG image\n"
          "  --svg FILE      also save the finished diagram as an SVG drawing\n"
          "  --help          show this help and exit\n"
-         "  --version       show the version and exit\n";
+         "  --version       show the version and exit\n"
+         "  --              the end of the options\n"
+         "\n"
+         "Key waits read the window or the terminal, never standard input; with no terminal\n"
+         "they return at once. Exit status: 0 done (also when the plate count is infinite),\n"
+         "1 input ended early or a file could not be written, 2 a mistake on the command line,\n"
+         "3 an arithmetic fault, 70 an internal error, 255 the graphics screen did not open.\n";
 }
 
 std::variant<Options, std::string> parseoptions(std::span<const std::string_view> args) {
   Options options;
+  std::set<std::string> given;
+  bool endofoptions = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
+    if (!endofoptions && arg == "--") {
+      endofoptions = true;
+      continue;
+    }
+    if (endofoptions) return "unexpected argument '" + std::string(arg) + "'";
     std::string_view value;
     bool hasvalue = false;
     if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
@@ -46,7 +75,9 @@ std::variant<Options, std::string> parseoptions(std::span<const std::string_view
       value = args[++i];
       return true;
     };
-    const std::string name(arg);
+    const std::string name(arg == "-h" ? "--help" : arg);
+    if (arg.starts_with("-") && !given.insert(name).second)
+      return "option '" + name + "' is given more than once";
     if (arg == "--help" || arg == "-h" || arg == "--version") {
       if (hasvalue) return "option '" + name + "' takes no value";
       (arg == "--version" ? options.version : options.help) = true;
@@ -66,6 +97,9 @@ std::variant<Options, std::string> parseoptions(std::span<const std::string_view
       return "unexpected argument '" + name + "'";
     }
   }
+  // Two exports into one file would leave only the one written last.
+  if (!options.png.empty() && !options.svg.empty() && samefile(options.png, options.svg))
+    return "--png and --svg name the same file '" + options.svg + "'";
   return options;
 }
 
