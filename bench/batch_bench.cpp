@@ -69,7 +69,8 @@ void BatchDesigns(benchmark::State& state) {
   options.jobs = static_cast<int>(state.range(0));
   for (auto _ : state) {
     f.rewind();
-    const mt::batch::BatchSummary s = mt::batch::runbatch(f.in, f.out, -1, options);
+    mt::FdSink out(f.out, false);
+    const mt::batch::BatchSummary s = mt::batch::runbatch(f.in, out, -1, options);
     if (s.rows != designs || s.failed != 0) state.SkipWithError("rows lost or failed");
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * designs));

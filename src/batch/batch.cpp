@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +16,6 @@
 #include "batch/rowdesign.h"
 #include "batch/rowformat.h"
 #include "batch/tablecache.h"
-#include "design/records.h"
 #include "tty/streams.h"
 
 namespace mt::batch {
@@ -27,8 +24,9 @@ namespace {
 constexpr std::size_t blocksize = std::size_t{64} * 1024;
 constexpr std::size_t longestrow = std::size_t{1} << 20;
 
-void writeout(int fd, std::string_view bytes) {
-  if (!writeall(fd, bytes)) throw OutputError(std::string("cannot write the output: ") + std::strerror(errno));
+void writeout(ByteSink& out, std::string_view bytes) {
+  out.write(bytes);
+  out.flush();
 }
 
 /// The input's size where it is a regular file, for the share done.
@@ -43,8 +41,8 @@ Columns header(InputChunks& input) {
   std::optional<Columns> columns;
   while (!columns) {
     std::optional<Chunk> chunk = input.next();
-    if (!chunk) throw design::SpecError("header", "the input is empty; its first row must name the columns");
-    if (chunk->overlong) throw design::SpecError("header", "the first row is longer than 1 MiB");
+    if (!chunk) throw HeaderError("the input is empty: its first row must name the columns");
+    if (chunk->overlong) throw HeaderError("the header is longer than 1 MiB");
     parser.parse(chunk->text, [&](const Fields& f) { columns = readheader(f); });
   }
   return *columns;
@@ -57,6 +55,8 @@ class RowWorker {
       : columns_(columns), tables_(tables), format_(format) {}
 
   void operator()(const Chunk& chunk, Output& out) {
+    // Room for the rows as they come out: several times their input.
+    out.text.reserve(4 * chunk.text.size() + 256);
     if (chunk.overlong) {
       RowResult r;
       r.status = RowResult::Status::error;
@@ -75,7 +75,8 @@ class RowWorker {
       appendcsvrow(out.text, f, columns_, r);
     } else {
       out.text += ",\n";
-      out.text += rowjson(f, columns_, r).dump();
+      // A carried column need not be UTF-8: replace what is not, rather than fail.
+      out.text += rowjson(f, columns_, r).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
   }
 
@@ -94,7 +95,7 @@ int availablecores() {
   return std::max(1, CPU_COUNT(&set));
 }
 
-BatchSummary runbatch(int in, int out, int progress, const BatchOptions& options) {
+BatchSummary runbatch(int in, ByteSink& out, int progress, const BatchOptions& options) {
   InputChunks input(in, blocksize, longestrow, true);
   const Columns columns = header(input);
   std::string start;

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "tty/streams.h"
+
 namespace mt::batch {
 
 enum class BatchFormat { csv, json };
@@ -23,9 +25,9 @@ struct BatchSummary {
 int availablecores();
 
 /// Reads the batch from descriptor `in` and writes the results to `out`, drawing the progress
-/// on `progress` when that is a terminal. Throws design::SpecError for a header that does not
-/// name the columns a design needs (nothing is written then), InputError when the input cannot
-/// be read and OutputError when the output cannot be written.
-BatchSummary runbatch(int in, int out, int progress, const BatchOptions& options);
+/// on descriptor `progress` when that is a terminal. Throws HeaderError for a header that does
+/// not name the columns a design needs (nothing is written then), InputError when the input
+/// cannot be read and OutputError when the output cannot be written.
+BatchSummary runbatch(int in, ByteSink& out, int progress, const BatchOptions& options);
 
 }  // namespace mt::batch

@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "design/records.h"
-
 namespace mt::batch {
-
-using design::SpecError;
 
 const std::vector<std::string> resultcolumns{
     "stages", "stages_fractional", "feed_stage", "reflux_min", "stages_min", "stages_min_fractional",
@@ -21,8 +17,8 @@ std::string_view withoutbom(std::string_view name) {
   return name;
 }
 
-void require(bool present, const std::string& column, const std::string& reason) {
-  if (!present) throw SpecError(column, reason);
+void require(bool present, const std::string& reason) {
+  if (!present) throw HeaderError("the header " + reason);
 }
 
 }  // namespace
@@ -39,18 +35,17 @@ Columns readheader(const Fields& header) {
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string name(i == 0 ? withoutbom(header[i]) : header[i]);
     if (std::find(c.names.begin(), c.names.end(), name) != c.names.end())
-      throw SpecError(name, "the header names this column twice");
+      throw HeaderError("the header names the column " + name + " twice");
     if (std::find(resultcolumns.begin(), resultcolumns.end(), name) != resultcolumns.end())
-      throw SpecError(name, "is a column the batch writes; the input cannot have it");
+      throw HeaderError("the header names the column " + name + ", which the batch writes; rename it");
     for (const auto& [known_name, member] : known)
       if (name == known_name) c.*member = i;
     c.names.push_back(name);
   }
-  for (const char* needed : {"xf", "xd", "xb"})
-    require(std::find(c.names.begin(), c.names.end(), needed) != c.names.end(), needed,
-            "the header names no such column; it needs xf, xd and xb");
-  require(c.reflux || c.refluxfactor, "reflux", "the header needs a column reflux or reflux_factor");
-  require(c.alpha || c.equilibrium, "alpha", "the header needs a column alpha or equilibrium");
+  for (const auto& [name, needed] : {std::pair{"xf", c.xf}, std::pair{"xd", c.xd}, std::pair{"xb", c.xb}})
+    require(needed.has_value(), "has no column " + std::string(name) + "; it needs xf, xd and xb");
+  require(c.reflux || c.refluxfactor, "has neither reflux nor reflux_factor; it needs one of them");
+  require(c.alpha || c.equilibrium, "has neither alpha nor equilibrium; it needs one of them");
   return c;
 }
 

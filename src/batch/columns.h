@@ -5,12 +5,19 @@
 
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "batch/csvrows.h"
 
 namespace mt::batch {
+
+/// A header that does not name the columns a design needs: the batch cannot start.
+class HeaderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 struct Columns {
   std::vector<std::string> names;
@@ -21,7 +28,7 @@ struct Columns {
 /// The columns the batch adds to each row, in order.
 extern const std::vector<std::string> resultcolumns;
 
-/// Reads a header row. Throws design::SpecError on the column at fault: xf, xd or xb missing,
+/// Reads a header row. Throws HeaderError naming the column at fault: xf, xd or xb missing,
 /// neither reflux nor reflux_factor, neither alpha nor equilibrium, a name given twice or one of
 /// the result columns. A UTF-8 byte order mark before the first name is dropped.
 Columns readheader(const Fields& header);

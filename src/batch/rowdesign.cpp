@@ -7,6 +7,7 @@
 #include "design/column.h"
 #include "design/constantalpha.h"
 #include "design/fileerror.h"
+#include "design/inputcheck.h"
 
 namespace mt::batch {
 namespace {
@@ -60,6 +61,7 @@ RowResult design(const Fields& fields, const Columns& c, TableCache& tables) {
     throw SpecError("row", "has " + std::to_string(fields.size()) + " fields where the header names " +
                                std::to_string(c.names.size()) + " columns");
   const design::DesignSpec spec = readspec(fields, c);
+  design::checkinputs(spec);  // the column's own values first, in the order of its inputs
   const std::optional<double> alpha = number(fields, c.alpha);
   const std::string_view table = field(fields, c.equilibrium);
   if (alpha && !table.empty()) throw SpecError("alpha", "give alpha or equilibrium, not both");

@@ -6,8 +6,7 @@
 
 #include "commands/designoptions.h"
 #include "design/column.h"
-#include "design/constantalpha.h"
-#include "design/table.h"
+#include "design/sweep.h"
 #include "report/designjson.h"
 #include "report/plotfile.h"
 #include "report/stagecsv.h"
@@ -16,9 +15,11 @@
 namespace mt::commands {
 namespace {
 
-std::unique_ptr<design::Equilibrium> makeequilibrium(const DesignOptions& o) {
-  if (o.curve.alpha) return std::make_unique<design::ConstantAlpha>(*o.curve.alpha);
-  return std::make_unique<design::TableEquilibrium>(design::readtable(o.curve.table, o.interpolation));
+/// The inputs with their reflux: as given, or the least at which the stages asked for suffice.
+design::DesignSpec withreflux(const DesignOptions& o, const design::Equilibrium& equilibrium) {
+  design::DesignSpec spec = o.spec;
+  if (o.stages) spec.reflux = design::refluxforstages(spec, equilibrium, *o.stages);
+  return spec;
 }
 
 std::string report(const DesignOptions& o, const design::DesignResult& result) {
@@ -45,7 +46,7 @@ int designcommand(std::span<const std::string> args, ByteSink& out) {
   }
   const auto& o = std::get<DesignOptions>(parsed);
   const auto equilibrium = makeequilibrium(o);
-  const design::DesignResult result = design::designcolumn(o.spec, *equilibrium);
+  const design::DesignResult result = design::designcolumn(withreflux(o, *equilibrium), *equilibrium);
   // The plot is saved even when the report cannot be written: a reader gone away must not
   // lose the file.
   std::exception_ptr outputfailure;

@@ -86,7 +86,8 @@ DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const 
   r.refluxmin = basis.minimum.reflux;
   r.pinch = basis.minimum.pinch;
   r.reflux = chosenreflux(inputs, r.refluxmin);
-  r.refluxfactor = r.refluxmin > 0 ? r.reflux / r.refluxmin : 0;
+  // The factor as given, where it was: R/Rmin computed back could differ in its last digit.
+  r.refluxfactor = inputs.refluxfactor ? *inputs.refluxfactor : r.refluxmin > 0 ? r.reflux / r.refluxmin : 0;
   r.flows = columnflows(inputs, r.reflux);
   requirestrippingvapour(r);
   const OperatingLines lines = operatinglines(inputs, r.reflux, r.flows);
