@@ -3,6 +3,7 @@
 // within a time limit.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct ProcessOptions {
   std::string stdinpath;         ///< a file for standard input instead of `input`
   bool closestdin = false;       ///< start with standard input closed
   bool closestdout = false;      ///< start with standard output closed
+  /// The input made a piece at a time as the program takes it, until an empty piece, in place
+  /// of `input`: inputs far larger than the test's own memory, and no file on disk.
+  std::function<std::string()> inputpieces;
 };
 
 ProcessResult runprogram(const std::vector<std::string>& args, const std::string& input,

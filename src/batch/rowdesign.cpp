@@ -63,12 +63,14 @@ RowResult design(const Fields& fields, const Columns& c, TableCache& tables) {
   const design::DesignSpec spec = readspec(fields, c);
   design::checkinputs(spec);  // the column's own values first, in the order of its inputs
   const std::optional<double> alpha = number(fields, c.alpha);
-  const std::string_view table = field(fields, c.equilibrium);
-  if (alpha && !table.empty()) throw SpecError("alpha", "give alpha or equilibrium, not both");
-  if (alpha) return designed(design::designcolumn(spec, design::ConstantAlpha(*alpha)));
-  if (table.empty()) throw SpecError("alpha", "give alpha (a number greater than 1) or equilibrium (a table's file)");
+  const std::string_view file = field(fields, c.equilibrium);
+  if (alpha && !file.empty()) throw SpecError("alpha", "give alpha or equilibrium, not both");
+  // A row reports the counts only: no stage table.
+  constexpr auto table = design::StageTable::skip;
+  if (alpha) return designed(design::designcolumn(spec, design::ConstantAlpha(*alpha), table));
+  if (file.empty()) throw SpecError("alpha", "give alpha (a number greater than 1) or equilibrium (a table's file)");
   const design::Interpolation how = interpolation(field(fields, c.interpolation));
-  return designed(design::designcolumn(spec, tables.table(std::string(table), how)));
+  return designed(design::designcolumn(spec, tables.table(std::string(file), how), table));
 }
 
 RowResult failed(const std::string& message) {

@@ -32,6 +32,10 @@ bool readasnumber(const Columns& c, std::size_t column) {
   return false;
 }
 
+bool designinput(const Columns& c, std::size_t column) {
+  return readasnumber(c, column) || c.equilibrium == column || c.interpolation == column;
+}
+
 /// A number column's value: its number, null when empty, its text when it is not a number.
 json inputjson(std::string_view text) {
   const std::optional<double> value = readnumber(text);
@@ -80,7 +84,9 @@ json rowjson(const Fields& fields, const Columns& columns, const RowResult& r) {
   json row = json::object();
   for (std::size_t i = 0; i < columns.names.size(); ++i) {
     const std::string_view text = i < fields.size() ? fields[i] : std::string_view();
-    row[columns.names[i]] = readasnumber(columns, i) ? inputjson(text) : json(std::string(text));
+    if (readasnumber(columns, i)) row[columns.names[i]] = inputjson(text);
+    else if (text.empty() && designinput(columns, i)) row[columns.names[i]] = nullptr;  // not given
+    else row[columns.names[i]] = std::string(text);
   }
   row["stages"] = jsonnumber(r.stages);
   row["stages_fractional"] = jsonnumber(r.stagesfractional);

@@ -20,7 +20,8 @@ void appendcsvheader(std::string& out, const Columns& columns);
 void appendcsvrow(std::string& out, const Fields& fields, const Columns& columns, const RowResult& result);
 
 /// One row as a JSON object: the input columns (those the design reads as numbers where they
-/// are numbers, null where empty; the others as text), then the result's keys.
+/// are numbers; those it reads null where empty; the carried ones as text), then the result's
+/// keys.
 nlohmann::ordered_json rowjson(const Fields& fields, const Columns& columns, const RowResult& result);
 
 }  // namespace mt::batch

@@ -41,9 +41,10 @@ std::string pinchtext(const Pinch& p) {
   return kind + " pinch (" + decimal(p.at.x, 6) + ", " + decimal(p.at.y, 6) + ")";
 }
 
-void step(DesignResult& r, const OperatingLines& lines, const Equilibrium& curve) {
-  r.stagetable.reserve(32);
-  const Staircase s = stepstages(lines, curve, r.inputs.murphree, r.stagetable);
+void step(DesignResult& r, const OperatingLines& lines, const Equilibrium& curve, StageTable table) {
+  if (table == StageTable::keep) r.stagetable.reserve(32);
+  const Staircase s =
+      stepstages(lines, curve, r.inputs.murphree, table == StageTable::keep ? &r.stagetable : nullptr);
   if (!s.complete) {
     r.infinite = true;
     r.stopreason = s.stopreason;
@@ -79,7 +80,8 @@ ColumnBasis columnbasis(const DesignSpec& inputs, const Equilibrium& curve) {
   return b;
 }
 
-DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const Equilibrium& curve) {
+DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const Equilibrium& curve,
+                      StageTable table) {
   DesignResult r;
   r.inputs = inputs;
   r.azeotropes = basis.azeotropes;
@@ -105,7 +107,7 @@ DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const 
                    decimal(r.refluxmin) + ": the operating lines meet the equilibrium curve at " +
                    "the " + pinchtext(r.pinch);
   } else {
-    step(r, lines, curve);
+    step(r, lines, curve, table);
   }
   if (!r.infinite)
     r.gilliland = gilliland(r.reflux, r.refluxmin, least.fenske.value_or(least.fractional));
@@ -113,9 +115,9 @@ DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const 
   return r;
 }
 
-DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve) {
+DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve, StageTable table) {
   checkinputs(inputs);
-  return designat(columnbasis(inputs, curve), inputs, curve);
+  return designat(columnbasis(inputs, curve), inputs, curve, table);
 }
 
 }  // namespace mt::design

@@ -12,6 +12,10 @@
 
 namespace mt::design {
 
+/// Whether a design keeps its stage table. Thousands of designs that report only their counts
+/// (a batch, a sweep) skip it: recording the stages is a fifth of a design's time.
+enum class StageTable { keep, skip };
+
 /// What a column's design knows before its reflux is chosen: the checked inputs, the
 /// azeotropes, the minimum reflux with its pinch and the minimum stages. The same at every
 /// reflux, so that a sweep finds it once.
@@ -30,10 +34,12 @@ ColumnBasis columnbasis(const DesignSpec& inputs, const Equilibrium& curve);
 /// inputs with one of them set, checked by checkinputs): the flows (SpecError on the reflux
 /// where the stripping section would have no vapour) and, above the minimum reflux, the
 /// staircase and Gilliland's estimate. At or below the minimum the result is infinite.
-DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const Equilibrium& curve);
+DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const Equilibrium& curve,
+                      StageTable table = StageTable::keep);
 
 /// Checks the inputs (SpecError on the input's name), then designs the column at its reflux:
 /// designat on its columnbasis.
-DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve);
+DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve,
+                          StageTable table = StageTable::keep);
 
 }  // namespace mt::design
