@@ -112,7 +112,7 @@ std::optional<Point> minimumcorner(const DesignResult& r) {
 }
 
 /// The stage numbers that fit: the first, the feed stage and the last before the rest, each
-/// left out where it would cover one already placed.
+/// left out where it would cover a text already placed.
 void stagenumbers(Chart& chart, const DesignResult& r) {
   const auto& table = r.stagetable;
   if (table.empty()) return;
@@ -122,7 +122,6 @@ void stagenumbers(Chart& chart, const DesignResult& r) {
   order.push_back(table.size() - 1);
   for (std::size_t i = 1; i + 1 < table.size(); ++i) order.push_back(i);
   const Placement upleft{1, 1, -1.5, -1.5};
-  std::vector<Box> placed;
   std::vector<bool> done(table.size(), false);
   for (const std::size_t i : order) {
     if (done[i]) continue;
@@ -130,9 +129,7 @@ void stagenumbers(Chart& chart, const DesignResult& r) {
     const Point at{table[i].x, table[i].y};
     const std::string number = std::to_string(table[i].stage);
     const Box box = chart.inside(chart.textbox(at, number, stagestyle, upleft));
-    if (std::any_of(placed.begin(), placed.end(), [&](const Box& b) { return b.overlaps(box); })) continue;
-    placed.push_back(box);
-    chart.text(box, number, stagestyle);
+    if (chart.isfree(box)) chart.text(box, number, stagestyle);
   }
 }
 
@@ -158,7 +155,9 @@ std::vector<LegendEntry> legend(const DesignResult& r, const CurveInput& curve) 
   entries.push_back({"Rectifying line, R = " + significant(r.reflux, 3), rectifyingstroke(), {}});
   entries.push_back({"Stripping line, V′/B = " + significant(r.flows.boilupratio, 3), strippingstroke(), {}});
   entries.push_back({"q-line, q = " + shortest(r.inputs.q), qstroke(), {}});
-  if (!r.stagetable.empty()) entries.push_back({"Equilibrium stages", stairstroke(), {}});
+  if (!r.stagetable.empty())
+    entries.push_back({r.inputs.murphree < 1 ? "Stages, E = " + shortest(r.inputs.murphree) : "Equilibrium stages",
+                       stairstroke(), {}});
   if (r.feedstage) entries.push_back({"Feed stage " + std::to_string(*r.feedstage), {}, feedmarker});
   entries.push_back({"Pinch (" + std::string(kindname(r.pinch.kind)) + ", " + sectionname(r.pinch.section) + ")",
                      {}, pinchmarker});
