@@ -4,12 +4,12 @@
 #include <zlib.h>
 
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "export/atomicfile.h"
 #include "export/export.h"
+#include "export/exporterror.h"
 
 namespace mt {
 namespace {
@@ -65,7 +65,7 @@ void savepng(const std::string& path, const Framebuffer& screen) {
   std::vector<png_byte> packed = packrows(screen);
   std::string bytes;
   bytes.reserve(screen.pixels.size());  // more than the encoding ever needs
-  if (!encode(packed, bytes)) throw std::runtime_error("cannot write " + path + ": the PNG encoder failed");
+  if (!encode(packed, bytes)) throw ExportError(path, "the PNG encoder failed");
   writeatomically(path, bytes);
 }
 
