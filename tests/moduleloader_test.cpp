@@ -24,6 +24,9 @@ std::string slurp(const fs::path& path) {
 // A module planted in the working directory of a run whose own path cannot be read (/proc
 // hidden in a mount namespace of its own) must not be loaded.
 TEST(ModuleLoader, NeverLoadsFromTheWorkingDirectory) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' runtime cannot start without /proc";
+#endif
   if (::geteuid() != 0 || std::system("unshare -m true 2>/dev/null") != 0)
     GTEST_SKIP() << "needs a mount namespace of its own (root)";
   const fs::path folder = fs::temp_directory_path() / ("mt-planted-" + std::to_string(::getpid()));
