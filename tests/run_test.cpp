@@ -8,7 +8,7 @@
 #include <new>
 
 #include "failingallocations.h"
-#include "fixtures.h"
+#include "raster/headlesssurface.h"
 
 namespace mt {
 namespace {
@@ -19,7 +19,7 @@ class NoKeys : public KeySource {
 };
 
 TEST(RunSession, AFailedAllocationIsNoFailedExport) {
-  testing::FakePresenter presenter;
+  HeadlessPresenter presenter;
   Surface surface(presenter);
   StringSink out, errors;
   StringSource input("0.5 0.9 0.1 1 2 2.5\n");
