@@ -9,7 +9,7 @@
 #include "design/fileerror.h"
 #include "design/records.h"
 #include "report/plotfile.h"
-#include "run/run.h"
+#include "run/exitstatus.h"
 
 namespace mt::commands {
 namespace {

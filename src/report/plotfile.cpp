@@ -1,6 +1,7 @@
 #include "report/plotfile.h"
 
 #include "export/atomicfile.h"
+#include "export/exporterror.h"
 #include "module/moduleloader.h"
 
 namespace mt::report {
@@ -18,7 +19,7 @@ void savemccabethieleplot(const std::string& path, const design::DesignResult& r
     throw PlotError("cannot draw " + path + ": " + reason);
   try {
     writeatomically(path, bytes);
-  } catch (const std::runtime_error& e) {
+  } catch (const ExportError& e) {
     throw PlotError(e.what());
   }
 }
