@@ -4,7 +4,7 @@
 #include "construction/diagram.h"
 #include "construction/operatinglines.h"
 #include "construction/stepping.h"
-#include "display/surface.h"
+#include "raster/surface.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The whole program as a user runs it headless: one design from piped input, with and without
-// a PNG export. Wall time per run, start-up included.
+// a PNG export. Wall time per run, start-up included, beside the floors it is measured against:
+// a process that does nothing (aim: a headless run within twice that) and one that only saves
+// 7 KB durably (aim: a run with a PNG within twice that).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -13,8 +15,9 @@ namespace {
 
 const char design[] = "0.5 0.9 0.1 1 2 2.5\n";
 
-/// Runs the program once with `args`, the design on standard input, the output discarded.
-void runonce(benchmark::State& state, const std::vector<const char*>& args) {
+/// Runs `program` once with `args`, the design on standard input, the output discarded.
+void runonce(benchmark::State& state, const std::vector<const char*>& args,
+             const char* program = MT_PROGRAM) {
   int in[2];
   if (pipe(in) != 0) std::abort();
   const pid_t pid = fork();
@@ -24,10 +27,10 @@ void runonce(benchmark::State& state, const std::vector<const char*>& args) {
     dup2(null, 1);
     close(in[0]);
     close(in[1]);
-    std::vector<char*> argv{const_cast<char*>(MT_PROGRAM)};
+    std::vector<char*> argv{const_cast<char*>(program)};
     for (const char* a : args) argv.push_back(const_cast<char*>(a));
     argv.push_back(nullptr);
-    execv(MT_PROGRAM, argv.data());
+    execv(program, argv.data());
     _exit(127);
   }
   close(in[0]);
@@ -37,6 +40,18 @@ void runonce(benchmark::State& state, const std::vector<const char*>& args) {
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the run failed");
 }
+
+void EmptyProcess(benchmark::State& state) {
+  for (auto _ : state) runonce(state, {}, MT_EMPTY);
+}
+BENCHMARK(EmptyProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void DurableSave(benchmark::State& state) {
+  const std::string file = "/tmp/mccabe-thiele-bench-" + std::to_string(getpid()) + ".bin";
+  for (auto _ : state) runonce(state, {file.c_str()}, MT_DURABLESAVE);
+  unlink(file.c_str());
+}
+BENCHMARK(DurableSave)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void HeadlessRun(benchmark::State& state) {
   for (auto _ : state) runonce(state, {"--display", "none"});

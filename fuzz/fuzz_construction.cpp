@@ -13,8 +13,8 @@
 
 #include "construction/arithmetic.h"
 #include "construction/diagram.h"
-#include "display/presenter.h"
-#include "display/surface.h"
+#include "raster/presenter.h"
+#include "raster/surface.h"
 
 namespace {
 

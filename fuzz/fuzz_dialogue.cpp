@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "display/console.h"
-#include "display/streams.h"
+#include "tty/console.h"
+#include "tty/streams.h"
 #include "run/dialogue.h"
 
 namespace {

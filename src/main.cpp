@@ -1,6 +1,5 @@
 // mccabe-thiele: McCabe-Thiele design of a binary distillation column.
 #include <fcntl.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,13 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "display/console.h"
-#include "display/keyboard.h"
-#include "display/presenters.h"
-#include "display/streams.h"
-#include "display/surface.h"
-#include "display/terminal.h"
+#include "tty/console.h"
+#include "tty/keyboard.h"
+#include "tty/streams.h"
+#include "raster/surface.h"
+#include "tty/surroundings.h"
+#include "tty/terminalmodes.h"
 #include "run/options.h"
+#include "run/presenterchoice.h"
 #include "run/run.h"
 
 namespace {
@@ -33,31 +33,19 @@ bool claim(int fd) {
   return false;
 }
 
-mt::ScreenSize terminalsize() {
-  winsize ws{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0) return {};
-  return {ws.ws_col, ws.ws_row};
-}
-
-/// The terminal form needs a terminal that understands cursor moves.
-bool capableterminal() {
-  const char* term = std::getenv("TERM");
-  return isatty(STDOUT_FILENO) && term && *term && std::string_view(term) != "dumb";
-}
-
 int run(const mt::Options& options) {
   claim(STDIN_FILENO);
   const bool outputopen = claim(STDOUT_FILENO);
   claim(STDERR_FILENO);
-  const bool outputterminal = isatty(STDOUT_FILENO) != 0;
-  mt::Keyboard keyboard(isatty(STDIN_FILENO) || outputterminal);
-  const bool terminalform = capableterminal();
+  const mt::Surroundings around = mt::probesurroundings();
+  mt::Keyboard keyboard(around.interactive());
+  const bool terminalform = around.capableterminal();
   mt::FdSink out(outputopen ? STDOUT_FILENO : -1, terminalform);
   mt::FdSink errors(STDERR_FILENO, true);
   mt::FdSource input(STDIN_FILENO);
   mt::Console console(out, terminalform ? mt::ConsoleForm::terminal : mt::ConsoleForm::plain,
-                      keyboard, terminalsize);
-  const auto presenter = mt::makepresenter(options.display, keyboard, terminalform);
+                      keyboard, [] { return mt::terminalsize(STDOUT_FILENO); });
+  const auto presenter = mt::makepresenter(options.display, keyboard, around);
   mt::Surface surface(*presenter);
   const int status = mt::runsession({console, input, surface, errors}, options);
   mt::terminal::restore();

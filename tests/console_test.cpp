@@ -1,4 +1,4 @@
-#include "display/console.h"
+#include "tty/console.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST(PlainConsole, RendersMovesAsText) {
 TEST(TerminalConsole, WritesCursorSequencesWithinTheScreen) {
   StringSink out;
   ScriptedKeys keys({});
-  Console console(out, ConsoleForm::terminal, keys, [] { return ScreenSize{40, 10}; });
+  Console console(out, ConsoleForm::terminal, keys, [] { return TerminalSize{40, 10}; });
   console.clrscr();
   console.gotoxy(30, 1);
   console.write("T");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "display/keys.h"
+#include "tty/keys.h"
 #include "transcript.h"
 
 namespace mt {

@@ -1,6 +1,6 @@
 // PNG and SVG export: the files decode back to the framebuffer and the call log, and a path that
 // cannot be written gives the error and leaves nothing behind.
-#include "display/export.h"
+#include "export/export.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

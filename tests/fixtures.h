@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "construction/records.h"
-#include "display/presenter.h"
-#include "display/surface.h"
+#include "raster/presenter.h"
+#include "raster/surface.h"
 
 namespace mt::testing {
 

@@ -1,4 +1,4 @@
-#include "display/keys.h"
+#include "tty/keys.h"
 
 #include <gtest/gtest.h>
 

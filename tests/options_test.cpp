@@ -21,6 +21,8 @@ TEST(Options, Accepted) {
   EXPECT_TRUE(std::get<Options>(parse({"--help"})).help);
   EXPECT_TRUE(std::get<Options>(parse({"-h"})).help);
   EXPECT_TRUE(std::get<Options>(parse({"--version"})).version);
+  EXPECT_EQ(std::get<Options>(parse({"--png", "a.png", "--"})).png, "a.png");
+  EXPECT_EQ(std::get<Options>(parse({"--png", "--", "--"})).png, "--");  // a value, then the end
 }
 
 TEST(Options, Mistakes) {
@@ -33,6 +35,12 @@ TEST(Options, Mistakes) {
       {{"--display"}, "option '--display' needs a value"},
       {{"--display", "tv"}, "unknown display 'tv' (auto, window, terminal or none)"},
       {{"--help=yes"}, "option '--help' takes no value"},
+      {{"--", "--png"}, "unexpected argument '--png'"},
+      {{"--png", "a", "--png", "b"}, "option '--png' is given more than once"},
+      {{"--display=none", "--display", "none"}, "option '--display' is given more than once"},
+      {{"-h", "--help"}, "option '--help' is given more than once"},
+      {{"--png", "d.x", "--svg", "d.x"}, "--png and --svg name the same file 'd.x'"},
+      {{"--png", "d.x", "--svg", "./sub/../d.x"}, "--png and --svg name the same file './sub/../d.x'"},
   };
   for (const auto& [args, message] : cases) {
     const auto result = parse(args);

@@ -1,6 +1,8 @@
 // The choice of presenter, and the parts of the window and terminal presenters that need no
 // display: where the screen goes in a window, how it is reduced for a terminal.
-#include "display/presenters.h"
+#include "present/nonepresenter.h"
+#include "run/presenterchoice.h"
+#include "tty/surroundings.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +10,9 @@
 #include <fstream>
 #include <regex>
 
-#include "display/autopresenter.h"
-#include "display/terminalview/terminalpicture.h"
-#include "display/window/windowpresenter.h"
+#include "present/autopresenter.h"
+#include "present/terminalview/terminalpicture.h"
+#include "present/window/windowpresenter.h"
 #include "fixtures.h"
 #include "xvfb.h"
 
@@ -72,7 +74,7 @@ TEST(Presenters, AutomaticUsesTheFirstThatOpens) {
 }
 
 TEST(Presenters, ExplicitChoicesFailWithTheReason) {
-  ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+  const Surroundings nowhere;  // no display, no terminal
   Keyboard keyboard(false);
   struct Case {
     DisplayMode mode;
@@ -83,7 +85,7 @@ TEST(Presenters, ExplicitChoicesFailWithTheReason) {
       {DisplayMode::terminal, "standard output is not a terminal that can show pictures"},
   };
   for (const Case& c : cases) {
-    auto presenter = makepresenter(c.mode, keyboard, false);
+    auto presenter = makepresenter(c.mode, keyboard, nowhere);
     std::string reason;
     EXPECT_FALSE(presenter->open(reason));
     EXPECT_EQ(reason, c.reason);
@@ -91,9 +93,9 @@ TEST(Presenters, ExplicitChoicesFailWithTheReason) {
 }
 
 TEST(Presenters, AutomaticWithNeitherDisplayNorTerminalShowsNothing) {
-  ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+  const Surroundings nowhere;
   Keyboard keyboard(false);
-  auto presenter = makepresenter(DisplayMode::automatic, keyboard, false);
+  auto presenter = makepresenter(DisplayMode::automatic, keyboard, nowhere);
   std::string reason;
   ASSERT_TRUE(presenter->open(reason));
   auto* automatic = dynamic_cast<AutoPresenter*>(presenter.get());
@@ -107,7 +109,9 @@ TEST(Presenters, WindowGivesSdlsReasonWhenTheDisplayIsNotThere) {
   // A display name that no server answers: SDL's video start-up fails.
   ScopedEnv display("DISPLAY", ":65000"), wayland("WAYLAND_DISPLAY", nullptr);
   Keyboard keyboard(false);
-  WindowPresenter presenter(keyboard);
+  Surroundings around;
+  around.display = ":65000";
+  WindowPresenter presenter(keyboard, around);
   std::string reason;
   EXPECT_FALSE(presenter.open(reason));
   EXPECT_FALSE(reason.empty());

@@ -1,5 +1,5 @@
 // Keys pressed in the window give the codes a PC keyboard gives.
-#include "display/window/sdlkeys.h"
+#include "present/window/sdlkeys.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <thread>
 
-#include "display/window/windowpresenter.h"
+#include "present/window/windowpresenter.h"
 #include "process.h"
 #include "tmux.h"
 #include "xvfb.h"
@@ -116,6 +116,7 @@ class Window : public ::testing::Test {
     ASSERT_TRUE(server->running());
     display.emplace("DISPLAY", server->display().c_str());
     wayland.emplace("WAYLAND_DISPLAY", nullptr);
+    around.display = server->display();
     std::string reason;
     ASSERT_TRUE(presenter.open(reason)) << reason;
   }
@@ -124,7 +125,8 @@ class Window : public ::testing::Test {
   std::optional<Xvfb> server;
   std::optional<ScopedEnv> display, wayland;
   Keyboard keyboard{false};
-  WindowPresenter presenter{keyboard};
+  Surroundings around;
+  WindowPresenter presenter{keyboard, around};
 };
 
 TEST_F(Window, ShowsTheScreenPixelForPixelAndScaledByWholeMultiples) {

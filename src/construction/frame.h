@@ -2,7 +2,7 @@
 // are trunc(400·v) of single-precision mole fractions; a height Y is drawn at screen row 450 − Y.
 #pragma once
 
-#include "display/surface.h"
+#include "raster/surface.h"
 
 namespace mt {
 

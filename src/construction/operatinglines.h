@@ -4,7 +4,7 @@
 #pragma once
 
 #include "construction/records.h"
-#include "display/surface.h"
+#include "raster/surface.h"
 
 namespace mt {
 

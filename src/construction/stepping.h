@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "construction/records.h"
-#include "display/surface.h"
+#include "raster/surface.h"
 
 namespace mt {
 

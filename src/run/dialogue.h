@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "construction/records.h"
-#include "display/console.h"
-#include "display/streams.h"
+#include "tty/console.h"
+#include "tty/streams.h"
 
 namespace mt {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "display/streams.h"
+#include "tty/streams.h"
 
 namespace mt {
 

@@ -1,6 +1,29 @@
 #include "run/options.h"
 
+#include <filesystem>
+#include <set>
+#include <system_error>
+
 namespace mt {
+namespace {
+
+bool samefile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  const auto normal = [&](const std::string& path) {
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+  };
+  return normal(a) == normal(b);
+}
+
+}  // namespace
+
+std::optional<DisplayMode> parsedisplaymode(std::string_view name) {
+  if (name == "auto") return DisplayMode::automatic;
+  if (name == "window") return DisplayMode::window;
+  if (name == "terminal") return DisplayMode::terminal;
+  if (name == "none") return DisplayMode::none;
+  return std::nullopt;
+}
 
 std::string usage() {
   return "Usage: mccabe-thiele [--display MODE] [--png FILE] [--svg FILE]\n"
@@ -23,8 +46,15 @@ std::string usage() {
 
 std::variant<Options, std::string> parseoptions(std::span<const std::string_view> args) {
   Options options;
+  std::set<std::string> given;
+  bool endofoptions = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
+    if (!endofoptions && arg == "--") {
+      endofoptions = true;
+      continue;
+    }
+    if (endofoptions) return "unexpected argument '" + std::string(arg) + "'";
     std::string_view value;
     bool hasvalue = false;
     if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
@@ -38,7 +68,9 @@ std::variant<Options, std::string> parseoptions(std::span<const std::string_view
       value = args[++i];
       return true;
     };
-    const std::string name(arg);
+    const std::string name(arg == "-h" ? "--help" : arg);
+    if (arg.starts_with("-") && !given.insert(name).second)
+      return "option '" + name + "' is given more than once";
     if (arg == "--help" || arg == "-h" || arg == "--version") {
       if (hasvalue) return "option '" + name + "' takes no value";
       (arg == "--version" ? options.version : options.help) = true;
@@ -58,6 +90,9 @@ std::variant<Options, std::string> parseoptions(std::span<const std::string_view
       return "unexpected argument '" + name + "'";
     }
   }
+  // Two exports into one file would leave only the one written last.
+  if (!options.png.empty() && !options.svg.empty() && samefile(options.png, options.svg))
+    return "--png and --svg name the same file '" + options.svg + "'";
   return options;
 }
 

@@ -2,14 +2,20 @@
 // classic interactive one.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "display/presenters.h"
 
 namespace mt {
+
+/// Where the diagram is shown: --display auto|window|terminal|none.
+enum class DisplayMode { automatic, window, terminal, none };
+
+/// Parses "auto", "window", "terminal" or "none".
+std::optional<DisplayMode> parsedisplaymode(std::string_view name);
 
 struct Options {
   DisplayMode display = DisplayMode::automatic;

@@ -6,7 +6,7 @@
 
 #include "construction/arithmetic.h"
 #include "construction/diagram.h"
-#include "display/export.h"
+#include "export/export.h"
 #include "run/dialogue.h"
 
 namespace mt {

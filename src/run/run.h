@@ -3,9 +3,9 @@
 // its report and exit status.
 #pragma once
 
-#include "display/console.h"
-#include "display/streams.h"
-#include "display/surface.h"
+#include "tty/console.h"
+#include "tty/streams.h"
+#include "raster/surface.h"
 #include "run/options.h"
 
 namespace mt {

@@ -1,0 +1,45 @@
+# The program's layers, each an object library built from its own folder under src/. A layer
+# sees the headers of the layers it names and of no other: each one's headers are reachable only
+# through an include folder of its own, which it passes on to the layers that use it, so an
+# include across the wrong boundary fails to build. Shared by the program, the tests, the
+# benchmarks and the fuzzers.
+#
+#   tty           byte streams, console, keys, keyboard, terminal modes, surroundings
+#   raster        framebuffer, surface and the presenter port it shows through   (tty)
+#   export        atomic files, PNG and SVG of the framebuffer                    (raster)
+#   present       presenter kinds, the module loader, the automatic choice        (raster, tty)
+#   construction  the classic pixel construction                                  (raster)
+#   run           the classic run: options, dialogue, number reads, sequence      (all above)
+
+set(MT_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/../src)
+
+# mt_layer(NAME [USES layer...]): the object library mt-NAME from src/NAME/*.cpp.
+function(mt_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "" "USES")
+  set(include ${CMAKE_BINARY_DIR}/layers/${name})
+  file(MAKE_DIRECTORY ${include})
+  file(CREATE_LINK ${MT_SOURCE_ROOT}/${name} ${include}/${name} SYMBOLIC)
+  file(GLOB sources CONFIGURE_DEPENDS ${MT_SOURCE_ROOT}/${name}/*.cpp)
+  add_library(mt-${name} OBJECT ${sources})
+  target_include_directories(mt-${name} PUBLIC ${include})
+  foreach(used IN LISTS LAYER_USES)
+    target_link_libraries(mt-${name} PUBLIC mt-${used})
+  endforeach()
+endfunction()
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+
+mt_layer(tty)
+mt_layer(raster USES tty)
+mt_layer(export USES raster)
+target_link_libraries(mt-export PUBLIC PkgConfig::PNG)
+mt_layer(present USES raster tty)
+target_link_libraries(mt-present PUBLIC ${CMAKE_DL_LIBS})
+mt_layer(construction USES raster)
+mt_layer(run USES construction export present raster tty)
+target_compile_definitions(mt-run PUBLIC MT_VERSION="${PROJECT_VERSION}")
+
+# Everything the program is made of but main and the presenter modules. Object libraries pass
+# their objects only to what links them directly, so users list them all.
+set(MT_CORE_LAYERS mt-run mt-construction mt-present mt-export mt-raster mt-tty)

@@ -1,0 +1,32 @@
+#include "present/presenterfactory.h"
+
+#include <vector>
+
+#include "present/autopresenter.h"
+#include "present/modulepresenter.h"
+#include "present/nonepresenter.h"
+
+namespace mt {
+
+std::unique_ptr<Presenter> makewindowpresenter(Keyboard& keyboard, const Surroundings& around) {
+  return std::make_unique<ModulePresenter>(
+      "mccabe-thiele-window.so", "mccabethiele_windowpresenter", keyboard, around,
+      around.graphicaldisplay() ? "" : "no graphical display");
+}
+
+std::unique_ptr<Presenter> maketerminalpresenter(Keyboard& keyboard, const Surroundings& around) {
+  return std::make_unique<ModulePresenter>(
+      "mccabe-thiele-terminal.so", "mccabethiele_terminalpresenter", keyboard, around,
+      around.capableterminal() ? "" : "standard output is not a terminal that can show pictures");
+}
+
+std::unique_ptr<Presenter> makeautomaticpresenter(Keyboard& keyboard, const Surroundings& around) {
+  // Only candidates that can work here: SDL is not even started without a desktop session.
+  std::vector<std::unique_ptr<Presenter>> candidates;
+  if (around.graphicaldisplay()) candidates.push_back(makewindowpresenter(keyboard, around));
+  if (around.capableterminal()) candidates.push_back(maketerminalpresenter(keyboard, around));
+  candidates.push_back(std::make_unique<NonePresenter>(keyboard));
+  return std::make_unique<AutoPresenter>(std::move(candidates));
+}
+
+}  // namespace mt

@@ -1,0 +1,22 @@
+// Makes each kind of presenter for the surroundings the program found: a desktop window, the
+// terminal picture, or the automatic choice among them. The window and the terminal picture
+// live in modules loaded only when they open.
+#pragma once
+
+#include <memory>
+
+#include "raster/presenter.h"
+#include "tty/keyboard.h"
+#include "tty/surroundings.h"
+
+namespace mt {
+
+/// A desktop window; refuses to open without a graphical display.
+std::unique_ptr<Presenter> makewindowpresenter(Keyboard& keyboard, const Surroundings& around);
+/// The diagram in the terminal; refuses to open where standard output is not a terminal.
+std::unique_ptr<Presenter> maketerminalpresenter(Keyboard& keyboard, const Surroundings& around);
+/// A window where a graphical display is available, then the terminal where standard output is
+/// one that understands escape sequences, then nothing.
+std::unique_ptr<Presenter> makeautomaticpresenter(Keyboard& keyboard, const Surroundings& around);
+
+}  // namespace mt

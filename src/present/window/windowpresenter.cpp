@@ -1,0 +1,173 @@
+#include "present/window/windowpresenter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+#include "present/modulepresenter.h"
+#include "present/window/sdlkeys.h"
+
+namespace mt {
+namespace {
+
+// How often the terminal is looked at while waiting on window events, in milliseconds.
+constexpr int terminalpollms = 20;
+
+// Starts SDL's video on the desktop session's own driver. Left to choose, SDL would fall back
+// to drawing off screen when the display does not answer, and show nothing.
+bool startvideo(const Surroundings& around, std::string& reason) {
+  struct Candidate {
+    const char* driver;  // nullptr: the user's choice stands
+    const std::string& display;
+  };
+  std::vector<Candidate> candidates;
+  if (!around.videodriver.empty()) {
+    candidates.push_back({nullptr, around.videodriver});
+  } else {
+    if (!around.display.empty()) candidates.push_back({"x11", around.display});
+    if (!around.waylanddisplay.empty()) candidates.push_back({"wayland", around.waylanddisplay});
+  }
+  for (const Candidate& candidate : candidates) {
+    if (candidate.driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, candidate.driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (reason.empty())
+      reason = "the display " + candidate.display + " does not open: " + SDL_GetError();
+  }
+  return false;
+}
+
+}  // namespace
+
+WindowPlacement placeinwindow(int width, int height) {
+  const int scale = std::max(1, std::min(width / screenwidth, height / screenheight));
+  return {scale, (width - screenwidth * scale) / 2, (height - screenheight * scale) / 2};
+}
+
+bool WindowPresenter::open(std::string& reason) {
+  if (window_) return true;
+  if (!around_.graphicaldisplay()) {
+    reason = "no graphical display";
+    return false;
+  }
+  // The terminal's own handlers restore it on a signal; SDL must not replace them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The plain window surface copies pixels as they are, and spares starting OpenGL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!startvideo(around_, reason)) {
+    SDL_Quit();
+    return false;
+  }
+  window_ = SDL_CreateWindow("mccabe-thiele", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             screenwidth, screenheight, SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, screenwidth, screenheight);
+  SDL_StopTextInput();  // keys are read as keys; no input method in between
+  shown_.pixels.fill(0);
+  closedbyuser_ = false;
+  present();
+  return true;
+}
+
+void WindowPresenter::close() {
+  if (!window_) return;
+  SDL_FreeSurface(scaled_);
+  scaled_ = nullptr;
+  scale_ = 0;
+  SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
+}
+
+void WindowPresenter::rescale(int scale) {
+  if (scale != scale_) {
+    SDL_FreeSurface(scaled_);
+    scaled_ = SDL_CreateRGBSurfaceWithFormat(0, screenwidth * scale, screenheight * scale, 32,
+                                             SDL_PIXELFORMAT_XRGB8888);
+    scale_ = scaled_ ? scale : 0;
+    if (!scaled_) return;
+  }
+  // Each screen pixel becomes a scale×scale square: no filtering, no blur.
+  SDL_LockSurface(scaled_);
+  auto* base = static_cast<std::uint8_t*>(scaled_->pixels);
+  for (int y = 0; y < screenheight; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * scale *
+                                                            scaled_->pitch);
+    for (int x = 0; x < screenwidth; ++x)
+      std::fill_n(row + static_cast<std::ptrdiff_t>(x) * scale, scale, palette[shown_.at(x, y) & 15u]);
+    for (int copy = 1; copy < scale; ++copy)
+      std::memcpy(base + (static_cast<std::ptrdiff_t>(y) * scale + copy) * scaled_->pitch, row,
+                  static_cast<std::size_t>(screenwidth * scale) * 4);
+  }
+  SDL_UnlockSurface(scaled_);
+}
+
+void WindowPresenter::present() {
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target) return;
+  const WindowPlacement place = placeinwindow(target->w, target->h);
+  rescale(place.scale);
+  SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  if (scaled_) {
+    SDL_Rect where{place.x, place.y, scaled_->w, scaled_->h};
+    SDL_BlitSurface(scaled_, nullptr, target, &where);
+  }
+  SDL_UpdateWindowSurface(window_);
+}
+
+KeyCodes WindowPresenter::showandwait(const Framebuffer& screen) {
+  if (!window_ || closedbyuser_) return {windowclosedkey, std::nullopt};
+  shown_ = screen;
+  scale_ = 0;  // the picture changed: build it again
+  present();
+  for (;;) {
+    SDL_Event event;
+    const bool terminal = keyboard_.fd() >= 0;
+    // One event at a time, so that a stream of window events never keeps the terminal waiting.
+    if (SDL_WaitEventTimeout(&event, terminal ? terminalpollms : 1000)) {
+      switch (event.type) {
+        case SDL_QUIT:
+          closedbyuser_ = true;
+          SDL_HideWindow(window_);
+          return {windowclosedkey, std::nullopt};
+        case SDL_WINDOWEVENT:
+          if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            closedbyuser_ = true;
+            SDL_HideWindow(window_);
+            return {windowclosedkey, std::nullopt};
+          }
+          if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+              event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+              event.window.event == SDL_WINDOWEVENT_RESTORED)
+            present();
+          break;
+        case SDL_KEYDOWN:
+          if (auto key = sdlkeycodes(event.key.keysym.sym, event.key.keysym.mod)) return *key;
+          break;
+        default: break;
+      }
+    }
+    // A key in the terminal answers as well. A terminal that went away answers nothing.
+    if (terminal) {
+      const auto key = keyboard_.pollkey(0);
+      if (key && keyboard_.fd() >= 0) return *key;
+    }
+  }
+}
+
+}  // namespace mt
+
+// The module's entry point, found by name when the window is first opened.
+extern "C" mt::Presenter* mccabethiele_windowpresenter(mt::Keyboard& keyboard,
+                                                       const mt::Surroundings& around) {
+  return new mt::WindowPresenter(keyboard, around);
+}
+static_assert(std::is_same_v<decltype(&mccabethiele_windowpresenter), mt::PresenterFactory>);

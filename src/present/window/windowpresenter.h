@@ -1,0 +1,58 @@
+// The graphics screen as a desktop window (SDL2): 640×480 in the default palette, pixel for
+// pixel, scaled by whole multiples and centred on black when the window is enlarged. A key in
+// the window or in the terminal answers the key wait; closing the window counts as a key.
+#pragma once
+
+#include <string>
+
+#include "raster/framebuffer.h"
+#include "tty/keyboard.h"
+#include "raster/presenter.h"
+#include "tty/surroundings.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace mt {
+
+/// Where the screen goes in a window of `width`×`height` pixels: the largest whole scale that
+/// fits (at least 1), and the top left corner that centres it (negative when it does not fit).
+struct WindowPlacement {
+  int scale = 1;
+  int x = 0, y = 0;
+  bool operator==(const WindowPlacement&) const = default;
+};
+WindowPlacement placeinwindow(int width, int height);
+
+/// The code a closed window answers the key wait with: Escape, the key that dismisses.
+constexpr int windowclosedkey = 27;
+
+class WindowPresenter : public Presenter {
+ public:
+  WindowPresenter(Keyboard& keyboard, const Surroundings& around)
+      : keyboard_(keyboard), around_(around) {}
+  ~WindowPresenter() override { close(); }
+  WindowPresenter(const WindowPresenter&) = delete;
+  WindowPresenter& operator=(const WindowPresenter&) = delete;
+
+  /// Starts SDL's video and opens the window, black. Fails with "no graphical display" when
+  /// there is no desktop session, or with SDL's own reason.
+  bool open(std::string& reason) override;
+  KeyCodes showandwait(const Framebuffer& screen) override;
+  /// Closes the window and stops SDL. Does nothing when not open.
+  void close() override;
+
+ private:
+  void present();
+  void rescale(int scale);
+
+  Keyboard& keyboard_;
+  const Surroundings& around_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* scaled_ = nullptr;  // the shown screen at the current scale, 32-bit RGB
+  int scale_ = 0;
+  Framebuffer shown_{};
+  bool closedbyuser_ = false;
+};
+
+}  // namespace mt

@@ -1,0 +1,19 @@
+#include "run/presenterchoice.h"
+
+#include "present/nonepresenter.h"
+#include "present/presenterfactory.h"
+
+namespace mt {
+
+std::unique_ptr<Presenter> makepresenter(DisplayMode mode, Keyboard& keyboard,
+                                         const Surroundings& around) {
+  switch (mode) {
+    case DisplayMode::window: return makewindowpresenter(keyboard, around);
+    case DisplayMode::terminal: return maketerminalpresenter(keyboard, around);
+    case DisplayMode::none: return std::make_unique<NonePresenter>(keyboard);
+    case DisplayMode::automatic: break;
+  }
+  return makeautomaticpresenter(keyboard, around);
+}
+
+}  // namespace mt

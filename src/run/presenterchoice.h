@@ -1,0 +1,16 @@
+// The presenter that --display asks for, made for the surroundings the program found.
+#pragma once
+
+#include <memory>
+
+#include "raster/presenter.h"
+#include "run/options.h"
+#include "tty/keyboard.h"
+#include "tty/surroundings.h"
+
+namespace mt {
+
+std::unique_ptr<Presenter> makepresenter(DisplayMode mode, Keyboard& keyboard,
+                                         const Surroundings& around);
+
+}  // namespace mt

@@ -1,0 +1,74 @@
+#include "tty/keyboard.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "tty/terminalmodes.h"
+
+namespace mt {
+namespace {
+// How long to wait after an Escape for the rest of a sequence: a terminal sends it at once.
+constexpr int sequencewaitms = 50;
+}  // namespace
+
+Keyboard::Keyboard(bool interactive) {
+  if (!interactive) return;
+  fd_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd_ >= 0) terminal::remember(fd_);
+}
+
+Keyboard::~Keyboard() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void Keyboard::capture() {
+  if (fd_ >= 0) terminal::enterraw();
+}
+
+bool Keyboard::fill(int timeoutms) {
+  pollfd p{fd_, POLLIN, 0};
+  int ready;
+  do ready = ::poll(&p, 1, timeoutms);
+  while (ready < 0 && errno == EINTR);
+  if (ready <= 0) return false;
+  char bytes[256];
+  ssize_t n;
+  do n = ::read(fd_, bytes, sizeof bytes);
+  while (n < 0 && errno == EINTR);
+  if (n <= 0) {
+    // The terminal has gone (hang-up): there will be no key, so stop waiting for one.
+    ::close(fd_);
+    fd_ = -1;
+    return false;
+  }
+  pending_.append(bytes, static_cast<std::size_t>(n));
+  return true;
+}
+
+std::optional<KeyCodes> Keyboard::pollkey(int timeoutms) {
+  if (fd_ < 0) return KeyCodes{};
+  capture();
+  if (pending_.empty() && !fill(timeoutms)) {
+    if (fd_ < 0) return KeyCodes{};
+    return std::nullopt;
+  }
+  for (;;) {
+    DecodedKey d = decodekey(pending_, false);
+    if (!d.complete) {
+      if (fill(sequencewaitms)) continue;
+      d = decodekey(pending_, true);
+    }
+    pending_.erase(0, d.used);
+    return d.key;
+  }
+}
+
+KeyCodes Keyboard::readkey() {
+  for (;;)
+    if (auto key = pollkey(-1)) return *key;
+}
+
+}  // namespace mt

@@ -1,0 +1,36 @@
+// The keyboard of the text console: the controlling terminal, read raw and without echo, never
+// standard input. With no terminal (a pipeline, a batch job) a key wait returns at once.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tty/keys.h"
+
+namespace mt {
+
+class Keyboard : public KeySource {
+ public:
+  /// Opens the controlling terminal when `interactive` (standard input or output is a terminal).
+  explicit Keyboard(bool interactive);
+  ~Keyboard() override;
+  Keyboard(const Keyboard&) = delete;
+  Keyboard& operator=(const Keyboard&) = delete;
+
+  /// Takes the terminal into raw mode now, so keys typed from here on are not echoed.
+  void capture() override;
+  /// Waits for a key; returns a single code 0 at once when there is no keyboard.
+  KeyCodes readkey() override;
+  /// Like readkey, but gives up after `timeoutms` milliseconds (-1: no limit).
+  std::optional<KeyCodes> pollkey(int timeoutms);
+  /// The terminal's descriptor, for callers that wait on it beside other events; -1 if none.
+  int fd() const { return fd_; }
+
+ private:
+  bool fill(int timeoutms);
+
+  int fd_ = -1;
+  std::string pending_;  // bytes read but not yet decoded: keys typed early are kept
+};
+
+}  // namespace mt
