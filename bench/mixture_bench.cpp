@@ -1,0 +1,40 @@
+// The cost of a real mixture: its curve built from the bubble points (for each bundled pair at
+// one atmosphere, and for a pair the user composes), and a whole design report on a built curve.
+#include <benchmark/benchmark.h>
+
+#include "design/column.h"
+#include "thermo/mixtures.h"
+
+namespace {
+
+using mt::thermo::atmosphere;
+
+void BundledMixtureCurve(benchmark::State& state) {
+  const auto infos = mt::thermo::listmixtures();
+  const std::string name = infos.at(static_cast<std::size_t>(state.range(0))).name;
+  state.SetLabel(name);
+  for (auto _ : state) benchmark::DoNotOptimize(mt::thermo::bundledmixture(name, atmosphere));
+}
+BENCHMARK(BundledMixtureCurve)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+void CustomMixtureCurve(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mt::thermo::custommixture(
+        "ethanol,water", "nrtl", "b12=-55.17,b21=1340.0,alpha=0.3", atmosphere));
+  }
+}
+BENCHMARK(CustomMixtureCurve)->Unit(benchmark::kMicrosecond);
+
+/// Ethanol–water from saturated liquid, whose minimum reflux is a tangent pinch.
+void DesignOnMixture(benchmark::State& state) {
+  const auto curve = mt::thermo::bundledmixture("ethanol-water", atmosphere);
+  mt::design::DesignSpec in;
+  in.xf = 0.2;
+  in.xd = 0.8;
+  in.xb = 0.02;
+  in.reflux = 2;
+  for (auto _ : state) benchmark::DoNotOptimize(mt::design::designcolumn(in, *curve));
+}
+BENCHMARK(DesignOnMixture)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
