@@ -8,6 +8,7 @@
 
 #include "report/plotformat.h"
 #include "report/textreport.h"
+#include "thermo/mixtures.h"
 
 namespace mt::commands {
 namespace {
@@ -32,6 +33,13 @@ Conventions:
   Flows are per mole of feed. Tables: two columns x, y separated by a comma or blanks; a
   header line and lines starting with # are allowed; x strictly increasing within [0, 1], y
   not decreasing; (0, 0) and (1, 1) are added when missing.
+  Mixtures: the curve is the bubble point of each liquid at the pressure by modified Raoult's
+  law, y P = x gamma Psat(T), with Antoine vapour pressures and the model's activity
+  coefficients; each stage's temperature is its bubble point in degrees C. A warning says where
+  a component's Antoine constants are used beyond the range they were fitted on. Parameters:
+  ideal none; margules and vanlaar A12, A21 (ln gamma at infinite dilution); wilson a12, a21
+  (cal/mol), V1, V2 (cm3/mol); nrtl b12, b21 (cal/mol), alpha. 'mccabe-thiele mixtures' lists
+  the bundled mixtures, their sources, and the components.
 
 Exit status: 0 a design, also an infinite one; 1 a table that cannot be read, an output or a
 plot that cannot be written; 2 a bad option or value, or a malformed table row (FILE:LINE).
@@ -89,6 +97,7 @@ std::string optionname(const std::string& name) {
 std::variant<DesignOptions, HelpText> parsedesignoptions(std::span<const std::string> args) {
   DesignOptions o;
   double alpha = 0, reflux = 0, refluxfactor = 0;
+  std::string components;
   const std::string compositions = "0 < xb < xf < xd < 1";
   CLI::App app("McCabe-Thiele design of a binary distillation column, in real arithmetic.",
                "mccabe-thiele design");
@@ -112,6 +121,23 @@ std::variant<DesignOptions, HelpText> parsedesignoptions(std::span<const std::st
                                  ->type_name("A")->check(number("A > 1"));
   CLI::Option* tableoption = app.add_option("--equilibrium", o.curve.table, "an x-y equilibrium table (see below)")
                                  ->type_name("FILE");
+  CLI::Option* mixtureoption =
+      app.add_option("--mixture", o.curve.mixture, "a bundled mixture at --pressure (see 'mccabe-thiele mixtures')")
+          ->type_name("NAME");
+  CLI::Option* componentsoption =
+      app.add_option("--components", components,
+                     "your own pair of bundled components, the more volatile first, under --model with --parameters")
+          ->type_name("A,B");
+  app.add_option("--model", o.curve.model,
+                 "the pair's activity coefficients: ideal, margules (A12, A21), vanlaar (A12, A21), "
+                 "wilson (a12, a21 cal/mol; V1, V2 cm3/mol) or nrtl (b12, b21 cal/mol; alpha)")
+      ->type_name("MODEL")->needs(componentsoption);
+  app.add_option("--parameters", o.curve.parameters, "the model's parameters, as name=value,name=value")
+      ->type_name("LIST")->needs(componentsoption);
+  double pressure = thermo::atmosphere;
+  CLI::Option* pressureoption =
+      app.add_option("--pressure", pressure, "the column's pressure in kPa for a mixture, P > 0 (default 101.325)")
+          ->type_name("P")->check(number("P > 0"));
   std::string interpolation = "pchip";
   app.add_option("--interpolation", interpolation,
                  "between the table's points: pchip (monotone cubic, the default) or linear")
@@ -131,7 +157,13 @@ std::variant<DesignOptions, HelpText> parsedesignoptions(std::span<const std::st
     return HelpText{app.help()};
   }
   exactlyone(refluxchoice, "the reflux");
-  exactlyone({alphaoption, tableoption}, "the equilibrium");
+  exactlyone({alphaoption, tableoption, mixtureoption, componentsoption}, "the equilibrium");
+  if (pressureoption->count() > 0 && mixtureoption->count() + componentsoption->count() == 0)
+    throw CLI::ValidationError("--pressure", "is for a mixture: give --mixture or --components with it");
+  if (componentsoption->count() > 0 && o.curve.model.empty())
+    throw CLI::ValidationError("--components", "needs --model");
+  if (mixtureoption->count() + componentsoption->count() > 0) o.curve.pressure = pressure;
+  if (componentsoption->count() > 0) o.components = components;
   if (refluxchoice[0]->count() > 0) o.spec.reflux = reflux;
   if (refluxchoice[1]->count() > 0) o.spec.refluxfactor = refluxfactor;
   if (alphaoption->count() > 0) o.curve.alpha = alpha;

@@ -38,13 +38,15 @@ json stagetable(const std::vector<design::Stage>& stages) {
   json rows = json::array();
   for (const design::Stage& s : stages)
     rows.push_back(
-        {{"stage", s.stage}, {"x", number(s.x)}, {"y", number(s.y)}, {"section", sectionname(s.section)}});
+        {{"stage", s.stage}, {"x", number(s.x)}, {"y", number(s.y)}, {"temperature", number(s.temperature)},
+         {"section", sectionname(s.section)}});
   return rows;
 }
 
 json azeotropes(const std::vector<design::Azeotrope>& found) {
   json rows = json::array();
-  for (const design::Azeotrope& a : found) rows.push_back({{"x", number(a.x)}});
+  for (const design::Azeotrope& a : found)
+    rows.push_back({{"x", number(a.x)}, {"temperature", number(a.temperature)}});
   return rows;
 }
 
@@ -59,7 +61,12 @@ json inputs(const design::DesignSpec& spec, const CurveInput& curve) {
           {"murphree", number(spec.murphree)},
           {"alpha", number(curve.alpha)},
           {"equilibrium", text(curve.table)},
-          {"interpolation", text(curve.interpolation)}};
+          {"interpolation", text(curve.interpolation)},
+          {"mixture", text(curve.mixture)},
+          {"model", text(curve.model)},
+          {"parameters", text(curve.parameters)},
+          {"pressure", number(curve.pressure)},
+          {"source", text(curve.source)}};
 }
 
 }  // namespace
