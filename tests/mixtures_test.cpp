@@ -94,6 +94,33 @@ TEST(Mixtures, CurveFollowsTheBubblePointsAndIsMonotone) {
   }
 }
 
+// The knots part the curve where it turns from convex to concave: between two of them (or a
+// knot and an end) the curve bends one way, so a search for a tangent from a point is unimodal
+// there. Acetone–water, ethanol–water and methanol–benzene have one inflection each.
+TEST(Mixtures, KnotsPartTheCurveWhereItsBendTurns) {
+  for (const auto& info : listmixtures()) {
+    SCOPED_TRACE(info.name);
+    const auto curve = bundledmixture(info.name, atmosphere);
+    std::vector<double> edges = curve->knots();
+    edges.insert(edges.begin(), 0);
+    edges.push_back(1);
+    for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+      const double h = 5e-3, margin = 0.03;
+      int sign = 0;
+      double turns = -1;  // the first x where the bend turns, if it does
+      for (double x = edges[k] + margin; x < edges[k + 1] - margin && turns < 0; x += h) {
+        const double bend = curve->y(x - h) - 2 * curve->y(x) + curve->y(x + h);
+        if (sign == 0) sign = bend > 0 ? 1 : -1;
+        if (!(sign * bend > 0)) turns = x;
+      }
+      EXPECT_LT(turns, 0) << "the bend turns at x = " << turns << ", between " << edges[k] << " and "
+                          << edges[k + 1];
+    }
+  }
+  EXPECT_EQ(bundledmixture("ethanol-water", atmosphere)->knots().size(), 1U);
+  EXPECT_TRUE(bundledmixture("benzene-toluene", atmosphere)->knots().empty());
+}
+
 // C. J. Geankoplis, Transport Processes and Separation Process Principles, 4th ed. (2003),
 // Table 11.1-1: the benzene–toluene system at 101.325 kPa, its vapour pressures and the liquid
 // and vapour they give by Raoult's law; the relative volatility runs from 2.54 at 85 °C to 2.37

@@ -39,8 +39,9 @@ BubblePoint solved(const BinarySystem& system, double x, double guess) {
 }
 
 /// Appends the nodes between `a` and `b`: the middle, solved, and on each side of it more
-/// while the cubic through the ends missed the middle by more than 16 times a tolerance (the
-/// error of a cubic Hermite falls 16-fold as its interval halves).
+/// while the cubic through the ends missed the middle by more than 8 times a tolerance (the
+/// error of a cubic Hermite falls 16-fold as its interval halves, so each half keeps within
+/// half the tolerance).
 void refine(const BinarySystem& system, const Node& a, const Node& b, int depth,
             std::vector<Node>& nodes) {
   const double h = b.x - a.x;
