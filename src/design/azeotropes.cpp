@@ -49,12 +49,11 @@ std::vector<Azeotrope> findazeotropes(const Equilibrium& curve) {
 void checkazeotropes(const DesignSpec& inputs, const std::vector<Azeotrope>& azeotropes) {
   for (const Azeotrope& a : azeotropes) {
     if (!(a.x > inputs.xb && a.x < inputs.xd)) continue;
-    const std::string where = "the curve crosses the diagonal at the azeotrope x = " +
-                              decimal(a.x, 6) + ", which no column can pass: ";
-    if (a.x < inputs.xf)
-      throw SpecError("xb", where + "xb must lie with xf and xd above it");
-    if (a.x > inputs.xf)
-      throw SpecError("xd", where + "xd must lie with xb and xf below it");
+    const std::string where =
+        "the curve crosses the diagonal at the azeotrope x = " + decimal(a.x, 6) +
+        ", which no column can pass: ";
+    if (a.x < inputs.xf) throw SpecError("xb", where + "xb must lie with xf and xd above it");
+    if (a.x > inputs.xf) throw SpecError("xd", where + "xd must lie with xb and xf below it");
     throw SpecError("xf", where + "xf must not lie on it");
   }
 }

@@ -17,8 +17,9 @@ namespace {
 double chosenreflux(const DesignSpec& inputs, double refluxmin) {
   if (inputs.reflux) return *inputs.reflux;
   if (refluxmin == 0)
-    throw SpecError("reflux_factor", "cannot set the reflux: the minimum reflux is 0 (the feed "
-                                     "brings all the liquid the top needs); give the reflux");
+    throw SpecError("reflux_factor",
+                    "cannot set the reflux: the minimum reflux is 0 (the feed "
+                    "brings all the liquid the top needs); give the reflux");
   return *inputs.refluxfactor * refluxmin;
 }
 
@@ -26,8 +27,9 @@ double chosenreflux(const DesignSpec& inputs, double refluxmin) {
 void requirestrippingvapour(const DesignResult& r) {
   if (r.flows.vapourstripping > 0) return;
   const double least = refluxforvapour(r.inputs);
-  const std::string why = "leaves no vapour in the stripping section (V' = " +
-                          decimal(r.flows.vapourstripping, 6) + " per mole of feed): ";
+  const std::string why =
+      "leaves no vapour in the stripping section (V' = " + decimal(r.flows.vapourstripping, 6) +
+      " per mole of feed): ";
   if (r.inputs.reflux)
     throw SpecError("reflux", why + "the reflux must be above " + decimal(least));
   throw SpecError("reflux_factor",
@@ -55,8 +57,9 @@ void step(DesignResult& r, const OperatingLines& lines, const Equilibrium& curve
 
 void addwarnings(DesignResult& r) {
   if (r.refluxmin == 0) {
-    r.warnings.push_back("the feed brings all the liquid the top needs: the minimum reflux is 0 "
-                         "and R/Rmin does not exist");
+    r.warnings.push_back(
+        "the feed brings all the liquid the top needs: the minimum reflux is 0 "
+        "and R/Rmin does not exist");
   } else if (!r.infinite && r.refluxfactor < 1.05) {
     r.warnings.push_back("R/Rmin = " + decimal(r.refluxfactor, 4) +
                          " is below 1.05: the stage count is very sensitive to the reflux");
@@ -98,7 +101,8 @@ DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve) {
   } else {
     step(r, lines, curve);
   }
-  if (!r.infinite) r.gilliland = gilliland(r.reflux, r.refluxmin, least.fenske.value_or(least.fractional));
+  if (!r.infinite)
+    r.gilliland = gilliland(r.reflux, r.refluxmin, least.fenske.value_or(least.fractional));
   addwarnings(r);
   return r;
 }

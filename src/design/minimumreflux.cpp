@@ -46,9 +46,9 @@ MinimumReflux feedpinch(const Column& c, const Point& p) {
 void requireabovediagonal(const Equilibrium& curve, const std::vector<double>& xs) {
   for (const double x : xs) {
     if (!(curve.y(x) > x))
-      throw SpecError("equilibrium", "the curve does not lie above the diagonal at x = " +
-                                         decimal(x, 6) +
-                                         ", between xb and xd: no column separates there");
+      throw SpecError("equilibrium",
+                      "the curve does not lie above the diagonal at x = " + decimal(x, 6) +
+                          ", between xb and xd: no column separates there");
   }
 }
 
@@ -77,15 +77,19 @@ MinimumReflux searched(const Column& c, const Equilibrium& curve, double xf, dou
   const auto [x, negative] = boost::math::tools::brent_find_minima(
       [&](double at) { return -touchcurve(c, curve, at).reflux(); }, lo, hi,
       std::numeric_limits<double>::digits / 2, iterations);
-  const double inside = -negative;
+  // A table's knot is a corner, where minimisation comes no closer than its tolerance in x;
+  // the best sample, which may be that knot, can stand higher.
+  const bool cornered = bestreflux >= -negative;
+  const double inside = cornered ? bestreflux : -negative;
+  const double at = cornered ? xs[best] : x;
 
   if (feedinside) {
     const MinimumReflux atfeed = feedpinch(c, feed);
     if (!(inside > atfeed.reflux + 1e-9 * std::max(1.0, std::abs(atfeed.reflux)))) return atfeed;
   }
-  const Touch t = touchcurve(c, curve, x);
+  const Touch t = touchcurve(c, curve, at);
   const Section section = t.rectifying <= t.stripping ? Section::rectifying : Section::stripping;
-  return {inside, Pinch{Pinch::Kind::tangent, {x, curve.y(x)}, section}};
+  return {inside, Pinch{Pinch::Kind::tangent, {at, curve.y(at)}, section}};
 }
 
 }  // namespace

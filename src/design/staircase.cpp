@@ -84,9 +84,8 @@ Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, doub
     if (murphree == 1) return xeq;
     return murphreeliquid(lines, curve, murphree, y, xeq, xabove);
   };
-  const char* meets = murphree == 1
-                          ? "the operating line meets the equilibrium curve"
-                          : "the operating line meets the pseudo-equilibrium curve";
+  const char* meets = murphree == 1 ? "the operating line meets the equilibrium curve"
+                                    : "the operating line meets the pseudo-equilibrium curve";
   return walk(lines, curve, lines.xd, lines.xb, lines.intersection.x, meets, plate,
               [&](const Stage& stage) { table.push_back(stage); });
 }

@@ -40,42 +40,39 @@ std::optional<std::string> tablepointfault(const Point* previous, const Point& p
   if (point.x == 1 && point.y != 1) return "y must be 1 at x = 1 (the pure lighter component)";
   if (previous == nullptr) return std::nullopt;
   if (!(point.x > previous->x))
-    return "x must increase strictly: x = " + decimal(point.x) + " follows x = " +
-           decimal(previous->x);
+    return "x must increase strictly: x = " + decimal(point.x) +
+           " follows x = " + decimal(previous->x);
   if (point.y < previous->y)
     return "y must not decrease: y = " + decimal(point.y) + " follows y = " + decimal(previous->y);
   return std::nullopt;
 }
 
-TableEquilibrium::TableEquilibrium(std::vector<Point> points, Interpolation how,
-                                   std::string name)
+TableEquilibrium::TableEquilibrium(std::vector<Point> points, Interpolation how, std::string name)
     : how_(how), name_(std::move(name)) {
   const std::string where = name_.empty() ? "" : name_ + ": ";
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (auto fault = tablepointfault(i == 0 ? nullptr : &points[i - 1], points[i]))
-      throw SpecError("equilibrium",
-                      where + "point " + std::to_string(i + 1) + " " + pointtext(points[i]) + ": " +
-                          *fault);
+      throw SpecError("equilibrium", where + "point " + std::to_string(i + 1) + " " +
+                                         pointtext(points[i]) + ": " + *fault);
   }
   points = withends(std::move(points));
   // The cubic needs two interior points to have slopes of its own; a straight line needs one.
-  const std::size_t needed = how_ == Interpolation::pchip ? 4 : 3;
-  if (points.size() < needed)
-    throw SpecError("equilibrium", where + "a " +
-                                       (how_ == Interpolation::pchip ? "pchip" : "linear") +
-                                       " table needs at least " + std::to_string(needed - 2) +
-                                       " points strictly between x = 0 and x = 1");
+  const bool cubic = how_ == Interpolation::pchip;
+  if (points.size() < (cubic ? 4u : 3u))
+    throw SpecError("equilibrium", where +
+                                       (cubic ? "a pchip table needs at least two points"
+                                              : "a linear table needs at least one point") +
+                                       " strictly between x = 0 and x = 1");
   for (const Point& p : points) {
     xs_.push_back(p.x);
     ys_.push_back(p.y);
   }
   if (how_ == Interpolation::pchip) {
-    const std::size_t n = xs_.size();
-    const double left = endslope(xs_[1] - xs_[0], xs_[2] - xs_[1], (ys_[1] - ys_[0]) / (xs_[1] - xs_[0]),
-                                 (ys_[2] - ys_[1]) / (xs_[2] - xs_[1]));
-    const double right = endslope(xs_[n - 1] - xs_[n - 2], xs_[n - 2] - xs_[n - 3],
-                                  (ys_[n - 1] - ys_[n - 2]) / (xs_[n - 1] - xs_[n - 2]),
-                                  (ys_[n - 2] - ys_[n - 3]) / (xs_[n - 2] - xs_[n - 3]));
+    const auto width = [&](std::size_t i) { return xs_[i + 1] - xs_[i]; };
+    const auto secant = [&](std::size_t i) { return (ys_[i + 1] - ys_[i]) / width(i); };
+    const std::size_t last = xs_.size() - 2;  // the last segment
+    const double left = endslope(width(0), width(1), secant(0), secant(1));
+    const double right = endslope(width(last), width(last - 1), secant(last), secant(last - 1));
     pchip_.emplace(std::vector<double>(xs_), std::vector<double>(ys_), left, right);
   }
 }
@@ -93,7 +90,8 @@ double TableEquilibrium::x(double y) const {
   if (!(y > 0)) return 0;
   y = std::min(y, 1.0);
   // The first point at or above y: the curve is below y on every earlier segment.
-  const auto k = static_cast<std::size_t>(std::lower_bound(ys_.begin(), ys_.end(), y) - ys_.begin());
+  const auto k =
+      static_cast<std::size_t>(std::lower_bound(ys_.begin(), ys_.end(), y) - ys_.begin());
   if (ys_[k] == y) return xs_[k];
   const double lo = xs_[k - 1];
   const double hi = xs_[k];
@@ -101,7 +99,7 @@ double TableEquilibrium::x(double y) const {
   // A monotone cubic on one segment: one root between its ends, where the signs differ.
   std::uintmax_t iterations = 64;
   const auto root = boost::math::tools::toms748_solve(
-      [&](double x) { return (*pchip_)(x)-y; }, lo, hi, ys_[k - 1] - y, ys_[k] - y,
+      [&](double at) { return (*pchip_)(at)-y; }, lo, hi, ys_[k - 1] - y, ys_[k] - y,
       boost::math::tools::eps_tolerance<double>(50), iterations);
   return (root.first + root.second) / 2;
 }

@@ -54,8 +54,8 @@ TableEquilibrium readtable(const std::string& path, Interpolation how) {
   if (std::filesystem::is_directory(path, error)) throw FileError(path, "is a folder, not a table");
   std::ifstream in(path);
   if (!in) {
-    throw FileError(path, "cannot be opened: " +
-                              std::error_code(errno, std::generic_category()).message());
+    throw FileError(
+        path, "cannot be opened: " + std::error_code(errno, std::generic_category()).message());
   }
   const std::string name = std::filesystem::path(path).filename().string();
   std::vector<Point> points;
