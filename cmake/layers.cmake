@@ -11,9 +11,8 @@
 #   present       presenter kinds, the module loader, the automatic choice        (raster, tty)
 #   construction  the classic pixel construction                                  (raster)
 #   run           the classic run: options, dialogue, number reads, sequence      (all above)
-#   design        the column in real arithmetic: equilibrium curves, the design  (export)
 #   report        the design's text, JSON, CSV and plot file                     (design, export, module)
-#   commands      the subcommands: design                                        (report, design, run)
+#   commands      the subcommands: design                                        (report, run)
 
 set(MT_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/../src)
 
@@ -44,19 +43,16 @@ mt_layer(present USES raster tty module)
 mt_layer(construction USES raster)
 mt_layer(run USES construction export present raster tty)
 target_compile_definitions(mt-run PUBLIC MT_VERSION="${PROJECT_VERSION}")
-# Until the design model's sources are in: its headers alone.
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/layers/design)
-file(CREATE_LINK ${MT_SOURCE_ROOT}/design ${CMAKE_BINARY_DIR}/layers/design/design SYMBOLIC)
-add_library(mt-design INTERFACE)
-target_include_directories(mt-design INTERFACE ${CMAKE_BINARY_DIR}/layers/design)
-mt_layer(report USES design export module)
+# The design model is the static library mtdesign (CMakeLists.txt).
+mt_layer(report USES export module)
+target_link_libraries(mt-report PUBLIC mtdesign)
 find_package(nlohmann_json 3 REQUIRED)
 target_link_libraries(mt-report PUBLIC nlohmann_json::nlohmann_json)
-mt_layer(commands USES report design run)
+mt_layer(commands USES report run)
 find_package(CLI11 CONFIG REQUIRED)
 target_link_libraries(mt-commands PUBLIC CLI11::CLI11)
 
 # Everything the program is made of but main and the presenter modules. Object libraries pass
 # their objects only to what links them directly, so users list them all.
-set(MT_CORE_LAYERS mt-commands mt-report mt-design mt-run mt-construction mt-present mt-export
+set(MT_CORE_LAYERS mt-commands mt-report mt-run mt-construction mt-present mt-export
   mt-raster mt-tty mt-module)

@@ -14,6 +14,11 @@ namespace mt::commands {
 namespace {
 
 const char* const conventions = R"(
+Give one of --reflux and --reflux-factor, and one of --alpha and --equilibrium. The feed
+quality q is the liquid that the feed adds to the stripping section per mole of feed: above 1
+a subcooled liquid, 1 a saturated liquid, between 0 and 1 partly vaporised, 0 a saturated
+vapour, below 0 a superheated vapour.
+
 Conventions:
   %STAGES%
   The staircase starts at (xd, xd) and steps down. The feed stage is the first stage whose
@@ -54,7 +59,7 @@ std::string footer() {
 }
 
 /// Takes a value that reads as a finite number; `range` says what the option accepts.
-CLI::Validator number(const std::string& range) {
+CLI::Validator numbercheck(const std::string& range) {
   return CLI::Validator(
       [range](std::string& text) -> std::string {
         double value = 0;
@@ -73,13 +78,24 @@ CLI::Validator plotfile() {
       "", "plot file");
 }
 
-/// Exactly one of `choices` given; `what` names the value they give.
-void exactlyone(const std::vector<CLI::Option*>& choices, const std::string& what) {
-  const auto given = std::count_if(choices.begin(), choices.end(), [](const CLI::Option* o) { return o->count() > 0; });
+/// An option the user may be told about: its name with its value, and what it accepts.
+struct Choice {
+  CLI::Option* option;
+  std::string range;
+};
+
+/// Exactly one of `choices` given.
+void exactlyone(const std::vector<Choice>& choices) {
+  const auto given =
+      std::count_if(choices.begin(), choices.end(), [](const Choice& c) { return c.option->count() > 0; });
   if (given == 1) return;
-  std::string names;
-  for (const CLI::Option* o : choices) names += (names.empty() ? "" : " or ") + o->get_name() + " " + o->get_type_name();
-  throw CLI::ValidationError(what, (given == 0 ? "give one of " : "give only one of ") + names);
+  std::string names, ranges;
+  for (const Choice& c : choices) {
+    names += (names.empty() ? "" : ", ") + c.option->get_name();
+    ranges += (ranges.empty() ? "" : " or ") + c.option->get_name() + " " + c.option->get_option_text() +
+              (c.range.empty() ? "" : " (" + c.range + ")");
+  }
+  throw CLI::ValidationError(names, (given == 0 ? "give one of " : "give only one of ") + ranges);
 }
 
 const std::map<std::string, Format> formats{{"text", Format::text}, {"json", Format::json}, {"csv", Format::csv}};
@@ -97,80 +113,76 @@ std::string optionname(const std::string& name) {
 std::variant<DesignOptions, HelpText> parsedesignoptions(std::span<const std::string> args) {
   DesignOptions o;
   double alpha = 0, reflux = 0, refluxfactor = 0;
-  std::string components;
-  const std::string compositions = "0 < xb < xf < xd < 1";
+  std::string interpolation = "pchip", format = "text", components;
+  double pressure = thermo::atmosphere;
   CLI::App app("McCabe-Thiele design of a binary distillation column, in real arithmetic.",
                "mccabe-thiele design");
-  app.get_formatter()->column_width(34);
+  app.get_formatter()->column_width(32);
   app.footer(footer());
-  app.add_option("--xf", o.spec.xf, "feed, mole fraction of the more volatile component: " + compositions)
-      ->required()->type_name("X")->check(number(compositions));
-  app.add_option("--xd", o.spec.xd, "distillate: " + compositions)->required()->type_name("X")->check(number(compositions));
-  app.add_option("--xb", o.spec.xb, "bottoms: " + compositions)->required()->type_name("X")->check(number(compositions));
-  app.add_option("--q", o.spec.q,
-                 "feed quality, any real number (default 1): > 1 subcooled liquid, 1 saturated liquid, "
-                 "0 to 1 partly vaporised, 0 saturated vapour, < 0 superheated vapour")
-      ->type_name("Q")->check(number("the feed quality q is any real number"));
-  // The ways of giving the reflux; one of them, exactly.
-  const std::vector<CLI::Option*> refluxchoice{
-      app.add_option("--reflux", reflux, "reflux ratio R = L/D, R > 0 (R <= Rmin is an infinite column)")
-          ->type_name("R")->check(number("R > 0")),
-      app.add_option("--reflux-factor", refluxfactor, "the reflux as a multiple of the minimum, R = M Rmin, M > 0")
-          ->type_name("M")->check(number("M > 0"))};
-  CLI::Option* alphaoption = app.add_option("--alpha", alpha, "constant relative volatility, A > 1")
-                                 ->type_name("A")->check(number("A > 1"));
-  CLI::Option* tableoption = app.add_option("--equilibrium", o.curve.table, "an x-y equilibrium table (see below)")
-                                 ->type_name("FILE");
-  CLI::Option* mixtureoption =
-      app.add_option("--mixture", o.curve.mixture, "a bundled mixture at --pressure (see 'mccabe-thiele mixtures')")
-          ->type_name("NAME");
-  CLI::Option* componentsoption =
-      app.add_option("--components", components,
-                     "your own pair of bundled components, the more volatile first, under --model with --parameters")
-          ->type_name("A,B");
-  app.add_option("--model", o.curve.model,
-                 "the pair's activity coefficients: ideal, margules (A12, A21), vanlaar (A12, A21), "
-                 "wilson (a12, a21 cal/mol; V1, V2 cm3/mol) or nrtl (b12, b21 cal/mol; alpha)")
-      ->type_name("MODEL")->needs(componentsoption);
-  app.add_option("--parameters", o.curve.parameters, "the model's parameters, as name=value,name=value")
-      ->type_name("LIST")->needs(componentsoption);
-  double pressure = thermo::atmosphere;
+  const auto number = [&app](const std::string& name, double& value, const std::string& valuename,
+                             const std::string& help, const std::string& range) {
+    return app.add_option(name, value, help)->option_text(valuename)->check(numbercheck(range));
+  };
+  const std::string fractions = "0 < xb < xf < xd < 1";
+  number("--xf", o.spec.xf, "X REQUIRED", "feed, mole fraction of the more volatile component", fractions)->required();
+  number("--xd", o.spec.xd, "X REQUIRED", "distillate, mole fraction", fractions)->required();
+  number("--xb", o.spec.xb, "X REQUIRED", "bottoms, mole fraction (" + fractions + ")", fractions)->required();
+  number("--q", o.spec.q, "Q", "feed quality, any real number (default 1; see below)", "any real number");
+  // The ways of giving the reflux: exactly one of them.
+  const std::vector<Choice> refluxchoice{
+      {number("--reflux", reflux, "R", "reflux ratio L/D, R > 0", "R > 0"), "R > 0"},
+      {number("--reflux-factor", refluxfactor, "M", "the reflux as a multiple of the minimum, M > 0", "M > 0"),
+       "M > 0"}};
+  const std::vector<Choice> curvechoice{
+      {number("--alpha", alpha, "A", "constant relative volatility, A > 1", "A > 1"), "A > 1"},
+      {app.add_option("--equilibrium", o.curve.table, "an x-y table of the equilibrium curve (see below)")
+           ->option_text("FILE"),
+       ""},
+      {app.add_option("--mixture", o.curve.mixture, "a bundled mixture (see 'mccabe-thiele mixtures')")
+           ->option_text("NAME"),
+       ""},
+      {app.add_option("--components", components, "your own pair of bundled components, the more volatile first")
+           ->option_text("A,B"),
+       ""}};
+  CLI::Option* model = app.add_option("--model", o.curve.model, "with --components: ideal, margules, vanlaar, "
+                                      "wilson or nrtl")->option_text("MODEL")->needs(curvechoice[3].option);
+  curvechoice[3].option->needs(model);
+  app.add_option("--parameters", o.curve.parameters, "with --components: the model's name=value,... (see below)")
+      ->option_text("LIST")->needs(curvechoice[3].option);
   CLI::Option* pressureoption =
-      app.add_option("--pressure", pressure, "the column's pressure in kPa for a mixture, P > 0 (default 101.325)")
-          ->type_name("P")->check(number("P > 0"));
-  std::string interpolation = "pchip";
-  app.add_option("--interpolation", interpolation,
-                 "between the table's points: pchip (monotone cubic, the default) or linear")
-      ->type_name("pchip|linear")->check(CLI::IsMember({"pchip", "linear"}))->needs(tableoption);
-  app.add_option("--murphree", o.spec.murphree, "Murphree vapour efficiency of every plate, 0 < E <= 1 (default 1)")
-      ->type_name("E")->check(number("0 < E <= 1"));
-  std::string format = "text";
-  app.add_option("--format", format, "the report on standard output: text (the default), json or csv (the stage table)")
-      ->type_name("text|json|csv")->check(CLI::IsMember({"text", "json", "csv"}));
-  app.add_option("--plot", o.plot, "also save the McCabe-Thiele diagram: a PNG (1600 x 1600 px), SVG or PDF by the extension")
-      ->type_name("FILE")->check(plotfile());
+      number("--pressure", pressure, "P", "with a mixture: its pressure in kPa, P > 0 (default 101.325)", "P > 0");
+  app.add_option("--interpolation", interpolation, "with --equilibrium: pchip (the default) or linear")
+      ->option_text("pchip|linear")->check(CLI::IsMember({"pchip", "linear"}))->needs(curvechoice[1].option);
+  number("--murphree", o.spec.murphree, "E", "Murphree vapour efficiency of every plate, 0 < E <= 1 (default 1)", "0 < E <= 1");
+  app.add_option("--format", format, "the report on standard output (default text; csv: the stage table)")
+      ->option_text("text|json|csv")->check(CLI::IsMember({"text", "json", "csv"}));
+  app.add_option("--plot", o.plot, "also save the diagram: .png (1600 x 1600 px), .svg or .pdf")
+      ->option_text("FILE")->check(plotfile());
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
     return HelpText{app.help()};
+  } catch (const CLI::RequiredError&) {
+    // An unknown argument says more than the missing ones it may have been meant as.
+    if (app.remaining_size() > 0) throw CLI::ExtrasError(app.remaining());
+    throw;
   }
-  exactlyone(refluxchoice, "the reflux");
-  exactlyone({alphaoption, tableoption, mixtureoption, componentsoption}, "the equilibrium");
-  if (pressureoption->count() > 0 && mixtureoption->count() + componentsoption->count() == 0)
-    throw CLI::ValidationError("--pressure", "is for a mixture: give --mixture or --components with it");
-  if (componentsoption->count() > 0 && o.curve.model.empty())
-    throw CLI::ValidationError("--components", "needs --model");
-  if (mixtureoption->count() + componentsoption->count() > 0) o.curve.pressure = pressure;
-  if (componentsoption->count() > 0) o.components = components;
-  if (refluxchoice[0]->count() > 0) o.spec.reflux = reflux;
-  if (refluxchoice[1]->count() > 0) o.spec.refluxfactor = refluxfactor;
-  if (alphaoption->count() > 0) o.curve.alpha = alpha;
-  if (tableoption->count() > 0) {
+  exactlyone(refluxchoice);
+  exactlyone(curvechoice);
+  if (refluxchoice[0].option->count() > 0) o.spec.reflux = reflux;
+  if (refluxchoice[1].option->count() > 0) o.spec.refluxfactor = refluxfactor;
+  if (curvechoice[0].option->count() > 0) o.curve.alpha = alpha;
+  if (curvechoice[1].option->count() > 0) {
     o.interpolation = interpolations.at(interpolation);
     o.curve.interpolation = interpolation;
   }
+  const bool mixture = curvechoice[2].option->count() + curvechoice[3].option->count() > 0;
+  if (pressureoption->count() > 0 && !mixture)
+    throw CLI::ValidationError("--pressure", "is for a mixture: give --mixture or --components with it");
+  if (mixture) o.curve.pressure = pressure;
+  if (curvechoice[3].option->count() > 0) o.components = components;
   o.format = formats.at(format);
   return o;
 }

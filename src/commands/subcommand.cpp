@@ -36,7 +36,7 @@ bool issubcommand(std::string_view name) {
 }
 
 int runsubcommand(std::span<const std::string> args, ByteSink& out, ByteSink& errors) {
-  const std::string name = args.front();
+  const std::string& name = args.front();
   const std::string program = "mccabe-thiele " + name + ": ";
   std::string message;
   int status = exitstatus::failure;

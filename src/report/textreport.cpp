@@ -94,15 +94,17 @@ void designdata(Report& report, const DesignResult& r, const CurveInput& curve) 
 }
 
 void infinitecolumn(Report& report, const DesignResult& r) {
-  report.line("  No finite column: the reflux ratio " + fixed(r.reflux, ratio) +
-              " is at or below the minimum reflux " + fixed(r.refluxmin, ratio) + ";");
-  report.line("  the operating lines touch the equilibrium curve at the " + pinchtext(r.pinch) + ".");
-  if (!r.stopreason.empty()) report.line("  " + r.stopreason);
+  report.line("  No finite column: the reflux ratio R = " + fixed(r.reflux, ratio) +
+              " is at or below the minimum reflux Rmin = " + fixed(r.refluxmin, ratio) + ";");
+  report.line("  the operating lines touch the equilibrium curve at the " + std::string(kindname(r.pinch.kind)) +
+              " pinch");
+  report.line("  (" + at(r.pinch.at) + ") in the " + sectionname(r.pinch.section) + " section.");
 }
 
 void figures(Report& report, const DesignResult& r) {
   report.heading("Result");
   if (r.infinite) infinitecolumn(report, r);
+  if (!r.infinite && !r.stopreason.empty()) report.line("  The stepping stopped short: " + r.stopreason);
   report.row("equilibrium stages", "N", r.infinite ? "infinite" : orna(r.stages));
   report.row("fractional stages", "", orna(r.stagesfractional, 3));
   report.row("plates", "", orna(r.plates));
@@ -149,7 +151,11 @@ std::string temperature(const design::Stage& s) { return s.temperature ? padleft
 
 void stagetable(Report& report, const DesignResult& r) {
   report.heading("Stage table");
-  const bool temperatures = !r.stagetable.empty() && r.stagetable.front().temperature;
+  if (r.stagetable.empty()) {
+    report.line("  none: no staircase reaches xb");
+    return;
+  }
+  const bool temperatures = r.stagetable.front().temperature.has_value();
   report.line(std::string("  stage        x        y") + (temperatures ? "     t °C" : "") + "  section");
   for (const design::Stage& s : r.stagetable)
     report.line(trimmed("  " + padleft(std::to_string(s.stage), 5) + padleft(fixed(s.x, composition), 9) +

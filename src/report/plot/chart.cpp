@@ -204,8 +204,11 @@ void Chart::line(const std::vector<design::Point>& points, const Stroke& s) {
   cairo_save(cr_);
   cairo_rectangle(cr_, left_, top_, side_x_, side_y_);
   cairo_clip(cr_);
-  cairo_move_to(cr_, pagex(points.front().x), pagey(points.front().y));
-  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, pagex(points[i].x), pagey(points[i].y));
+  auto& drawn = drawnlines_.emplace_back();
+  for (const design::Point& p : points) {
+    drawn.emplace_back(pagex(p.x), pagey(p.y));
+    cairo_line_to(cr_, drawn.back().first, drawn.back().second);
+  }
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   stroke(s);
   cairo_restore(cr_);
@@ -244,13 +247,44 @@ Box Chart::textbox(design::Point at, const std::string& text, const TextStyle& s
 }
 
 void Chart::text(design::Point at, const std::string& text, const TextStyle& style, Placement where) {
-  const Box box = textbox(at, text, style, where);
+  place(textbox(at, text, style, where), text, style);
+}
+
+void Chart::place(const Box& box, const std::string& text, const TextStyle& style) {
+  drawntexts_.push_back(box);
   show(box.left, box.top, text, style);
 }
 
-void Chart::legend(const std::vector<LegendEntry>& entries, Corner corner) {
-  constexpr double sample = 18;  // length of a line's sample, points
-  constexpr double inset = 6;    // from the plot area's frame
+Box Chart::inside(Box box) const {
+  const double dx = std::max(0.0, left_ - box.left) - std::max(0.0, box.right - (left_ + side_x_));
+  const double dy = std::max(0.0, top_ - box.top) - std::max(0.0, box.bottom - (top_ + side_y_));
+  return {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+}
+
+double Chart::covered(const Box& box) const {
+  // Lines count by their length inside the box, a point a page unit; texts by their area.
+  double cost = 0;
+  for (const auto& line : drawnlines_)
+    for (std::size_t i = 1; i < line.size(); ++i) {
+      const auto [x0, y0] = line[i - 1];
+      const auto [x1, y1] = line[i];
+      const int steps = 1 + static_cast<int>(std::hypot(x1 - x0, y1 - y0));
+      for (int k = 0; k <= steps; ++k) {
+        const double t = static_cast<double>(k) / steps;
+        const double x = x0 + t * (x1 - x0), y = y0 + t * (y1 - y0);
+        if (x > box.left && x < box.right && y > box.top && y < box.bottom) cost += 1;
+      }
+    }
+  for (const Box& t : drawntexts_)
+    if (t.overlaps(box))
+      cost += (std::min(t.right, box.right) - std::max(t.left, box.left)) *
+              (std::min(t.bottom, box.bottom) - std::max(t.top, box.top));
+  return cost;
+}
+
+void Chart::legend(const std::vector<LegendEntry>& entries, const std::vector<Corner>& corners) {
+  constexpr double sample = 16;  // length of a line's sample, points
+  constexpr double inset = 5;    // from the plot area's frame
   double labelwidth = 0, rowheight = 0;
   for (const LegendEntry& e : entries) {
     const Size size = measure(e.label, legendstyle);
@@ -259,10 +293,23 @@ void Chart::legend(const std::vector<LegendEntry>& entries, Corner corner) {
   }
   const double width = gap + sample + 2 * gap + labelwidth + gap;
   const double height = gap + rowheight * static_cast<double>(entries.size()) + gap;
-  const bool right = corner == Corner::lowerright || corner == Corner::upperright;
-  const bool lower = corner == Corner::lowerright || corner == Corner::lowerleft;
-  const double left = right ? left_ + side_x_ - inset - width : left_ + inset;
-  const double top = lower ? top_ + side_y_ - inset - height : top_ + inset;
+  const auto boxin = [&](Corner corner) {
+    const bool right = corner == Corner::lowerright || corner == Corner::upperright;
+    const bool lower = corner == Corner::lowerright || corner == Corner::lowerleft;
+    const double left = right ? left_ + side_x_ - inset - width : left_ + inset;
+    const double top = lower ? top_ + side_y_ - inset - height : top_ + inset;
+    return Box{left, top, left + width, top + height};
+  };
+  Box best = boxin(corners.front());
+  double least = covered(best);
+  for (const Corner corner : corners) {
+    const Box box = boxin(corner);
+    if (const double cost = covered(box); cost < least) {
+      best = box;
+      least = cost;
+    }
+  }
+  const double left = best.left, top = best.top;
 
   cairo_rectangle(cr_, left, top, width, height);
   cairo_set_source_rgb(cr_, 1, 1, 1);

@@ -94,8 +94,13 @@ class Chart {
   /// The box that `text` would take, placed at `at` by `where`.
   Box textbox(design::Point at, const std::string& text, const TextStyle& style, Placement where);
   void text(design::Point at, const std::string& text, const TextStyle& style, Placement where);
-  /// The entries in a framed box in `corner` of the plot area.
-  void legend(const std::vector<LegendEntry>& entries, Corner corner);
+  /// `text` drawn in `box`, one that textbox gave (and the caller may have moved).
+  void text(const Box& box, const std::string& text, const TextStyle& style) { place(box, text, style); }
+  /// The entries in a framed box in the first of `corners` of the plot area where it covers
+  /// the least of what is drawn so far (lines and texts).
+  void legend(const std::vector<LegendEntry>& entries, const std::vector<Corner>& corners);
+  /// `box` moved the least way to lie inside the plot area.
+  Box inside(Box box) const;
 
  private:
   struct Size {
@@ -106,12 +111,14 @@ class Chart {
   PangoLayout* layout(const std::string& text, const TextStyle& style);
   Size measure(const std::string& text, const TextStyle& style);
   void show(double left, double top, const std::string& text, const TextStyle& style);
+  void place(const Box& box, const std::string& text, const TextStyle& style);
   void layoutplot(double width, double height, bool square);
   void grid(const Axis& axis, bool vertical);
   void ticks();
   void titles();
   void stroke(const Stroke& s);
   void markat(double px, double py, const Marker& marker);
+  double covered(const Box& box) const;
 
   cairo_t* cr_;
   PangoContext* pango_;
@@ -121,6 +128,8 @@ class Chart {
   double pagewidth_;
   double left_ = 0, top_ = 0, side_x_ = 0, side_y_ = 0;  // the plot area on the page
   double ytickwidth_ = 0;
+  std::vector<std::vector<std::pair<double, double>>> drawnlines_;  // page points of each line
+  std::vector<Box> drawntexts_;
 };
 
 }  // namespace mt::report

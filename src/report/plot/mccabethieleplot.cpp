@@ -44,6 +44,7 @@ Stroke minimumstroke() { return {dark, 0.8, {3.5, 2}}; }
 constexpr Marker feedmarker{Marker::Shape::diamond, 2.8, orange, black};
 constexpr Marker pinchmarker{Marker::Shape::circle, 3.4, {}, vermillion};
 constexpr Marker productmarker{Marker::Shape::dot, 1.4, black, black};
+constexpr Marker azeotropemarker{Marker::Shape::diamond, 2.4, {1, 1, 1}, black};
 constexpr TextStyle stagestyle{6.5, false, {}};
 constexpr TextStyle productstyle{8, false, {}};
 
@@ -128,10 +129,10 @@ void stagenumbers(Chart& chart, const DesignResult& r) {
     done[i] = true;
     const Point at{table[i].x, table[i].y};
     const std::string number = std::to_string(table[i].stage);
-    const Box box = chart.textbox(at, number, stagestyle, upleft);
+    const Box box = chart.inside(chart.textbox(at, number, stagestyle, upleft));
     if (std::any_of(placed.begin(), placed.end(), [&](const Box& b) { return b.overlaps(box); })) continue;
     placed.push_back(box);
-    chart.text(at, number, stagestyle, upleft);
+    chart.text(box, number, stagestyle);
   }
 }
 
@@ -140,7 +141,7 @@ void products(Chart& chart, const design::DesignSpec& in) {
       {in.xb, "x<sub>B</sub>"}, {in.xf, "x<sub>F</sub>"}, {in.xd, "x<sub>D</sub>"}};
   for (const auto& [x, name] : marks) {
     chart.mark({x, x}, productmarker);
-    chart.text({x, x}, name, productstyle, {0, 0, 3, 1.5});
+    chart.text(chart.inside(chart.textbox({x, x}, name, productstyle, {0, 0, 3, 1.5})), name, productstyle);
   }
 }
 
@@ -152,8 +153,7 @@ std::string mixturename(const CurveInput& curve) {
 std::string curvename(const CurveInput& curve) {
   if (!curve.mixture.empty()) return "Equilibrium curve, " + mixturename(curve) + " (" + escaped(curve.model) + ")";
   if (curve.alpha) return "Equilibrium curve, α = " + shortest(*curve.alpha);
-  return "Equilibrium curve, " + escaped(std::filesystem::path(curve.table).filename().string()) + " (" +
-         curve.interpolation + ")";
+  return "Equilibrium curve, table (" + curve.interpolation + ")";
 }
 
 std::vector<LegendEntry> legend(const DesignResult& r, const CurveInput& curve) {
@@ -164,11 +164,13 @@ std::vector<LegendEntry> legend(const DesignResult& r, const CurveInput& curve) 
   entries.push_back({"Rectifying line, R = " + significant(r.reflux, 3), rectifyingstroke(), {}});
   entries.push_back({"Stripping line, V′/B = " + significant(r.flows.boilupratio, 3), strippingstroke(), {}});
   entries.push_back({"q-line, q = " + shortest(r.inputs.q), qstroke(), {}});
-  entries.push_back({"Equilibrium stages", stairstroke(), {}});
+  if (!r.stagetable.empty()) entries.push_back({"Equilibrium stages", stairstroke(), {}});
   if (r.feedstage) entries.push_back({"Feed stage " + std::to_string(*r.feedstage), {}, feedmarker});
   entries.push_back({"Pinch (" + std::string(kindname(r.pinch.kind)) + ", " + sectionname(r.pinch.section) + ")",
                      {}, pinchmarker});
   entries.push_back({"Minimum reflux, R<sub>min</sub> = " + significant(r.refluxmin, 3), minimumstroke(), {}});
+  for (const design::Azeotrope& a : r.azeotropes)
+    entries.push_back({"Azeotrope, x = " + significant(a.x, 4), {}, azeotropemarker});
   return entries;
 }
 
@@ -228,9 +230,12 @@ void draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const des
     chart.mark({feed.x, feed.y}, feedmarker);
   }
   chart.mark(r.pinch.at, pinchmarker);
+  for (const design::Azeotrope& a : r.azeotropes) chart.mark({a.x, a.x}, azeotropemarker);
   products(chart, in);
   stagenumbers(chart, r);
-  chart.legend(legend(r, curve), Corner::lowerright);
+  // Below the diagonal is empty but for an azeotrope's tail; above the curve at the top left
+  // next.
+  chart.legend(legend(r, curve), {Corner::lowerright, Corner::upperleft});
 }
 
 std::string plaintitle(const DesignResult& r) {

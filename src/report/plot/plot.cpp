@@ -4,8 +4,12 @@
 #include <cairo-svg.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
+
+#include "export/pngencoder.h"
 
 namespace mt::report {
 namespace {
@@ -47,6 +51,30 @@ SurfacePtr makesurface(PlotFormat format, const Plot& page, std::string& bytes) 
   throw std::invalid_argument("not a plot format");
 }
 
+/// The image surface as a PNG. Cairo's own writer deflates at the default level, four times
+/// slower for a few tenths smaller a file.
+void encode(cairo_surface_t* image, std::string& bytes) {
+  cairo_surface_flush(image);
+  const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  // Cairo keeps a pixel as one native 32-bit word 0x00RRGGBB; PNG wants the bytes R, G, B.
+  std::vector<png_byte> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+  PngImage png{static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB, {}, {}};
+  for (int y = 0; y < height; ++y) {
+    png_byte* row = &rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3];
+    png.rows.push_back(row);
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = pixels[x];
+      row[3 * x] = static_cast<png_byte>(p >> 16);
+      row[3 * x + 1] = static_cast<png_byte>(p >> 8);
+      row[3 * x + 2] = static_cast<png_byte>(p);
+    }
+  }
+  if (!encodepng(png, bytes)) throw std::runtime_error("the plot could not be drawn: the PNG encoder failed");
+}
+
 std::string xmlescaped(const std::string& text) {
   std::string out;
   for (const char c : text) {
@@ -83,7 +111,7 @@ std::string renderplot(PlotFormat format, const Plot& plot) {
     plot.draw(cr.get());
     check(cairo_status(cr.get()));
   }
-  if (format == PlotFormat::png) check(cairo_surface_write_to_png_stream(surface.get(), append, &bytes));
+  if (format == PlotFormat::png) encode(surface.get(), bytes);
   cairo_surface_finish(surface.get());  // the vector formats write their last bytes here
   check(cairo_surface_status(surface.get()));
   if (format == PlotFormat::svg && !plot.title.empty()) addsvgtitle(bytes, plot.title);
