@@ -12,12 +12,13 @@ struct CurveInput {
   std::optional<double> alpha;  ///< the relative volatility, when the curve is a constant α
   std::string table;            ///< the table's path as given; empty with a constant α
   std::string interpolation;    ///< "pchip" or "linear", with a table
-  std::string mixture;          ///< a mixture's name ("ethanol-water"); empty otherwise
-  std::string model;            ///< with a mixture: its activity-coefficient model ("vanlaar")
-  std::string parameters;       ///< with the user's own pair: the model's parameters as given
-  std::optional<double> pressure;  ///< kPa, with a mixture
-  std::string description;      ///< with a mixture: the curve's own one line
-  std::string source;           ///< with a mixture: where its numbers come from
+  // A mixture's, initialised so that a brace list of the three above may leave them out.
+  std::string mixture{};            ///< a mixture's name ("ethanol-water"); empty otherwise
+  std::string model{};              ///< its activity-coefficient model ("vanlaar")
+  std::string parameters{};         ///< with the user's own pair: the model's parameters as given
+  std::optional<double> pressure{};  ///< kPa
+  std::string description{};        ///< the curve's own one line
+  std::string source{};             ///< where its numbers come from
 };
 
 }  // namespace mt::report
