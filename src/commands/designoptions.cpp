@@ -8,6 +8,7 @@
 
 #include "report/plotformat.h"
 #include "report/textreport.h"
+#include "thermo/mixtures.h"
 
 namespace mt::commands {
 namespace {
@@ -37,6 +38,13 @@ Conventions:
   Flows are per mole of feed. Tables: two columns x, y separated by a comma or blanks; a
   header line and lines starting with # are allowed; x strictly increasing within [0, 1], y
   not decreasing; (0, 0) and (1, 1) are added when missing.
+  Mixtures: the curve is the bubble point of each liquid at the pressure by modified Raoult's
+  law, y P = x gamma Psat(T), with Antoine vapour pressures and the model's activity
+  coefficients; each stage's temperature is its bubble point in degrees C. A warning says where
+  a component's Antoine constants are used beyond the range they were fitted on. Parameters:
+  ideal none; margules and vanlaar A12, A21 (ln gamma at infinite dilution); wilson a12, a21
+  (cal/mol), V1, V2 (cm3/mol); nrtl b12, b21 (cal/mol), alpha. 'mccabe-thiele mixtures' lists
+  the bundled mixtures, their sources, and the components.
 
 Exit status: 0 a design, also an infinite one; 1 a table that cannot be read, an output or a
 plot that cannot be written; 2 a bad option or value, or a malformed table row (FILE:LINE).
@@ -105,7 +113,8 @@ std::string optionname(const std::string& name) {
 std::variant<DesignOptions, HelpText> parsedesignoptions(std::span<const std::string> args) {
   DesignOptions o;
   double alpha = 0, reflux = 0, refluxfactor = 0;
-  std::string interpolation = "pchip", format = "text";
+  std::string interpolation = "pchip", format = "text", components;
+  double pressure = thermo::atmosphere;
   CLI::App app("McCabe-Thiele design of a binary distillation column, in real arithmetic.",
                "mccabe-thiele design");
   app.get_formatter()->column_width(32);
@@ -128,7 +137,20 @@ std::variant<DesignOptions, HelpText> parsedesignoptions(std::span<const std::st
       {number("--alpha", alpha, "A", "constant relative volatility, A > 1", "A > 1"), "A > 1"},
       {app.add_option("--equilibrium", o.curve.table, "an x-y table of the equilibrium curve (see below)")
            ->option_text("FILE"),
+       ""},
+      {app.add_option("--mixture", o.curve.mixture, "a bundled mixture (see 'mccabe-thiele mixtures')")
+           ->option_text("NAME"),
+       ""},
+      {app.add_option("--components", components, "your own pair of bundled components, the more volatile first")
+           ->option_text("A,B"),
        ""}};
+  CLI::Option* model = app.add_option("--model", o.curve.model, "with --components: ideal, margules, vanlaar, "
+                                      "wilson or nrtl")->option_text("MODEL")->needs(curvechoice[3].option);
+  curvechoice[3].option->needs(model);
+  app.add_option("--parameters", o.curve.parameters, "with --components: the model's name=value,... (see below)")
+      ->option_text("LIST")->needs(curvechoice[3].option);
+  CLI::Option* pressureoption =
+      number("--pressure", pressure, "P", "with a mixture: its pressure in kPa, P > 0 (default 101.325)", "P > 0");
   app.add_option("--interpolation", interpolation, "with --equilibrium: pchip (the default) or linear")
       ->option_text("pchip|linear")->check(CLI::IsMember({"pchip", "linear"}))->needs(curvechoice[1].option);
   number("--murphree", o.spec.murphree, "E", "Murphree vapour efficiency of every plate, 0 < E <= 1 (default 1)", "0 < E <= 1");
@@ -156,6 +178,11 @@ std::variant<DesignOptions, HelpText> parsedesignoptions(std::span<const std::st
     o.interpolation = interpolations.at(interpolation);
     o.curve.interpolation = interpolation;
   }
+  const bool mixture = curvechoice[2].option->count() + curvechoice[3].option->count() > 0;
+  if (pressureoption->count() > 0 && !mixture)
+    throw CLI::ValidationError("--pressure", "is for a mixture: give --mixture or --components with it");
+  if (mixture) o.curve.pressure = pressure;
+  if (curvechoice[3].option->count() > 0) o.components = components;
   o.format = formats.at(format);
   return o;
 }

@@ -20,6 +20,7 @@ enum class Format { text, json, csv };
 struct DesignOptions {
   design::DesignSpec spec;
   report::CurveInput curve;
+  std::optional<std::string> components;  ///< the user's own pair "A,B", with --components
   design::Interpolation interpolation = design::Interpolation::pchip;
   Format format = Format::text;
   std::string plot;  ///< where to save the diagram; empty for nowhere

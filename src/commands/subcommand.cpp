@@ -6,6 +6,7 @@
 
 #include "commands/designcommand.h"
 #include "commands/designoptions.h"
+#include "commands/mixturescommand.h"
 #include "design/fileerror.h"
 #include "design/records.h"
 #include "report/plotfile.h"
@@ -16,7 +17,8 @@ namespace {
 
 using Command = int (*)(std::span<const std::string>, ByteSink&);
 
-constexpr std::array<std::pair<std::string_view, Command>, 1> commands{{{"design", designcommand}}};
+constexpr std::array<std::pair<std::string_view, Command>, 2> commands{
+    {{"design", designcommand}, {"mixtures", mixturescommand}}};
 
 /// The reason of a SpecError without the name it starts with.
 std::string reason(const design::SpecError& e) {

@@ -34,32 +34,50 @@ json flows(const design::Flows& f) {
           {"boilup_ratio", number(f.boilupratio)}};
 }
 
+// A mixture's curve knows the bubble point of each stage and azeotrope; a constant α or a table
+// does not, and its rows stay without one.
+
 json stagetable(const std::vector<design::Stage>& stages) {
   json rows = json::array();
-  for (const design::Stage& s : stages)
-    rows.push_back(
-        {{"stage", s.stage}, {"x", number(s.x)}, {"y", number(s.y)}, {"section", sectionname(s.section)}});
+  for (const design::Stage& s : stages) {
+    json row = {{"stage", s.stage}, {"x", number(s.x)}, {"y", number(s.y)}};
+    if (s.temperature) row["temperature"] = number(s.temperature);
+    row["section"] = sectionname(s.section);
+    rows.push_back(row);
+  }
   return rows;
 }
 
 json azeotropes(const std::vector<design::Azeotrope>& found) {
   json rows = json::array();
-  for (const design::Azeotrope& a : found) rows.push_back({{"x", number(a.x)}});
+  for (const design::Azeotrope& a : found) {
+    json row = {{"x", number(a.x)}};
+    if (a.temperature) row["temperature"] = number(a.temperature);
+    rows.push_back(row);
+  }
   return rows;
 }
 
 json inputs(const design::DesignSpec& spec, const CurveInput& curve) {
   const auto text = [](const std::string& s) { return s.empty() ? json(nullptr) : json(s); };
-  return {{"xf", number(spec.xf)},
-          {"xd", number(spec.xd)},
-          {"xb", number(spec.xb)},
-          {"q", number(spec.q)},
-          {"reflux", number(spec.reflux)},
-          {"reflux_factor", number(spec.refluxfactor)},
-          {"murphree", number(spec.murphree)},
-          {"alpha", number(curve.alpha)},
-          {"equilibrium", text(curve.table)},
-          {"interpolation", text(curve.interpolation)}};
+  json given = {{"xf", number(spec.xf)},
+                {"xd", number(spec.xd)},
+                {"xb", number(spec.xb)},
+                {"q", number(spec.q)},
+                {"reflux", number(spec.reflux)},
+                {"reflux_factor", number(spec.refluxfactor)},
+                {"murphree", number(spec.murphree)},
+                {"alpha", number(curve.alpha)},
+                {"equilibrium", text(curve.table)},
+                {"interpolation", text(curve.interpolation)}};
+  if (!curve.mixture.empty()) {
+    given["mixture"] = curve.mixture;
+    given["model"] = curve.model;
+    given["parameters"] = text(curve.parameters);
+    given["pressure"] = number(curve.pressure);
+    given["source"] = curve.source;
+  }
+  return given;
 }
 
 }  // namespace

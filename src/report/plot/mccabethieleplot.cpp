@@ -142,7 +142,13 @@ void products(Chart& chart, const design::DesignSpec& in) {
   }
 }
 
+/// A mixture as the plot names it: "ethanol-water at 101.325 kPa".
+std::string mixturename(const CurveInput& curve) {
+  return escaped(curve.mixture) + " at " + shortest(curve.pressure.value_or(0)) + " kPa";
+}
+
 std::string curvename(const CurveInput& curve) {
+  if (!curve.mixture.empty()) return "Equilibrium curve, " + mixturename(curve) + " (" + escaped(curve.model) + ")";
   if (curve.alpha) return "Equilibrium curve, α = " + shortest(*curve.alpha);
   return "Equilibrium curve, table (" + curve.interpolation + ")";
 }
@@ -187,8 +193,9 @@ std::string designline(const DesignResult& r, const CurveInput& curve) {
   std::string line = "x<sub>F</sub> = " + shortest(in.xf) + ", x<sub>D</sub> = " + shortest(in.xd) +
                      ", x<sub>B</sub> = " + shortest(in.xb) + ", q = " + shortest(in.q) + ", " + refluxtext(r);
   if (in.murphree < 1) line += ", E = " + shortest(in.murphree);
-  line += curve.alpha ? ", α = " + shortest(*curve.alpha)
-                      : ", " + escaped(std::filesystem::path(curve.table).filename().string());
+  line += !curve.mixture.empty() ? ", " + mixturename(curve)
+          : curve.alpha          ? ", α = " + shortest(*curve.alpha)
+                                 : ", " + escaped(std::filesystem::path(curve.table).filename().string());
   return line;
 }
 
