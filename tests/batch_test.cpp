@@ -238,6 +238,7 @@ TEST(Batch, AnOutputThatCannotBeWrittenFails) {
   };
   const Case cases[] = {
       {"closed", {.closestdout = true}, "mccabe-thiele batch: cannot write the output: Bad file descriptor\n"},
+      {"a reader gone", {.brokenstdout = true}, "mccabe-thiele batch: cannot write the output: Broken pipe\n"},
       {"a full disk", {.stdoutpath = "/dev/full"}, "mccabe-thiele batch: cannot write the output: No space left on device\n"},
   };
   for (const Case& c : cases) {

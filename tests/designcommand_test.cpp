@@ -121,9 +121,10 @@ TEST(DesignCommand, EveryMistakeIsNamedWithItsOptionAndRange) {
                                           "or --reflux-factor M (M > 0) or --stages N (N >= the minimum stages)", 2},
       {with(column, {"--alpha", "2.5"}), true, "--reflux, --reflux-factor, --stages: give one of --reflux R (R > 0) or "
                                                "--reflux-factor M (M > 0) or --stages N (N >= the minimum stages)", 2},
-      {with(column, {"--reflux", "2"}), true, "--alpha, --equilibrium: give one of --alpha A (A > 1) or "
-                                              "--equilibrium FILE", 2},
-      {{"--equilibrium", "x.csv"}, false, "--alpha, --equilibrium: give only one of", 2},
+      {with(column, {"--reflux", "2"}), true, "--alpha, --equilibrium, --mixture, --components: give one of "
+                                              "--alpha A (A > 1) or --equilibrium FILE or --mixture NAME or "
+                                              "--components A,B", 2},
+      {{"--equilibrium", "x.csv"}, false, "--alpha, --equilibrium, --mixture, --components: give only one of", 2},
       {{"--interpolation", "linear"}, false, "--interpolation requires --equilibrium", 2},
       {{"--format", "xml"}, false, "--format: xml not in {text,json,csv}", 2},
       {{"--plot", "diagram.jpg"}, false, "--plot: 'diagram.jpg' is not a plot file; the file name ends in .png, "

@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "design/records.h"
 #include "design/table.h"
 #include "report/curveinput.h"
+#include "thermo/mixtures.h"
 
 namespace mt::commands {
 
@@ -24,6 +26,7 @@ enum class Format { text, json, csv };
 struct ColumnOptions {
   design::DesignSpec spec;  ///< the reflux fields as the command sets them
   report::CurveInput curve;
+  std::optional<std::string> components;  ///< the user's own pair "A,B", with --components
   design::Interpolation interpolation = design::Interpolation::pchip;
   Format format = Format::text;
   std::string plot;  ///< where to save the diagram; empty for nowhere
@@ -40,8 +43,9 @@ class ColumnOptionSet {
   explicit ColumnOptionSet(CLI::App& app, ColumnOptions& into) : app_(app), o_(into) {}
   /// Adds --xf, --xd, --xb and --q (before the command's reflux in the help).
   void addcolumn();
-  /// Adds --alpha, --equilibrium, --interpolation, --murphree, --format and --plot, saying
-  /// what csv and the plot hold.
+  /// Adds the curve's options (--alpha, --equilibrium with --interpolation, --mixture or
+  /// --components with --model, --parameters and --pressure), --murphree, --format and --plot,
+  /// saying what csv and the plot hold.
   void addcurveandoutputs(const std::string& csvhelp, const std::string& plothelp);
   /// After the parse: the equilibrium given one way, the words read.
   void finish();
@@ -50,15 +54,20 @@ class ColumnOptionSet {
   CLI::App& app_;
   ColumnOptions& o_;
   double alpha_ = 0;
-  std::string interpolation_ = "pchip", format_ = "text";
+  double pressurekpa_ = thermo::atmosphere;
+  std::string interpolation_ = "pchip", format_ = "text", components_;
   std::vector<Choice> curve_;
+  CLI::Option* pressure_ = nullptr;
 };
 
 /// The help's account of the conventions the figures follow, and of the exit statuses.
 std::string conventionshelp();
 
-/// The equilibrium the options name: the constant α, or the table read from its file.
-std::unique_ptr<design::Equilibrium> makeequilibrium(const ColumnOptions& o);
+/// The equilibrium the options name: the constant α, the table read from its file, or the
+/// mixture (bundled, or the user's pair), which completes `curve` with what the reports say of
+/// it and `warnings` with where its vapour pressures are extrapolated.
+std::unique_ptr<design::Equilibrium> makeequilibrium(const ColumnOptions& o, report::CurveInput& curve,
+                                                     std::vector<std::string>& warnings);
 
 /// The option at fault for the design model's name of a value: "reflux_factor" is
 /// "--reflux-factor".

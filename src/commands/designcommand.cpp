@@ -22,17 +22,17 @@ design::DesignSpec withreflux(const DesignOptions& o, const design::Equilibrium&
   return spec;
 }
 
-std::string report(const DesignOptions& o, const design::DesignResult& result) {
+std::string report(const DesignOptions& o, const report::CurveInput& curve, const design::DesignResult& result) {
   switch (o.format) {
     case Format::json:
       // A table's path need not be UTF-8: replace what is not, rather than fail.
-      return report::designjson(result, o.curve).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+      return report::designjson(result, curve).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     case Format::csv:
       return report::stagecsv(result);
     case Format::text:
       break;
   }
-  return report::textreport(result, o.curve);
+  return report::textreport(result, curve);
 }
 
 }  // namespace
@@ -45,18 +45,21 @@ int designcommand(std::span<const std::string> args, ByteSink& out) {
     return 0;
   }
   const auto& o = std::get<DesignOptions>(parsed);
-  const auto equilibrium = makeequilibrium(o);
-  const design::DesignResult result = design::designcolumn(withreflux(o, *equilibrium), *equilibrium);
+  report::CurveInput curve = o.curve;
+  std::vector<std::string> curvewarnings;
+  const auto equilibrium = makeequilibrium(o, curve, curvewarnings);
+  design::DesignResult result = design::designcolumn(withreflux(o, *equilibrium), *equilibrium);
+  result.warnings.insert(result.warnings.end(), curvewarnings.begin(), curvewarnings.end());
   // The plot is saved even when the report cannot be written: a reader gone away must not
   // lose the file.
   std::exception_ptr outputfailure;
   try {
-    out.write(report(o, result));
+    out.write(report(o, curve, result));
     out.flush();
   } catch (const OutputError&) {
     outputfailure = std::current_exception();
   }
-  if (!o.plot.empty()) report::savemccabethieleplot(o.plot, result, o.curve, *equilibrium);
+  if (!o.plot.empty()) report::savemccabethieleplot(o.plot, result, curve, *equilibrium);
   if (outputfailure) std::rethrow_exception(outputfailure);
   return 0;
 }

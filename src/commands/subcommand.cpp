@@ -9,19 +9,22 @@
 #include "batch/inputchunks.h"
 #include "commands/batchcommand.h"
 #include "commands/columnoptions.h"
+#include "commands/mixturescommand.h"
 #include "commands/sweepcommand.h"
 #include "design/fileerror.h"
 #include "design/records.h"
 #include "report/plotfile.h"
-#include "run/run.h"
+#include "run/exitstatus.h"
 
 namespace mt::commands {
 namespace {
 
 using Command = int (*)(std::span<const std::string>, ByteSink&);
 
-constexpr std::array<std::pair<std::string_view, Command>, 3> commands{
-    {{"design", designcommand}, {"sweep", sweepcommand}, {"batch", batchcommand}}};
+constexpr std::array<std::pair<std::string_view, Command>, 4> commands{{{"design", designcommand},
+                                                                         {"sweep", sweepcommand},
+                                                                         {"batch", batchcommand},
+                                                                         {"mixtures", mixturescommand}}};
 
 /// The reason of a SpecError without the name it starts with.
 std::string reason(const design::SpecError& e) {

@@ -11,7 +11,8 @@
 namespace mt::commands {
 namespace {
 
-std::string report(const SweepOptions& o, const design::Sweep& sweep) {
+std::string report(const SweepOptions& o, const report::CurveInput& curve, const design::Sweep& sweep,
+                   const std::vector<std::string>& warnings) {
   switch (o.format) {
     case Format::json:
       return report::sweepjson(sweep).dump(2) + "\n";
@@ -20,7 +21,9 @@ std::string report(const SweepOptions& o, const design::Sweep& sweep) {
     case Format::text:
       break;
   }
-  return report::sweeptext(sweep, o.curve);
+  std::string text = report::sweeptext(sweep, curve);
+  for (const std::string& w : warnings) text += "warning: " + w + "\n";
+  return text;
 }
 
 }  // namespace
@@ -33,17 +36,19 @@ int sweepcommand(std::span<const std::string> args, ByteSink& out) {
     return 0;
   }
   const auto& o = std::get<SweepOptions>(parsed);
-  const auto equilibrium = makeequilibrium(o);
+  report::CurveInput curve = o.curve;
+  std::vector<std::string> warnings;
+  const auto equilibrium = makeequilibrium(o, curve, warnings);
   const design::Sweep sweep = design::sweepreflux(o.spec, *equilibrium, o.range);
   // As for a design: the plot is saved even when the report cannot be written.
   std::exception_ptr outputfailure;
   try {
-    out.write(report(o, sweep));
+    out.write(report(o, curve, sweep, warnings));
     out.flush();
   } catch (const OutputError&) {
     outputfailure = std::current_exception();
   }
-  if (!o.plot.empty()) report::savesweepplot(o.plot, sweep, o.curve);
+  if (!o.plot.empty()) report::savesweepplot(o.plot, sweep, curve);
   if (outputfailure) std::rethrow_exception(outputfailure);
   return 0;
 }

@@ -1,6 +1,6 @@
 // Saving the finished diagram: PNG (the framebuffer, indexed, default palette) and SVG (one
-// element per drawing call, in call order). Each file is written to a temporary name beside it and
-// renamed into place, so no half-written file ever stands at the path.
+// element per drawing call, in call order). Each file is written as export/atomicfile.h
+// describes, so no half-written file ever stands at the path.
 #pragma once
 
 #include <string>
@@ -9,8 +9,8 @@
 
 namespace mt {
 
-/// Writes `screen` as a 640×480 indexed PNG. Throws std::runtime_error with a message naming the
-/// path when it cannot be written; nothing is left at `path` then.
+/// Writes `screen` as a 640×480 indexed PNG. Throws ExportError (export/exporterror.h) when it
+/// cannot be written; nothing new is left at `path` then.
 void savepng(const std::string& path, const Framebuffer& screen);
 
 /// Writes `calls` as a 640×480 SVG on a black background. Throws as savepng does.

@@ -1,11 +1,11 @@
 // The PNG form of the diagram: the framebuffer's colour indices as they are (4 bits a pixel),
 // with the default palette as the PNG palette, so a decoder gets back exactly the screen.
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "export/atomicfile.h"
 #include "export/export.h"
+#include "export/exporterror.h"
 #include "export/pngencoder.h"
 
 namespace mt {
@@ -35,7 +35,7 @@ void savepng(const std::string& path, const Framebuffer& screen) {
   std::vector<png_byte> packed = packrows(screen);
   std::string bytes;
   bytes.reserve(screen.pixels.size());  // more than the encoding ever needs
-  if (!encodepng(screenimage(packed), bytes)) throw std::runtime_error("cannot write " + path + ": the PNG encoder failed");
+  if (!encodepng(screenimage(packed), bytes)) throw ExportError(path, "the PNG encoder failed");
   writeatomically(path, bytes);
 }
 

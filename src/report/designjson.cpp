@@ -24,32 +24,50 @@ json flows(const design::Flows& f) {
           {"boilup_ratio", jsonnumber(f.boilupratio)}};
 }
 
+// A mixture's curve knows the bubble point of each stage and azeotrope; a constant α or a table
+// does not, and its rows stay without one.
+
 json stagetable(const std::vector<design::Stage>& stages) {
   json rows = json::array();
-  for (const design::Stage& s : stages)
-    rows.push_back(
-        {{"stage", s.stage}, {"x", jsonnumber(s.x)}, {"y", jsonnumber(s.y)}, {"section", sectionname(s.section)}});
+  for (const design::Stage& s : stages) {
+    json row = {{"stage", s.stage}, {"x", jsonnumber(s.x)}, {"y", jsonnumber(s.y)}};
+    if (s.temperature) row["temperature"] = jsonnumber(s.temperature);
+    row["section"] = sectionname(s.section);
+    rows.push_back(row);
+  }
   return rows;
 }
 
 json azeotropes(const std::vector<design::Azeotrope>& found) {
   json rows = json::array();
-  for (const design::Azeotrope& a : found) rows.push_back({{"x", jsonnumber(a.x)}});
+  for (const design::Azeotrope& a : found) {
+    json row = {{"x", jsonnumber(a.x)}};
+    if (a.temperature) row["temperature"] = jsonnumber(a.temperature);
+    rows.push_back(row);
+  }
   return rows;
 }
 
 json inputs(const design::DesignSpec& spec, const CurveInput& curve) {
   const auto text = [](const std::string& s) { return s.empty() ? json(nullptr) : json(s); };
-  return {{"xf", jsonnumber(spec.xf)},
-          {"xd", jsonnumber(spec.xd)},
-          {"xb", jsonnumber(spec.xb)},
-          {"q", jsonnumber(spec.q)},
-          {"reflux", jsonnumber(spec.reflux)},
-          {"reflux_factor", jsonnumber(spec.refluxfactor)},
-          {"murphree", jsonnumber(spec.murphree)},
-          {"alpha", jsonnumber(curve.alpha)},
-          {"equilibrium", text(curve.table)},
-          {"interpolation", text(curve.interpolation)}};
+  json given = {{"xf", jsonnumber(spec.xf)},
+                {"xd", jsonnumber(spec.xd)},
+                {"xb", jsonnumber(spec.xb)},
+                {"q", jsonnumber(spec.q)},
+                {"reflux", jsonnumber(spec.reflux)},
+                {"reflux_factor", jsonnumber(spec.refluxfactor)},
+                {"murphree", jsonnumber(spec.murphree)},
+                {"alpha", jsonnumber(curve.alpha)},
+                {"equilibrium", text(curve.table)},
+                {"interpolation", text(curve.interpolation)}};
+  if (!curve.mixture.empty()) {
+    given["mixture"] = curve.mixture;
+    given["model"] = curve.model;
+    given["parameters"] = text(curve.parameters);
+    given["pressure"] = jsonnumber(curve.pressure);
+    given["source"] = curve.source;
+  }
+  return given;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "report/plotfile.h"
 
 #include "export/atomicfile.h"
+#include "export/exporterror.h"
 #include "module/moduleloader.h"
 
 namespace mt::report {
@@ -20,7 +21,7 @@ void saveplot(const std::string& path, const char* symbol, Render render) {
   if (!render(renderer, *format, bytes, reason)) throw PlotError("cannot draw " + path + ": " + reason);
   try {
     writeatomically(path, bytes);
-  } catch (const std::runtime_error& e) {
+  } catch (const ExportError& e) {
     throw PlotError(e.what());
   }
 }

@@ -21,6 +21,7 @@ std::string feedcondition(double q) {
 }
 
 std::string curvetext(const CurveInput& curve) {
+  if (!curve.mixture.empty()) return curve.description;
   if (curve.alpha) return "constant relative volatility " + shortest(*curve.alpha);
   return "table " + curve.table + ", " + curve.interpolation + " interpolation";
 }
@@ -89,6 +90,7 @@ void designdata(Report& report, const DesignResult& r, const CurveInput& curve) 
   if (in.refluxfactor) report.row("reflux factor", "R/Rmin", shortest(*in.refluxfactor));
   report.row("Murphree vapour efficiency", "E", shortest(in.murphree));
   report.row("equilibrium", "", curvetext(curve));
+  if (!curve.source.empty()) report.row("data", "", curve.source);
 }
 
 void infinitecolumn(Report& report, const DesignResult& r) {
@@ -134,7 +136,8 @@ void azeotropes(Report& report, const std::vector<design::Azeotrope>& found) {
     report.row("azeotropes", "", "none");
     return;
   }
-  for (const design::Azeotrope& a : found) report.row("azeotrope", "x", fixed(a.x, composition));
+  for (const design::Azeotrope& a : found)
+    report.row("azeotrope", "x", fixed(a.x, composition) + (a.temperature ? ", boiling at " + fixed(*a.temperature, 2) + " °C" : ""));
 }
 
 std::string note(const DesignResult& r, const design::Stage& s) {
@@ -143,17 +146,21 @@ std::string note(const DesignResult& r, const design::Stage& s) {
   return "";
 }
 
+/// The stage's bubble point in °C, in a column of its own where the curve knows it.
+std::string temperature(const design::Stage& s) { return s.temperature ? padleft(fixed(*s.temperature, 2), 9) : ""; }
+
 void stagetable(Report& report, const DesignResult& r) {
   report.heading("Stage table");
   if (r.stagetable.empty()) {
     report.line("  none: no staircase reaches xb");
     return;
   }
-  report.line("  stage        x        y  section");
+  const bool temperatures = r.stagetable.front().temperature.has_value();
+  report.line(std::string("  stage        x        y") + (temperatures ? "     t °C" : "") + "  section");
   for (const design::Stage& s : r.stagetable)
     report.line(trimmed("  " + padleft(std::to_string(s.stage), 5) + padleft(fixed(s.x, composition), 9) +
-                        padleft(fixed(s.y, composition), 9) + "  " + padded(sectionname(s.section), 12) +
-                        note(r, s)));
+                        padleft(fixed(s.y, composition), 9) + temperature(s) + "  " +
+                        padded(sectionname(s.section), 12) + note(r, s)));
 }
 
 }  // namespace

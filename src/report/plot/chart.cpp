@@ -261,6 +261,10 @@ Box Chart::inside(Box box) const {
   return {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
 }
 
+bool Chart::isfree(const Box& box) const {
+  return std::none_of(drawntexts_.begin(), drawntexts_.end(), [&](const Box& t) { return t.overlaps(box); });
+}
+
 double Chart::covered(const Box& box) const {
   // Lines count by their length inside the box, a point a page unit; texts by their area.
   double cost = 0;

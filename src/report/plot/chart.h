@@ -104,6 +104,8 @@ class Chart {
   void legend(const std::vector<LegendEntry>& entries, const std::vector<Corner>& corners);
   /// `box` moved the least way to lie inside the plot area.
   Box inside(Box box) const;
+  /// Whether `box` covers none of the texts drawn so far.
+  bool isfree(const Box& box) const;
 
  private:
   struct Size {

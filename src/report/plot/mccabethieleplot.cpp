@@ -95,7 +95,7 @@ std::optional<Point> minimumcorner(const DesignResult& r) {
 }
 
 /// The stage numbers that fit: the first, the feed stage and the last before the rest, each
-/// left out where it would cover one already placed.
+/// left out where it would cover a text already placed.
 void stagenumbers(Chart& chart, const DesignResult& r) {
   const auto& table = r.stagetable;
   if (table.empty()) return;
@@ -105,7 +105,6 @@ void stagenumbers(Chart& chart, const DesignResult& r) {
   order.push_back(table.size() - 1);
   for (std::size_t i = 1; i + 1 < table.size(); ++i) order.push_back(i);
   const Placement upleft{1, 1, -1.5, -1.5};
-  std::vector<Box> placed;
   std::vector<bool> done(table.size(), false);
   for (const std::size_t i : order) {
     if (done[i]) continue;
@@ -113,9 +112,7 @@ void stagenumbers(Chart& chart, const DesignResult& r) {
     const Point at{table[i].x, table[i].y};
     const std::string number = std::to_string(table[i].stage);
     const Box box = chart.inside(chart.textbox(at, number, stagestyle, upleft));
-    if (std::any_of(placed.begin(), placed.end(), [&](const Box& b) { return b.overlaps(box); })) continue;
-    placed.push_back(box);
-    chart.text(box, number, stagestyle);
+    if (chart.isfree(box)) chart.text(box, number, stagestyle);
   }
 }
 
@@ -128,7 +125,13 @@ void products(Chart& chart, const design::DesignSpec& in) {
   }
 }
 
+/// A mixture as the plot names it: "ethanol-water at 101.325 kPa".
+std::string mixturename(const CurveInput& curve) {
+  return markup(curve.mixture) + " at " + shortest(curve.pressure.value_or(0)) + " kPa";
+}
+
 std::string curvename(const CurveInput& curve) {
+  if (!curve.mixture.empty()) return "Equilibrium curve, " + mixturename(curve) + " (" + markup(curve.model) + ")";
   if (curve.alpha) return "Equilibrium curve, α = " + shortest(*curve.alpha);
   return "Equilibrium curve, table (" + curve.interpolation + ")";
 }
@@ -141,7 +144,9 @@ std::vector<LegendEntry> legend(const DesignResult& r, const CurveInput& curve) 
   entries.push_back({"Rectifying line, R = " + significant(r.reflux, 3), rectifyingstroke(), {}});
   entries.push_back({"Stripping line, V′/B = " + significant(r.flows.boilupratio, 3), strippingstroke(), {}});
   entries.push_back({"q-line, q = " + shortest(r.inputs.q), qstroke(), {}});
-  if (!r.stagetable.empty()) entries.push_back({"Equilibrium stages", stairstroke(), {}});
+  if (!r.stagetable.empty())
+    entries.push_back({r.inputs.murphree < 1 ? "Stages, E = " + shortest(r.inputs.murphree) : "Equilibrium stages",
+                       stairstroke(), {}});
   if (r.feedstage) entries.push_back({"Feed stage " + std::to_string(*r.feedstage), {}, feedmarker});
   entries.push_back({"Pinch (" + std::string(kindname(r.pinch.kind)) + ", " + sectionname(r.pinch.section) + ")",
                      {}, pinchmarker});
@@ -171,8 +176,9 @@ std::string designline(const DesignResult& r, const CurveInput& curve) {
   std::string line = "x<sub>F</sub> = " + shortest(in.xf) + ", x<sub>D</sub> = " + shortest(in.xd) +
                      ", x<sub>B</sub> = " + shortest(in.xb) + ", q = " + shortest(in.q) + ", " + refluxtext(r);
   if (in.murphree < 1) line += ", E = " + shortest(in.murphree);
-  line += curve.alpha ? ", α = " + shortest(*curve.alpha)
-                      : ", " + markup(std::filesystem::path(curve.table).filename().string());
+  line += !curve.mixture.empty() ? ", " + mixturename(curve)
+          : curve.alpha          ? ", α = " + shortest(*curve.alpha)
+                                 : ", " + markup(std::filesystem::path(curve.table).filename().string());
   return line;
 }
 

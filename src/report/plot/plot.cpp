@@ -55,21 +55,21 @@ SurfacePtr makesurface(PlotFormat format, const Plot& page, std::string& bytes) 
 /// slower for a few tenths smaller a file.
 void encode(cairo_surface_t* image, std::string& bytes) {
   cairo_surface_flush(image);
-  const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
-  const int stride = cairo_image_surface_get_stride(image);
+  const auto width = static_cast<std::size_t>(cairo_image_surface_get_width(image));
+  const auto height = static_cast<std::size_t>(cairo_image_surface_get_height(image));
+  const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(image));
   const unsigned char* data = cairo_image_surface_get_data(image);
   // Cairo keeps a pixel as one native 32-bit word 0x00RRGGBB; PNG wants the bytes R, G, B.
-  std::vector<png_byte> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+  std::vector<png_byte> rgb(width * height * 3);
   PngImage png{static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB, {}, {}};
-  for (int y = 0; y < height; ++y) {
-    png_byte* row = &rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3];
+  for (std::size_t y = 0; y < height; ++y) {
+    png_byte* row = &rgb[y * width * 3];
     png.rows.push_back(row);
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = pixels[x];
-      row[3 * x] = static_cast<png_byte>(p >> 16);
-      row[3 * x + 1] = static_cast<png_byte>(p >> 8);
-      row[3 * x + 2] = static_cast<png_byte>(p);
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (std::size_t x = 0; x < width; ++x) {
+      row[3 * x] = static_cast<png_byte>(pixels[x] >> 16);
+      row[3 * x + 1] = static_cast<png_byte>(pixels[x] >> 8);
+      row[3 * x + 2] = static_cast<png_byte>(pixels[x]);
     }
   }
   if (!encodepng(png, bytes)) throw std::runtime_error("the plot could not be drawn: the PNG encoder failed");
