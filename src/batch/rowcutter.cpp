@@ -38,7 +38,7 @@ const std::array<unsigned char, 40> RowCutter::transitions = [] {
   constexpr unsigned char start = s(S::fieldstart), end = s(S::fieldstart) | rowend;
   std::array<unsigned char, 40> t{};
   const auto row = [&](S state, std::array<unsigned char, 5> next) {
-    for (std::size_t c = 0; c < next.size(); ++c) t[s(state) * 8 + c] = next[c];
+    for (std::size_t c = 0; c < next.size(); ++c) t[std::size_t{s(state)} * 8 + c] = next[c];
   };
   //                 other            comma         quote           lineend       blanks
   row(S::fieldstart, {s(S::unquoted), start, s(S::quoted), end, start});

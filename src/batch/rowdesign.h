@@ -29,9 +29,9 @@ struct RowResult {
 
 const char* statusname(RowResult::Status status);
 
-/// The number in `field`: none for an empty field, NaN for one that is not a number (which the
+/// The number in `text`: none for an empty field, NaN for one that is not a number (which the
 /// design then refuses with the column's valid range).
-std::optional<double> readnumber(std::string_view field);
+std::optional<double> readnumber(std::string_view text);
 
 /// The design of the row `fields` laid out by `columns`; tables come from `tables`. A bad value
 /// gives status error with the column's name and valid range, never an exception.
