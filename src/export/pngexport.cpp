@@ -3,6 +3,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -19,23 +20,35 @@ void append(png_structp png, png_bytep data, png_size_t n) {
 }
 void noflush(png_structp) {}
 
-/// The screen's rows, two indices a byte, the first in the high half.
-std::vector<png_byte> packrows(const Framebuffer& screen) {
-  std::vector<png_byte> packed(screen.pixels.size() / 2);
-  for (std::size_t i = 0; i < packed.size(); ++i)
-    packed[i] = static_cast<png_byte>(screen.pixels[2 * i] << 4 | screen.pixels[2 * i + 1]);
+/// The screen's rows, each pixel repeated `scale` times, two indices a byte, the first in the
+/// high half.
+std::vector<png_byte> packrows(const Framebuffer& screen, int scale) {
+  const std::size_t width = std::size_t{screenwidth} * static_cast<std::size_t>(scale);
+  std::vector<png_byte> packed(width / 2 * screenheight);
+  std::vector<std::uint8_t> row(width);
+  auto out = packed.begin();
+  for (int y = 0; y < screenheight; ++y) {
+    auto at = row.begin();
+    for (int x = 0; x < screenwidth; ++x) at = std::fill_n(at, scale, screen.at(x, y));
+    for (std::size_t i = 0; i < width; i += 2)
+      *out++ = static_cast<png_byte>(row[i] << 4 | row[i + 1]);
+  }
   return packed;
 }
 
-/// Encodes the packed rows into `out`. libpng reports an error by a longjmp back here, so no C++
-/// object with a destructor is made between the setjmp and the end; `out` has room reserved.
-bool encode(std::vector<png_byte>& packed, std::string& out) {
+/// Encodes the packed rows, each `scale` times, into `out`. libpng reports an error by a longjmp
+/// back here, so no C++ object with a destructor is made between the setjmp and the end; `out`
+/// has room reserved.
+bool encode(std::vector<png_byte>& packed, int scale, std::string& out) {
   std::array<png_color, palette.size()> colours;
   for (std::size_t i = 0; i < palette.size(); ++i)
     colours[i] = {static_cast<png_byte>(palette[i] >> 16), static_cast<png_byte>(palette[i] >> 8),
                   static_cast<png_byte>(palette[i])};
-  std::array<png_bytep, screenheight> rows;
-  for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = &packed[y * screenwidth / 2];
+  const auto width = static_cast<png_uint_32>(screenwidth * scale);
+  const auto height = static_cast<png_uint_32>(screenheight * scale);
+  std::vector<png_bytep> rows(height);
+  for (std::size_t y = 0; y < rows.size(); ++y)
+    rows[y] = &packed[y / static_cast<std::size_t>(scale) * width / 2];
 
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
@@ -45,7 +58,7 @@ bool encode(std::vector<png_byte>& packed, std::string& out) {
     return false;
   }
   png_set_write_fn(png, &out, append, noflush);
-  png_set_IHDR(png, info, screenwidth, screenheight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
   // A mostly black screen of thin lines: unfiltered rows at deflate's fastest level are already
@@ -59,13 +72,24 @@ bool encode(std::vector<png_byte>& packed, std::string& out) {
   return true;
 }
 
+/// The PNG of `screen` at `scale` into `out`; false when the encoder fails.
+bool encodescreen(const Framebuffer& screen, int scale, std::string& out) {
+  std::vector<png_byte> packed = packrows(screen, scale);
+  out.reserve(screen.pixels.size());  // more than the encoding of a screen of lines needs
+  return encode(packed, scale, out);
+}
+
 }  // namespace
 
-void savepng(const std::string& path, const Framebuffer& screen) {
-  std::vector<png_byte> packed = packrows(screen);
+std::string pngbytes(const Framebuffer& screen, int scale) {
   std::string bytes;
-  bytes.reserve(screen.pixels.size());  // more than the encoding ever needs
-  if (!encode(packed, bytes)) throw std::runtime_error("cannot write " + path + ": the PNG encoder failed");
+  if (!encodescreen(screen, scale, bytes)) throw std::runtime_error("the PNG encoder failed");
+  return bytes;
+}
+
+void savepng(const std::string& path, const Framebuffer& screen) {
+  std::string bytes;
+  if (!encodescreen(screen, 1, bytes)) throw std::runtime_error("cannot write " + path + ": the PNG encoder failed");
   writeatomically(path, bytes);
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cerrno>
 
@@ -19,6 +20,9 @@ struct State {
   volatile sig_atomic_t undolength = 0;
 };
 State state;
+// Set by the handler, taken by `continued`: lock-free, so both are async-signal-safe.
+std::atomic<bool> wascontinued{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 constexpr int endsignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
@@ -68,6 +72,7 @@ void oncontinue(int) {
   const int saved = errno;
   install(SIGTSTP, onsignal);
   if (state.raw) applyraw();
+  wascontinued.store(true);
   errno = saved;
 }
 
@@ -103,5 +108,7 @@ void restore() {
   state.undolength = 0;
   state.raw = 0;
 }
+
+bool continued() { return wascontinued.exchange(false); }
 
 }  // namespace mt::terminal

@@ -16,5 +16,8 @@ void enterraw();
 void setundo(std::string_view bytes);
 /// Puts the saved settings back and writes the undo bytes. Safe to call more than once.
 void restore();
+/// Whether the program was continued after a stop (SIGCONT) since the last call: what it had
+/// drawn is gone (the stop wrote the undo bytes) and must be drawn again.
+bool continued();
 
 }  // namespace mt::terminal
