@@ -159,7 +159,7 @@ TEST(TerminalPicture, KittyAndITermAreSentTheScreenAsASmallPng) {
     const std::string png = unbase64(p.data);
     ASSERT_GE(png.size(), 8u);
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
-    EXPECT_LT(bytes.size(), 20000u);  // raw RGBA would be 4.9 MB in base64
+    EXPECT_LT(bytes.size(), 4000u) << bytes.size();  // raw RGBA would be 6.6 MB in base64
     // Nothing asks the terminal to fit the image to cells: it is shown pixel for pixel.
     EXPECT_EQ(p.keys.find("c="), std::string::npos) << p.keys;
     EXPECT_EQ(p.keys.find("r="), std::string::npos) << p.keys;

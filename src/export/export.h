@@ -14,8 +14,8 @@ namespace mt {
 void savepng(const std::string& path, const Framebuffer& screen);
 
 /// The PNG encoding of `screen` with each pixel a `scale`×`scale` square (640·scale ×
-/// 480·scale pixels, indexed, default palette), for terminals that show PNG images.
-/// Throws std::runtime_error when the encoder fails.
+/// 480·scale pixels, indexed, default palette), as small as deflate makes it: for terminals
+/// that show PNG images. Throws std::runtime_error when the encoder fails.
 std::string pngbytes(const Framebuffer& screen, int scale);
 
 /// Writes `calls` as a 640×480 SVG on a black background. Throws as savepng does.

@@ -3,7 +3,6 @@
 #include <png.h>
 #include <zlib.h>
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -23,23 +22,30 @@ void noflush(png_structp) {}
 /// The screen's rows, each pixel repeated `scale` times, two indices a byte, the first in the
 /// high half.
 std::vector<png_byte> packrows(const Framebuffer& screen, int scale) {
-  const std::size_t width = std::size_t{screenwidth} * static_cast<std::size_t>(scale);
+  const auto k = static_cast<std::size_t>(scale);
+  const std::size_t width = std::size_t{screenwidth} * k;
   std::vector<png_byte> packed(width / 2 * screenheight);
   std::vector<std::uint8_t> row(width);
-  auto out = packed.begin();
   for (int y = 0; y < screenheight; ++y) {
-    auto at = row.begin();
-    for (int x = 0; x < screenwidth; ++x) at = std::fill_n(at, scale, screen.at(x, y));
-    for (std::size_t i = 0; i < width; i += 2)
-      *out++ = static_cast<png_byte>(row[i] << 4 | row[i + 1]);
+    png_byte* out = &packed[static_cast<std::size_t>(y) * width / 2];
+    const std::uint8_t* pixels = &screen.pixels[Framebuffer::index(0, y)];
+    if (k > 1) {
+      // Copy by copy, not pixel by pixel: a fill of one pixel per call costs as much as the
+      // whole encoding.
+      for (std::size_t copy = 0; copy < k; ++copy)
+        for (std::size_t x = 0; x < screenwidth; ++x) row[x * k + copy] = pixels[x];
+      pixels = row.data();
+    }
+    for (std::size_t i = 0; i < width / 2; ++i)
+      out[i] = static_cast<png_byte>(pixels[2 * i] << 4 | pixels[2 * i + 1]);
   }
   return packed;
 }
 
-/// Encodes the packed rows, each `scale` times, into `out`. libpng reports an error by a longjmp
-/// back here, so no C++ object with a destructor is made between the setjmp and the end; `out`
-/// has room reserved.
-bool encode(std::vector<png_byte>& packed, int scale, std::string& out) {
+/// Encodes the packed rows, each `scale` times, at deflate's `level` into `out`. libpng reports
+/// an error by a longjmp back here, so no C++ object with a destructor is made between the
+/// setjmp and the end; `out` has room reserved.
+bool encode(std::vector<png_byte>& packed, int scale, int level, std::string& out) {
   std::array<png_color, palette.size()> colours;
   for (std::size_t i = 0; i < palette.size(); ++i)
     colours[i] = {static_cast<png_byte>(palette[i] >> 16), static_cast<png_byte>(palette[i] >> 8),
@@ -61,10 +67,9 @@ bool encode(std::vector<png_byte>& packed, int scale, std::string& out) {
   png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
-  // A mostly black screen of thin lines: unfiltered rows at deflate's fastest level are already
-  // small, and take a fraction of the time that the default filtering and level do.
+  // A mostly black screen of thin lines: unfiltered rows are already small.
   png_set_filter(png, 0, PNG_FILTER_NONE);
-  png_set_compression_level(png, Z_BEST_SPEED);
+  png_set_compression_level(png, level);
   png_write_info(png, info);
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);
@@ -72,24 +77,28 @@ bool encode(std::vector<png_byte>& packed, int scale, std::string& out) {
   return true;
 }
 
-/// The PNG of `screen` at `scale` into `out`; false when the encoder fails.
-bool encodescreen(const Framebuffer& screen, int scale, std::string& out) {
+/// The PNG of `screen` at `scale` and deflate's `level` into `out`; false when the encoder fails.
+bool encodescreen(const Framebuffer& screen, int scale, int level, std::string& out) {
   std::vector<png_byte> packed = packrows(screen, scale);
   out.reserve(screen.pixels.size());  // more than the encoding of a screen of lines needs
-  return encode(packed, scale, out);
+  return encode(packed, scale, level, out);
 }
 
 }  // namespace
 
 std::string pngbytes(const Framebuffer& screen, int scale) {
   std::string bytes;
-  if (!encodescreen(screen, scale, bytes)) throw std::runtime_error("the PNG encoder failed");
+  // Sent to a terminal at every draw: the smallest encoding, a third of the fastest one's.
+  if (!encodescreen(screen, scale, Z_BEST_COMPRESSION, bytes))
+    throw std::runtime_error("the PNG encoder failed");
   return bytes;
 }
 
 void savepng(const std::string& path, const Framebuffer& screen) {
   std::string bytes;
-  if (!encodescreen(screen, 1, bytes)) throw std::runtime_error("cannot write " + path + ": the PNG encoder failed");
+  // Saved once at the end of a run: deflate's fastest level takes a fraction of the time the
+  // default level does.
+  if (!encodescreen(screen, 1, Z_BEST_SPEED, bytes)) throw std::runtime_error("cannot write " + path + ": the PNG encoder failed");
   writeatomically(path, bytes);
 }
 

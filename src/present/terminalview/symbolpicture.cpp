@@ -194,7 +194,9 @@ void drawcharacters(ChafaCanvas* canvas, const Framebuffer& screen, const Layout
   const std::vector<std::uint8_t> colours = fitcolours(screen, layout.columns, layout.rows);
   for (int y = 0; y < layout.rows; ++y)
     for (int x = 0; x < layout.columns; ++x) {
-      const std::uint8_t colour = colours[static_cast<std::size_t>(y * layout.columns + x)];
+      const std::uint8_t colour =
+          colours[static_cast<std::size_t>(y) * static_cast<std::size_t>(layout.columns) +
+                  static_cast<std::size_t>(x)];
       chafa_canvas_set_char_at(canvas, x, y, chafa_canvas_get_char_at(shapes.get(), x, y));
       chafa_canvas_set_colors_at(canvas, x, y, static_cast<gint>(palette[colour]), 0x000000);
     }
