@@ -41,7 +41,7 @@ struct Scratch {
 };
 
 /// A surface with every colour, a point, clipped lines and colour changes on it.
-struct Drawing : testing::OpenSurface {
+struct Drawing : HeadlessSurface {
   Drawing() {
     for (int c = 0; c < 16; ++c) {
       surface.setcolor(static_cast<std::int16_t>(c));

@@ -142,7 +142,7 @@ std::uint8_t colourat(const std::vector<std::uint32_t>& rgba, int width, int x, 
 }
 
 TEST(FitScreen, ThinLinesSurviveReduction) {
-  testing::OpenSurface s;
+  HeadlessSurface s;
   s.surface.line(0, 0, 639, 0);  // top row, white
   s.surface.setcolor(1);
   s.surface.line(333, 0, 333, 479);  // one column, blue, crossing the white row
@@ -161,7 +161,7 @@ TEST(FitScreen, ThinLinesSurviveReduction) {
 }
 
 TEST(FitScreen, EnlargementRepeatsPixels) {
-  testing::OpenSurface s;
+  HeadlessSurface s;
   s.surface.putpixel(1, 0, 4);
   const auto big = fitscreen(s.surface.framebuffer(), 1280, 960);
   for (int y = 0; y < 2; ++y)
@@ -223,7 +223,7 @@ std::vector<Placed> placements(const std::string& bytes) {
 }
 
 TEST(TerminalPicture, SymbolsFitTheTerminal) {
-  testing::OpenSurface s;
+  HeadlessSurface s;
   s.surface.line(0, 0, 639, 479);
   s.surface.line(0, 479, 639, 0);
   const TerminalPicture picture({"TERM=xterm-256color", "COLORTERM=truecolor"}, true);
@@ -253,7 +253,7 @@ TEST(TerminalPicture, SymbolsFitTheTerminal) {
 TEST(TerminalPicture, SixelImageIsTheScreenAtAWholeScale) {
   if (std::system("command -v convert > /dev/null") != 0)
     GTEST_SKIP() << "ImageMagick is not installed";
-  testing::OpenSurface s;
+  HeadlessSurface s;
   s.surface.line(0, 0, 639, 479);
   s.surface.setcolor(1);
   s.surface.line(100, 400, 500, 400);
