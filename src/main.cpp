@@ -15,6 +15,7 @@
 #include "raster/surface.h"
 #include "tty/surroundings.h"
 #include "tty/terminalmodes.h"
+#include "run/exitstatus.h"
 #include "run/options.h"
 #include "run/presenterchoice.h"
 #include "run/run.h"
@@ -34,11 +35,15 @@ bool claim(int fd) {
 }
 
 int run(const mt::Options& options) {
+  mt::terminal::installsignalhandlers();
   claim(STDIN_FILENO);
   const bool outputopen = claim(STDOUT_FILENO);
   claim(STDERR_FILENO);
   const mt::Surroundings around = mt::probesurroundings();
   mt::Keyboard keyboard(around.interactive());
+  // The terminal as it was, on every way out of the run, before the keyboard's descriptor
+  // closes and before main reports an internal error.
+  const mt::terminal::RestoreGuard restoring;
   const bool terminalform = around.capableterminal();
   mt::FdSink out(outputopen ? STDOUT_FILENO : -1, terminalform);
   mt::FdSink errors(STDERR_FILENO, true);
@@ -47,9 +52,7 @@ int run(const mt::Options& options) {
                       keyboard, [] { return mt::terminalsize(STDOUT_FILENO); });
   const auto presenter = mt::makepresenter(options.display, keyboard, around);
   mt::Surface surface(*presenter);
-  const int status = mt::runsession({console, input, surface, errors}, options);
-  mt::terminal::restore();
-  return status;
+  return mt::runsession({console, input, surface, errors}, options);
 }
 
 /// The command line, then the run; returns the exit status.
@@ -63,11 +66,11 @@ int start(int argc, char** argv) {
   const auto& options = std::get<mt::Options>(parsed);
   if (options.help) {
     std::cout << mt::usage();
-    return std::cout.flush() ? 0 : mt::exitstatus::failure;
+    return std::cout.flush() ? mt::exitstatus::normal : mt::exitstatus::failure;
   }
   if (options.version) {
     std::cout << "mccabe-thiele " << MT_VERSION << "\n";
-    return std::cout.flush() ? 0 : mt::exitstatus::failure;
+    return std::cout.flush() ? mt::exitstatus::normal : mt::exitstatus::failure;
   }
   return run(options);
 }
@@ -75,8 +78,8 @@ int start(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Broken invariants and exhausted memory end here: the terminal back as it was, a word, and
-  // a failure status.
+  // Broken invariants and exhausted memory end here, the terminal already back as it was: a
+  // word, and the internal error's status.
   std::string what = "unknown";  // copied: the exception is gone after its handler
   try {
     return start(argc, argv);
@@ -84,9 +87,8 @@ int main(int argc, char** argv) {
     what = e.what();
   } catch (...) {
   }
-  mt::terminal::restore();
   const std::string message = std::string("mccabe-thiele: internal error: ") + what + "\n";
   ssize_t ignored = write(STDERR_FILENO, message.data(), message.size());
   (void)ignored;
-  return 70;
+  return mt::exitstatus::internal;
 }

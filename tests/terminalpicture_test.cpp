@@ -11,8 +11,8 @@
 #include <fstream>
 #include <regex>
 
-#include "fixtures.h"
 #include "present/terminalview/imageplace.h"
+#include "raster/headlesssurface.h"
 #include "tty/surroundings.h"
 #include "xvfb.h"
 
@@ -84,7 +84,7 @@ TEST(TerminalPicture, SymbolsTheLocaleCanShow) {
       {"C.UTF-8", nullptr, true},
       {nullptr, "C.UTF-8", true},
   };
-  testing::OpenSurface s;
+  HeadlessSurface s;
   s.surface.line(0, 0, 639, 479);
   s.surface.setcolor(1);
   s.surface.line(0, 479, 639, 0);
@@ -144,7 +144,7 @@ TEST(TerminalPicture, KittyAndITermAreSentTheScreenAsASmallPng) {
       {"kitty", {"TERM=xterm-kitty", "KITTY_WINDOW_ID=1"}, kittypayload},
       {"iTerm", {"TERM=xterm-256color", "TERM_PROGRAM=iTerm.app"}, itermpayload},
   };
-  testing::OpenSurface s;
+  HeadlessSurface s;
   s.surface.line(0, 0, 639, 479);
   s.surface.setcolor(4);
   s.surface.line(100, 400, 500, 400);
@@ -177,7 +177,7 @@ TEST(TerminalPicture, KittyAndITermAreSentTheScreenAsASmallPng) {
 }
 
 TEST(TerminalPicture, SixelsWhereTheTerminalSaysSo) {
-  testing::OpenSurface s;
+  HeadlessSurface s;
   s.surface.line(0, 0, 639, 479);
   TerminalPicture picture({"TERM=xterm-256color"}, true);
   ASSERT_EQ(picture.graphics(), TerminalGraphics::symbols);

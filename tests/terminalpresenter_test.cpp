@@ -42,10 +42,8 @@ TEST(TerminalRun, ShowsTheDiagramInSymbolsAtEverySize) {
   };
   for (const Size s : {Size{80, 24}, Size{200, 60}}) {
     SCOPED_TRACE(std::to_string(s.columns) + "x" + std::to_string(s.rows));
-    // Files the test waits for are written by rename, so that none is read half written.
     Tmux t(std::string("stty -a > before; ") + MT_PROGRAM +
-               " --display terminal; echo $? > s.tmp; stty -a > a.tmp; mv a.tmp after; "
-               "mv s.tmp status",
+               " --display terminal; echo $? > s.tmp; stty -a > a.tmp; mv a.tmp after; mv s.tmp status",
            s.columns, s.rows);
     ASSERT_TRUE(t.waitfortext("(Xf) :"));
     t.sendkeys({"0.5 0.9 0.1 1 2 2.5", "Enter"});

@@ -4,12 +4,13 @@
 #include <zlib.h>
 
 #include <array>
-#include <stdexcept>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "export/atomicfile.h"
 #include "export/export.h"
+#include "export/exporterror.h"
 
 namespace mt {
 namespace {
@@ -89,8 +90,8 @@ bool encodescreen(const Framebuffer& screen, int scale, int level, std::string& 
 std::string pngbytes(const Framebuffer& screen, int scale) {
   std::string bytes;
   // Sent to a terminal at every draw: the smallest encoding, a third of the fastest one's.
-  if (!encodescreen(screen, scale, Z_BEST_COMPRESSION, bytes))
-    throw std::runtime_error("the PNG encoder failed");
+  // Into memory, the encoder fails only for want of it.
+  if (!encodescreen(screen, scale, Z_BEST_COMPRESSION, bytes)) throw std::bad_alloc();
   return bytes;
 }
 
@@ -98,7 +99,7 @@ void savepng(const std::string& path, const Framebuffer& screen) {
   std::string bytes;
   // Saved once at the end of a run: deflate's fastest level takes a fraction of the time the
   // default level does.
-  if (!encodescreen(screen, 1, Z_BEST_SPEED, bytes)) throw std::runtime_error("cannot write " + path + ": the PNG encoder failed");
+  if (!encodescreen(screen, 1, Z_BEST_SPEED, bytes)) throw ExportError(path, "the PNG encoder failed");
   writeatomically(path, bytes);
 }
 

@@ -94,7 +94,7 @@ KeyCodes TerminalPresenter::showandwait(const Framebuffer& screen) {
   TerminalSize shown;
   for (bool first = true;; first = false) {
     // A stop left the alternate screen (and the terminal may have changed meanwhile).
-    const bool continued = terminal::continued();
+    const bool continued = terminal::continuedsincelastcheck();
     const TerminalSize now = terminalsize(out_);
     if (first || continued || now != shown) {
       shown = now;
