@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 
 #include "present/terminalview/imageplace.h"
 #include "raster/headlesssurface.h"
@@ -61,13 +60,19 @@ bool hasbraille(const std::string& bytes) {
   return false;
 }
 
-/// The characters other than blanks that `bytes` writes outside escape sequences.
+/// The characters other than blanks that `bytes` writes outside control sequences.
 int inked(const std::string& bytes) {
-  const std::string text = std::regex_replace(bytes, std::regex("\x1b\\[[0-9;?]*[A-Za-z]"), "");
-  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b > ' ' && (b & 0xC0) != 0x80;  // a character's first byte
-  }));
+  int n = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\x1b') {
+      i = bytes.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", i + 2);
+      if (i == std::string::npos) break;
+      continue;
+    }
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    n += b > ' ' && (b & 0xC0) != 0x80;  // a character's first byte
+  }
+  return n;
 }
 
 TEST(TerminalPicture, SymbolsTheLocaleCanShow) {
@@ -105,25 +110,38 @@ TEST(TerminalPicture, SymbolsTheLocaleCanShow) {
   }
 }
 
+/// The text between `open` and `close` from `at` on, and where it ends; npos when none.
+std::size_t between(const std::string& bytes, std::size_t at, std::string_view open,
+                    std::string_view close, std::string& text) {
+  const std::size_t start = bytes.find(open, at);
+  if (start == std::string::npos) return std::string::npos;
+  const std::size_t end = bytes.find(close, start + open.size());
+  if (end == std::string::npos) return std::string::npos;
+  text = bytes.substr(start + open.size(), end - start - open.size());
+  return end + close.size();
+}
+
 /// The base64 payloads of the kitty graphics commands in `bytes`, joined, with the keys of the
-/// first; or of the iTerm inline file.
+/// first; or the arguments and contents of the iTerm inline file.
 struct Payload {
   std::string keys, data;
 };
 Payload kittypayload(const std::string& bytes) {
   Payload p;
-  const std::regex command("\x1b_G([^;]*);([^\x1b]*)\x1b\\\\");
-  for (auto m = std::sregex_iterator(bytes.begin(), bytes.end(), command);
-       m != std::sregex_iterator(); ++m) {
-    if (p.keys.empty()) p.keys = (*m)[1];
-    p.data += (*m)[2];
+  std::string command;
+  for (std::size_t at = 0; (at = between(bytes, at, "\x1b_G", "\x1b\\", command)) != std::string::npos;) {
+    const std::size_t semicolon = command.find(';');
+    if (semicolon == std::string::npos) continue;  // no payload: the deletion of old images
+    if (p.keys.empty()) p.keys = command.substr(0, semicolon);
+    p.data += command.substr(semicolon + 1);
   }
   return p;
 }
 Payload itermpayload(const std::string& bytes) {
-  std::smatch m;
-  if (!std::regex_search(bytes, m, std::regex("\x1b\\]1337;File=([^:]*):([^\x07]*)\x07"))) return {};
-  return {m[1], m[2]};
+  std::string file;
+  if (between(bytes, 0, "\x1b]1337;File=", "\x07", file) == std::string::npos) return {};
+  const std::size_t colon = file.find(':');
+  return {file.substr(0, colon), file.substr(colon + 1)};
 }
 
 std::string unbase64(const std::string& text) {

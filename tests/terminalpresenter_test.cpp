@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 
 #include "pty.h"
 #include "tmux.h"
@@ -180,13 +179,15 @@ TEST(TerminalRun, AsksTheTerminalWhetherItTakesSixels) {
     t.type("y");
     EXPECT_EQ(t.wait(), 0);
     EXPECT_EQ(occurrences(t.output(), "\x1b[c"), c.answers.size());
-    std::smatch image;
-    const bool sixels =
-        std::regex_search(t.output(), image, std::regex("\x1bP0;1;0q\"1;1;([0-9]+);([0-9]+)#"));
-    ASSERT_EQ(sixels, c.scale > 0);
-    if (sixels) {
-      EXPECT_EQ(std::stoi(image[1]), 640 * c.scale);
-      EXPECT_EQ(std::stoi(image[2]), 480 * c.scale);
+    // The sixel image's raster attributes: square pixels, its width and height.
+    const std::string raster = "\x1bP0;1;0q\"1;1;";
+    const std::size_t image = t.output().find(raster);
+    ASSERT_EQ(image != std::string::npos, c.scale > 0);
+    if (image != std::string::npos) {
+      std::size_t used = 0;
+      const std::string size = t.output().substr(image + raster.size(), 20);
+      EXPECT_EQ(std::stoi(size, &used), 640 * c.scale);
+      EXPECT_EQ(std::stoi(size.substr(used + 1)), 480 * c.scale);
     } else {
       EXPECT_GT(dots(t.output()), 100);
     }
