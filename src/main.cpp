@@ -1,5 +1,6 @@
 // mccabe-thiele: McCabe-Thiele design of a binary distillation column.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/subcommand.h"
 #include "tty/console.h"
 #include "tty/keyboard.h"
 #include "tty/streams.h"
@@ -55,8 +57,22 @@ int run(const mt::Options& options) {
   return mt::runsession({console, input, surface, errors}, options);
 }
 
+/// A subcommand, `argv[1]`, with its own options; its report goes to standard output.
+int subcommand(int argc, char** argv) {
+  claim(STDIN_FILENO);
+  const bool outputopen = claim(STDOUT_FILENO);
+  claim(STDERR_FILENO);
+  // A reader that goes away is a failed write to report, not a signal that ends the run.
+  signal(SIGPIPE, SIG_IGN);
+  mt::FdSink out(outputopen ? STDOUT_FILENO : -1, false);
+  mt::FdSink errors(STDERR_FILENO, true);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return mt::commands::runsubcommand(args, out, errors);
+}
+
 /// The command line, then the run; returns the exit status.
 int start(int argc, char** argv) {
+  if (argc > 1 && mt::commands::issubcommand(argv[1])) return subcommand(argc, argv);
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const auto parsed = mt::parseoptions(args);
   if (const auto* mistake = std::get_if<std::string>(&parsed)) {

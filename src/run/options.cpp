@@ -27,6 +27,7 @@ std::optional<DisplayMode> parsedisplaymode(std::string_view name) {
 
 std::string usage() {
   return "Usage: mccabe-thiele [--display MODE] [--png FILE] [--svg FILE]\n"
+         "       mccabe-thiele design|sweep|batch|mixtures [OPTIONS]   (each with its own --help)\n"
          "       mccabe-thiele --help | --version\n"
          "\n"
          "Designs a binary distillation column by the McCabe-Thiele method. Asks for the feed,\n"
