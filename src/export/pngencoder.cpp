@@ -28,7 +28,7 @@ bool encodepng(const PngImage& image, std::string& out) {
   if (!image.palette.empty())
     png_set_PLTE(png, info, image.palette.data(), static_cast<int>(image.palette.size()));
   png_set_filter(png, 0, PNG_FILTER_NONE);
-  png_set_compression_level(png, Z_BEST_SPEED);
+  png_set_compression_level(png, image.deflatelevel);
   png_write_info(png, info);
   png_write_image(png, const_cast<png_bytepp>(image.rows.data()));
   png_write_end(png, nullptr);
