@@ -102,7 +102,7 @@ void ColumnOptionSet::addcurveandoutputs(const std::string& csvhelp, const std::
       ->option_text("E")->check(numbercheck("0 < E <= 1"));
   app_.add_option("--format", format_, "the report on standard output (default text; csv: " + csvhelp + ")")
       ->option_text("text|json|csv")->check(CLI::IsMember({"text", "json", "csv"}));
-  app_.add_option("--plot", o_.plot, "also save " + plothelp + ": .png (1600 x 1600 px), .svg or .pdf")
+  app_.add_option("--plot", o_.plot, "also save " + plothelp + ", .svg or .pdf")
       ->option_text("FILE")->check(plotfile());
 }
 

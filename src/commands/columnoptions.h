@@ -45,7 +45,7 @@ class ColumnOptionSet {
   void addcolumn();
   /// Adds the curve's options (--alpha, --equilibrium with --interpolation, --mixture or
   /// --components with --model, --parameters and --pressure), --murphree, --format and --plot,
-  /// saying what csv and the plot hold.
+  /// saying what csv and the plot hold ("the diagram: .png (1600 x 1600 px)").
   void addcurveandoutputs(const std::string& csvhelp, const std::string& plothelp);
   /// After the parse: the equilibrium given one way, the words read.
   void finish();

@@ -22,7 +22,7 @@ std::variant<DesignOptions, HelpText> parsedesignoptions(std::span<const std::st
       {app.add_option("--stages", stages, "instead of a reflux: the least reflux at which N stages suffice")
            ->option_text("N"),
        "N >= the minimum stages"}};
-  column.addcurveandoutputs("the stage table", "the diagram");
+  column.addcurveandoutputs("the stage table", "the diagram: .png (1600 x 1600 px)");
   if (auto help = parse(app, args)) return HelpText{*help};
   switch (exactlyone(refluxchoice)) {
     case 0: o.spec.reflux = reflux; break;

@@ -50,7 +50,7 @@ std::variant<SweepOptions, HelpText> parsesweepoptions(std::span<const std::stri
            ->option_text("FROM:TO:COUNT")->check(rangecheck()),
        "0 < FROM < TO"}};
   app.add_flag("--log", geometric, "space the values geometrically (a constant ratio), not evenly");
-  column.addcurveandoutputs("one row a point", "stages against R/Rmin");
+  column.addcurveandoutputs("one row a point", "stages against R/Rmin: .png (1600 x 1200 px)");
   if (auto help = parse(app, args)) return HelpText{*help};
   const std::size_t given = exactlyone(refluxchoice);
   readrange(given == 0 ? reflux : refluxfactor, o.range);
