@@ -19,6 +19,22 @@ std::string_view field(const Fields& fields, std::optional<std::size_t> column) 
   return fields[*column];
 }
 
+/// The number in `text`, NaN where it is not one. Kept apart from the optional that readnumber
+/// returns: a design reads six numbers a row, and packing each into an optional through memory
+/// cost as much as parsing it.
+double parsed(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::numeric_limits<double>::quiet_NaN();
+  return value;
+}
+
+/// The column's number, `absent` where the row leaves it empty or has no such column.
+double number(const Fields& fields, std::optional<std::size_t> column, double absent) {
+  const std::string_view text = field(fields, column);
+  return text.empty() ? absent : parsed(text);
+}
+
 std::optional<double> number(const Fields& fields, std::optional<std::size_t> column) {
   return readnumber(field(fields, column));
 }
@@ -26,13 +42,13 @@ std::optional<double> number(const Fields& fields, std::optional<std::size_t> co
 design::DesignSpec readspec(const Fields& fields, const Columns& c) {
   constexpr double missing = std::numeric_limits<double>::quiet_NaN();
   design::DesignSpec spec;
-  spec.xf = number(fields, c.xf).value_or(missing);
-  spec.xd = number(fields, c.xd).value_or(missing);
-  spec.xb = number(fields, c.xb).value_or(missing);
-  spec.q = number(fields, c.q).value_or(1);
+  spec.xf = number(fields, c.xf, missing);
+  spec.xd = number(fields, c.xd, missing);
+  spec.xb = number(fields, c.xb, missing);
+  spec.q = number(fields, c.q, 1);
   spec.reflux = number(fields, c.reflux);
   spec.refluxfactor = number(fields, c.refluxfactor);
-  spec.murphree = number(fields, c.murphree).value_or(1);
+  spec.murphree = number(fields, c.murphree, 1);
   return spec;
 }
 
@@ -93,10 +109,7 @@ const char* statusname(RowResult::Status status) {
 
 std::optional<double> readnumber(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::numeric_limits<double>::quiet_NaN();
-  return value;
+  return parsed(text);
 }
 
 RowResult designrow(const Fields& fields, const Columns& columns, TableCache& tables) {

@@ -1,6 +1,5 @@
 #include "batch/rowformat.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -15,9 +14,13 @@ using json = nlohmann::ordered_json;
 template <typename Number>
 void appendnumber(std::string& out, std::optional<Number> value) {
   if (!value || !std::isfinite(static_cast<double>(*value))) return;
-  std::array<char, 32> text{};  // the longest shortest form of a double is 24 characters
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), *value).ptr;
-  out.append(text.data(), end);
+  // Written in place at the string's end, not copied there from a buffer: a row has six numbers.
+  constexpr std::size_t longest = 32;  // the longest shortest form of a double is 24 characters
+  const std::size_t at = out.size();
+  out.resize(at + longest);
+  char* const start = out.data() + at;
+  const auto end = std::to_chars(start, start + longest, *value).ptr;
+  out.resize(at + static_cast<std::size_t>(end - start));
 }
 
 template <typename Number>
