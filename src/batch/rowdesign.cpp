@@ -36,7 +36,9 @@ double number(const Fields& fields, std::optional<std::size_t> column, double ab
 }
 
 std::optional<double> number(const Fields& fields, std::optional<std::size_t> column) {
-  return readnumber(field(fields, column));
+  const std::string_view text = field(fields, column);
+  if (text.empty()) return std::nullopt;
+  return parsed(text);
 }
 
 design::DesignSpec readspec(const Fields& fields, const Columns& c) {

@@ -7,7 +7,7 @@
 
 namespace mt::design {
 
-ConstantAlpha::ConstantAlpha(double alpha) : alpha_(alpha) {
+ConstantAlpha::ConstantAlpha(double alpha) : Equilibrium(alpha), alpha_(alpha) {
   // Written so that NaN fails too; infinity would make y(x) NaN at x = 1.
   if (!(alpha > 1 && alpha < std::numeric_limits<double>::infinity()))
     throw SpecError("alpha", "must be a finite number greater than 1");

@@ -16,7 +16,6 @@ class ConstantAlpha final : public Equilibrium {
   /// The closed-form inverse, x = y / (α − (α − 1)y).
   double x(double y) const override { return y / (alpha_ - (alpha_ - 1) * y); }
   std::vector<double> knots() const override { return {}; }
-  std::optional<double> alpha() const override { return alpha_; }
   std::string describe() const override;
 
  private:

@@ -23,11 +23,21 @@ class Equilibrium {
   /// empty for a smooth curve. A search for a tangent pinch starts from these.
   virtual std::vector<double> knots() const = 0;
   /// The constant relative volatility, where the curve is one; Fenske's equation needs it.
-  virtual std::optional<double> alpha() const { return std::nullopt; }
+  /// A value, not a virtual call: a design asks several times, and an optional returned
+  /// through a virtual call is packed through memory each time.
+  std::optional<double> alpha() const { return alpha_; }
   /// The bubble-point temperature in °C of liquid `x`, where the curve knows it (a mixture).
   virtual std::optional<double> temperature(double /*x*/) const { return std::nullopt; }
   /// One line for the report: "constant relative volatility 2.5", "table ethanol-water.csv (pchip)".
   virtual std::string describe() const = 0;
+
+ protected:
+  Equilibrium() = default;
+  /// A curve of constant relative volatility `alpha`.
+  explicit Equilibrium(double alpha) : alpha_(alpha) {}
+
+ private:
+  std::optional<double> alpha_;
 };
 
 }  // namespace mt::design
