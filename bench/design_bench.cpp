@@ -20,6 +20,15 @@ void ConstantAlphaDesign(benchmark::State& state) {
 }
 BENCHMARK(ConstantAlphaDesign);
 
+/// The same column as a batch row designs it: the counts only, no stage table.
+void ConstantAlphaCounts(benchmark::State& state) {
+  const mt::design::ConstantAlpha curve(2.5);
+  const DesignSpec typical{0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(mt::design::designcolumn(typical, curve, mt::design::StageTable::skip));
+}
+BENCHMARK(ConstantAlphaCounts);
+
 /// 30 points of a curve with a two-suffix Margules relative volatility, α = 2·exp(1.2(1 − 2x)),
 /// which has an azeotrope near x = 0.79 and pinches the rectifying line on a tangent below it.
 mt::design::TableEquilibrium thirtypoints() {

@@ -35,10 +35,11 @@ double number(const Fields& fields, std::optional<std::size_t> column, double ab
   return text.empty() ? absent : parsed(text);
 }
 
-std::optional<double> number(const Fields& fields, std::optional<std::size_t> column) {
+/// Sets `value` to the column's number where the row gives one. Set in place rather than
+/// returned, for the reason `parsed` gives.
+void readinto(std::optional<double>& value, const Fields& fields, std::optional<std::size_t> column) {
   const std::string_view text = field(fields, column);
-  if (text.empty()) return std::nullopt;
-  return parsed(text);
+  if (!text.empty()) value = parsed(text);
 }
 
 design::DesignSpec readspec(const Fields& fields, const Columns& c) {
@@ -48,8 +49,8 @@ design::DesignSpec readspec(const Fields& fields, const Columns& c) {
   spec.xd = number(fields, c.xd, missing);
   spec.xb = number(fields, c.xb, missing);
   spec.q = number(fields, c.q, 1);
-  spec.reflux = number(fields, c.reflux);
-  spec.refluxfactor = number(fields, c.refluxfactor);
+  readinto(spec.reflux, fields, c.reflux);
+  readinto(spec.refluxfactor, fields, c.refluxfactor);
   spec.murphree = number(fields, c.murphree, 1);
   return spec;
 }
@@ -74,21 +75,26 @@ RowResult designed(const design::DesignResult& r) {
   return row;
 }
 
+/// The row's column designed on `curve`: designcolumn but for its check of the inputs, which
+/// the row has made already. A row reports the counts only: no stage table.
+RowResult designedon(const design::DesignSpec& spec, const design::Equilibrium& curve) {
+  return designed(design::designat(design::columnbasis(spec, curve), spec, curve, design::StageTable::skip));
+}
+
 RowResult design(const Fields& fields, const Columns& c, TableCache& tables) {
   if (fields.size() > c.names.size())
     throw SpecError("row", "has " + std::to_string(fields.size()) + " fields where the header names " +
                                std::to_string(c.names.size()) + " columns");
   const design::DesignSpec spec = readspec(fields, c);
   design::checkinputs(spec);  // the column's own values first, in the order of its inputs
-  const std::optional<double> alpha = number(fields, c.alpha);
+  std::optional<double> alpha;
+  readinto(alpha, fields, c.alpha);
   const std::string_view file = field(fields, c.equilibrium);
   if (alpha && !file.empty()) throw SpecError("alpha", "give alpha or equilibrium, not both");
-  // A row reports the counts only: no stage table.
-  constexpr auto table = design::StageTable::skip;
-  if (alpha) return designed(design::designcolumn(spec, design::ConstantAlpha(*alpha), table));
+  if (alpha) return designedon(spec, design::ConstantAlpha(*alpha));
   if (file.empty()) throw SpecError("alpha", "give alpha (a number greater than 1) or equilibrium (a table's file)");
   const design::Interpolation how = interpolation(field(fields, c.interpolation));
-  return designed(design::designcolumn(spec, tables.table(std::string(file), how), table));
+  return designedon(spec, tables.table(std::string(file), how));
 }
 
 RowResult failed(const std::string& message) {
