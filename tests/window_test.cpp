@@ -261,12 +261,11 @@ TEST(WindowRun, EveryWayOfAnsweringAtTheWindowReachesTheResultScreen) {
   const Way ways[] = {
       {"lone modifiers, then a letter",
        [](const Xvfb& x, const std::string& id) {
-         x.run({"xdotool", "windowactivate", "--sync", id});
          for (const char* modifier : {"Shift_L", "Control_L", "Alt_L", "Menu"})
-           x.run({"xdotool", "key", modifier});
+           x.run({"xdotool", "key", "--window", id, modifier});
          std::this_thread::sleep_for(std::chrono::milliseconds(300));
          const bool waiting = x.findwindow("mccabe-thiele", 0) == id;  // none of them was a key
-         x.run({"xdotool", "key", "a"});
+         x.run({"xdotool", "key", "--window", id, "a"});
          return waiting;
        }},
       {"closed through the window manager",

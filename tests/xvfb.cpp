@@ -85,8 +85,10 @@ Xvfb::Xvfb(int width, int height) {
     ::dup2(null, 0);
     ::dup2(null, 1);
     ::dup2(null, 2);
+    // -noreset: by default the server starts over whenever its last client leaves, and a client
+    // connecting just then (a window manager, the program) fails to open the display.
     ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
+             "tcp", "-noreset", static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(ready[1]);
