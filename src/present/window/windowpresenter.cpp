@@ -68,6 +68,21 @@ bool destroys(const SDL_SysWMmsg& message, unsigned long xwindow) {
          message.msg.x11.event.xdestroywindow.window == xwindow;
 }
 
+// SDL hides a window before it destroys it, and waits for the server to tell it the window is
+// unmapped. Of a window already destroyed the server tells nothing, and SDL cannot see that it
+// is gone (it reads the window's state without looking whether the request failed): the answer
+// is put in its queue beforehand, and thrown away with the connection if SDL does not wait.
+void answerhide(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  XEvent unmapped{};
+  unmapped.xunmap.type = UnmapNotify;
+  unmapped.xunmap.display = info.info.x11.display;
+  unmapped.xunmap.event = unmapped.xunmap.window = info.info.x11.window;
+  XPutBackEvent(info.info.x11.display, &unmapped);
+}
+
 }  // namespace
 
 WindowPlacement placeinwindow(int width, int height) {
@@ -106,7 +121,7 @@ bool WindowPresenter::open(std::string& reason) {
   xwindow_ = xwindowof(window_);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   shown_.pixels.fill(0);
-  gone_ = false;
+  gone_ = Gone::no;
   present();
   return true;
 }
@@ -116,6 +131,7 @@ void WindowPresenter::close() {
   SDL_FreeSurface(scaled_);
   scaled_ = nullptr;
   scale_ = 0;
+  if (gone_ == Gone::destroyed) answerhide(window_);
   SDL_DestroyWindow(window_);
   window_ = nullptr;
   xwindow_ = 0;
@@ -160,15 +176,15 @@ void WindowPresenter::present() {
   SDL_UpdateWindowSurface(window_);
 }
 
-KeyCodes WindowPresenter::gone(bool hide) {
-  if (hide) SDL_HideWindow(window_);
-  gone_ = true;
+KeyCodes WindowPresenter::goes(Gone how) {
+  if (how == Gone::closed) SDL_HideWindow(window_);
+  gone_ = how;
   return {windowclosedkey, std::nullopt};
 }
 
 KeyCodes WindowPresenter::showandwait(const Framebuffer& screen) {
   if (!window_) return keyboard_.readkey();
-  if (gone_) return {windowclosedkey, std::nullopt};
+  if (gone_ != Gone::no) return {windowclosedkey, std::nullopt};
   shown_ = screen;
   scale_ = 0;  // the picture changed: build it again
   present();
@@ -178,12 +194,12 @@ KeyCodes WindowPresenter::showandwait(const Framebuffer& screen) {
     // One event at a time, so that a stream of window events never keeps the terminal waiting.
     if (SDL_WaitEventTimeout(&event, terminal ? terminalpollms : 1000)) {
       switch (event.type) {
-        case SDL_QUIT: return gone(true);
+        case SDL_QUIT: return goes(Gone::closed);
         case SDL_SYSWMEVENT:
-          if (destroys(*event.syswm.msg, xwindow_)) return gone(false);  // nothing left to hide
+          if (destroys(*event.syswm.msg, xwindow_)) return goes(Gone::destroyed);
           break;
         case SDL_WINDOWEVENT:
-          if (event.window.event == SDL_WINDOWEVENT_CLOSE) return gone(true);
+          if (event.window.event == SDL_WINDOWEVENT_CLOSE) return goes(Gone::closed);
           if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
               event.window.event == SDL_WINDOWEVENT_EXPOSED ||
               event.window.event == SDL_WINDOWEVENT_RESTORED)

@@ -48,7 +48,10 @@ class WindowPresenter : public Presenter {
  private:
   void present();
   void rescale(int scale);
-  KeyCodes gone(bool hide);
+  /// How the window went before the run closed it.
+  enum class Gone { no, closed, destroyed };
+  /// The window went `how`: that answers this wait and every later one.
+  KeyCodes goes(Gone how);
 
   Keyboard& keyboard_;
   const Surroundings& around_;
@@ -56,7 +59,7 @@ class WindowPresenter : public Presenter {
   SDL_Surface* scaled_ = nullptr;  // the shown screen at the current scale, 32-bit RGB
   int scale_ = 0;
   Framebuffer shown_{};
-  bool gone_ = false;             // closed through the desktop, or destroyed
+  Gone gone_ = Gone::no;
   unsigned long xwindow_ = 0;     // the X window's id, to tell its destruction; 0 off X11
   std::optional<XErrorGuard> xerrors_;  // while SDL's video runs
 };
