@@ -65,4 +65,25 @@ void HeadlessRunWithPng(benchmark::State& state) {
 }
 BENCHMARK(HeadlessRunWithPng)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+const std::vector<const char*> typicaldesign{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1",
+                                             "--reflux", "2", "--alpha", "2.5"};
+
+/// `design` with its text report: start-up, the model and the report, no graphics library.
+void DesignCommand(benchmark::State& state) {
+  for (auto _ : state) runonce(state, typicaldesign);
+}
+BENCHMARK(DesignCommand)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// `design` with a plot: the plot module loaded, the diagram drawn and saved.
+void DesignCommandWithPlot(benchmark::State& state) {
+  const std::string file = "/tmp/mccabe-thiele-bench-" + std::to_string(getpid()) + "." +
+                           (state.range(0) == 0 ? "png" : state.range(0) == 1 ? "svg" : "pdf");
+  std::vector<const char*> args = typicaldesign;
+  args.push_back("--plot");
+  args.push_back(file.c_str());
+  for (auto _ : state) runonce(state, args);
+  unlink(file.c_str());
+}
+BENCHMARK(DesignCommandWithPlot)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -4,12 +4,17 @@
 # include across the wrong boundary fails to build. Shared by the program, the tests, the
 # benchmarks and the fuzzers.
 #
+#   module        loading the program's own modules from beside it
 #   tty           byte streams, console, keys, keyboard, terminal modes, surroundings
 #   raster        framebuffer, surface and the presenter port it shows through   (tty)
 #   export        atomic files, PNG and SVG of the framebuffer                    (raster)
 #   present       presenter kinds, the module loader, the automatic choice        (raster, tty)
 #   construction  the classic pixel construction                                  (raster)
 #   run           the classic run: options, dialogue, number reads, sequence      (all above)
+#   design        the column design in real arithmetic: curves, Rmin, stages     (nothing)
+#   thermo        real mixtures' curves from vapour pressures and activities     (design)
+#   report        the design's text, JSON, CSV and plot file                     (design, export, module)
+#   commands      the subcommands: design, mixtures                              (report, thermo, run)
 
 set(MT_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/../src)
 
@@ -30,16 +35,42 @@ endfunction()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 
+mt_layer(module)
+target_link_libraries(mt-module PUBLIC ${CMAKE_DL_LIBS})
 mt_layer(tty)
 mt_layer(raster USES tty)
 mt_layer(export USES raster)
 target_link_libraries(mt-export PUBLIC PkgConfig::PNG)
-mt_layer(present USES raster tty)
-target_link_libraries(mt-present PUBLIC ${CMAKE_DL_LIBS})
+mt_layer(present USES raster tty module)
 mt_layer(construction USES raster)
 mt_layer(run USES construction export present raster tty)
 target_compile_definitions(mt-run PUBLIC MT_VERSION="${PROJECT_VERSION}")
 
+# The column design in double precision: Boost.Math gives it the interpolant, the root finding
+# and the minimisation. It sees nothing of ours.
+find_package(Boost 1.81 REQUIRED)
+mt_layer(design)
+target_link_libraries(mt-design PUBLIC Boost::headers)
+# Real mixtures' curves, with the bundled data compiled in: data/mixtures.json stays the one
+# source of its numbers, and a build after an edit of it regenerates the source of its bytes.
+find_package(nlohmann_json 3 REQUIRED)
+mt_layer(thermo USES design)
+set(MT_MIXTURES_DATA ${CMAKE_BINARY_DIR}/generated/bundledmixturesjson.cpp)
+add_custom_command(OUTPUT ${MT_MIXTURES_DATA}
+  COMMAND ${CMAKE_COMMAND} -DINPUT=${MT_SOURCE_ROOT}/../data/mixtures.json
+          -DOUTPUT=${MT_MIXTURES_DATA} -DFUNCTION=bundledmixturesjson
+          -P ${CMAKE_CURRENT_LIST_DIR}/embed.cmake
+  DEPENDS ${MT_SOURCE_ROOT}/../data/mixtures.json ${CMAKE_CURRENT_LIST_DIR}/embed.cmake
+  COMMENT "Compiling in data/mixtures.json")
+target_sources(mt-thermo PRIVATE ${MT_MIXTURES_DATA})
+target_link_libraries(mt-thermo PRIVATE nlohmann_json::nlohmann_json)
+mt_layer(report USES design export module)
+target_link_libraries(mt-report PUBLIC nlohmann_json::nlohmann_json)
+mt_layer(commands USES report thermo run)
+find_package(CLI11 CONFIG REQUIRED)
+target_link_libraries(mt-commands PUBLIC CLI11::CLI11)
+
 # Everything the program is made of but main and the presenter modules. Object libraries pass
 # their objects only to what links them directly, so users list them all.
-set(MT_CORE_LAYERS mt-run mt-construction mt-present mt-export mt-raster mt-tty)
+set(MT_CORE_LAYERS mt-commands mt-report mt-thermo mt-design mt-run mt-construction mt-present
+  mt-export mt-raster mt-tty mt-module)

@@ -13,17 +13,9 @@
 
 #include "construction/arithmetic.h"
 #include "construction/diagram.h"
-#include "raster/presenter.h"
-#include "raster/surface.h"
+#include "raster/headlesssurface.h"
 
 namespace {
-
-class SilentPresenter : public mt::Presenter {
- public:
-  bool open(std::string&) override { return true; }
-  mt::KeyCodes showandwait(const mt::Framebuffer&) override { return {'k', std::nullopt}; }
-  void close() override {}
-};
 
 float takefloat(const std::uint8_t* p) {
   float v;
@@ -59,18 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   in.a = takefloat(data + 17);
   if (!std::isfinite(in.rr) || !std::isfinite(in.a)) return -1;  // the reads never give these
 
-  SilentPresenter presenter;
-  mt::Surface surface(presenter);
-  std::int16_t driver = 9, mode = 2;
-  surface.initgraph(driver, mode, "");
+  mt::HeadlessSurface s;
   try {
-    const std::optional<std::int16_t> c2 = mt::drawdiagram(surface, in);
+    const std::optional<std::int16_t> c2 = mt::drawdiagram(s.surface, in);
     (void)c2;
   } catch (const mt::ArithmeticFault& fault) {
     const std::string word = fault.word();
     if (word != "Domain" && word != "Divide by 0" && word != "Overflow") std::abort();
   }
   // Frame, curve, markers and lines come to fewer than 500 calls before the staircase.
-  if (surface.calls().size() > maxsegments + 500) std::abort();
+  if (s.surface.calls().size() > maxsegments + 500) std::abort();
   return 0;
 }

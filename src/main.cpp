@@ -1,5 +1,6 @@
 // mccabe-thiele: McCabe-Thiele design of a binary distillation column.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,12 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/subcommand.h"
 #include "tty/console.h"
 #include "tty/keyboard.h"
 #include "tty/streams.h"
 #include "raster/surface.h"
 #include "tty/surroundings.h"
 #include "tty/terminalmodes.h"
+#include "run/exitstatus.h"
 #include "run/options.h"
 #include "run/presenterchoice.h"
 #include "run/run.h"
@@ -34,11 +37,15 @@ bool claim(int fd) {
 }
 
 int run(const mt::Options& options) {
+  mt::terminal::installsignalhandlers();
   claim(STDIN_FILENO);
   const bool outputopen = claim(STDOUT_FILENO);
   claim(STDERR_FILENO);
   const mt::Surroundings around = mt::probesurroundings();
   mt::Keyboard keyboard(around.interactive());
+  // The terminal as it was, on every way out of the run, before the keyboard's descriptor
+  // closes and before main reports an internal error.
+  const mt::terminal::RestoreGuard restoring;
   const bool terminalform = around.capableterminal();
   mt::FdSink out(outputopen ? STDOUT_FILENO : -1, terminalform);
   mt::FdSink errors(STDERR_FILENO, true);
@@ -47,13 +54,25 @@ int run(const mt::Options& options) {
                       keyboard, [] { return mt::terminalsize(STDOUT_FILENO); });
   const auto presenter = mt::makepresenter(options.display, keyboard, around, errors);
   mt::Surface surface(*presenter);
-  const int status = mt::runsession({console, input, surface, errors}, options);
-  mt::terminal::restore();
-  return status;
+  return mt::runsession({console, input, surface, errors}, options);
+}
+
+/// A subcommand, `argv[1]`, with its own options; its report goes to standard output.
+int subcommand(int argc, char** argv) {
+  claim(STDIN_FILENO);
+  const bool outputopen = claim(STDOUT_FILENO);
+  claim(STDERR_FILENO);
+  // A reader that goes away is a failed write to report, not a signal that ends the run.
+  signal(SIGPIPE, SIG_IGN);
+  mt::FdSink out(outputopen ? STDOUT_FILENO : -1, false);
+  mt::FdSink errors(STDERR_FILENO, true);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return mt::commands::runsubcommand(args, out, errors);
 }
 
 /// The command line, then the run; returns the exit status.
 int start(int argc, char** argv) {
+  if (argc > 1 && mt::commands::issubcommand(argv[1])) return subcommand(argc, argv);
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const auto parsed = mt::parseoptions(args);
   if (const auto* mistake = std::get_if<std::string>(&parsed)) {
@@ -63,11 +82,11 @@ int start(int argc, char** argv) {
   const auto& options = std::get<mt::Options>(parsed);
   if (options.help) {
     std::cout << mt::usage();
-    return std::cout.flush() ? 0 : mt::exitstatus::failure;
+    return std::cout.flush() ? mt::exitstatus::normal : mt::exitstatus::failure;
   }
   if (options.version) {
     std::cout << "mccabe-thiele " << MT_VERSION << "\n";
-    return std::cout.flush() ? 0 : mt::exitstatus::failure;
+    return std::cout.flush() ? mt::exitstatus::normal : mt::exitstatus::failure;
   }
   return run(options);
 }
@@ -75,8 +94,8 @@ int start(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Broken invariants and exhausted memory end here: the terminal back as it was, a word, and
-  // a failure status.
+  // Broken invariants and exhausted memory end here, the terminal already back as it was: a
+  // word, and the internal error's status.
   std::string what = "unknown";  // copied: the exception is gone after its handler
   try {
     return start(argc, argv);
@@ -84,9 +103,8 @@ int main(int argc, char** argv) {
     what = e.what();
   } catch (...) {
   }
-  mt::terminal::restore();
   const std::string message = std::string("mccabe-thiele: internal error: ") + what + "\n";
   ssize_t ignored = write(STDERR_FILENO, message.data(), message.size());
   (void)ignored;
-  return 70;
+  return mt::exitstatus::internal;
 }

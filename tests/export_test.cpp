@@ -14,34 +14,17 @@
 #include <sstream>
 
 #include "fixtures.h"
+#include "scratch.h"
 
 namespace mt {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// A fresh scratch folder, removed afterwards.
-struct Scratch {
-  fs::path folder;
-  Scratch() {
-    folder = fs::temp_directory_path() /
-             ("mt-export-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~Scratch() { fs::remove_all(folder); }
-  std::string path(const std::string& name) const { return (folder / name).string(); }
-  std::vector<std::string> names() const {
-    std::vector<std::string> out;
-    for (const auto& entry : fs::directory_iterator(folder)) out.push_back(entry.path().filename());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-};
+using testing::Scratch;
 
 /// A surface with every colour, a point, clipped lines and colour changes on it.
-struct Drawing : testing::OpenSurface {
+struct Drawing : HeadlessSurface {
   Drawing() {
     for (int c = 0; c < 16; ++c) {
       surface.setcolor(static_cast<std::int16_t>(c));

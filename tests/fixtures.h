@@ -1,40 +1,14 @@
-// Small fixtures shared by the tests: a surface that opens without showing anything, and
-// shorthands for the calls it logs.
+// Small fixtures shared by the tests: shorthands for the calls a surface logs and for design
+// data. The surface itself is raster/headlesssurface.h.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "construction/records.h"
-#include "raster/presenter.h"
-#include "raster/surface.h"
+#include "raster/framebuffer.h"
+#include "raster/headlesssurface.h"
 
 namespace mt::testing {
-
-/// Opens always (or never), shows nothing, answers every key wait with one code.
-class FakePresenter : public Presenter {
- public:
-  explicit FakePresenter(bool opens = true) : opens_(opens) {}
-  bool open(std::string& reason) override {
-    if (!opens_) reason = "no display in this test";
-    return opens_;
-  }
-  KeyCodes showandwait(const Framebuffer&) override { return {'k', std::nullopt}; }
-  void close() override {}
-
- private:
-  bool opens_;
-};
-
-/// A surface already opened through a FakePresenter.
-struct OpenSurface {
-  FakePresenter presenter;
-  Surface surface{presenter};
-  OpenSurface() {
-    std::int16_t driver = 9, mode = 2;
-    surface.initgraph(driver, mode, "");
-  }
-};
 
 inline DrawCall line(int x1, int y1, int x2, int y2, int colour = 15) {
   return {DrawCall::Kind::line, static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1),

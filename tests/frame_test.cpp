@@ -8,16 +8,15 @@ namespace mt {
 namespace {
 
 using testing::line;
-using testing::OpenSurface;
 
 std::vector<DrawCall> curvepoints(float a) {
-  OpenSurface s;
+  HeadlessSurface s;
   drawcurve(s.surface, a);
   return s.surface.calls();
 }
 
 TEST(Frame, AxesDiagonalAndTicksInOrder) {
-  OpenSurface s;
+  HeadlessSurface s;
   drawframe(s.surface);
   std::vector<DrawCall> expected{line(0, 450, 400, 450), line(0, 450, 0, 50), line(0, 450, 400, 50)};
   for (int d = 40; d <= 400; d += 40) {
@@ -76,7 +75,7 @@ TEST(Markers, FromTheAxisUpToTheDiagonal) {
   };
   const Case cases[] = {{0.95f, 379}, {0.7f, 279}, {0.9f, 359}, {0.5f, 200}, {0.05f, 20}, {0.0025f, 0}};
   for (const Case& c : cases) {
-    OpenSurface s;
+    HeadlessSurface s;
     drawmarkers(s.surface, c.v, c.v, c.v);
     const DrawCall expected = line(c.column, 450, c.column, 450 - c.column);
     EXPECT_EQ(s.surface.calls(), (CallLog{expected, expected, expected})) << c.v;
@@ -84,7 +83,7 @@ TEST(Markers, FromTheAxisUpToTheDiagonal) {
 }
 
 TEST(Construction, MakesTheFrameCurveAndMarkerCallsInOrder) {
-  OpenSurface s;
+  HeadlessSurface s;
   drawframe(s.surface);
   drawcurve(s.surface, 2.5f);
   drawmarkers(s.surface, 0.9f, 0.1f, 0.5f);

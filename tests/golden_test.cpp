@@ -25,7 +25,7 @@ struct Digest {
 };
 
 std::string outcome(const DesignInputs& in) {
-  testing::OpenSurface s;
+  HeadlessSurface s;
   std::string result;
   try {
     const auto c2 = drawdiagram(s.surface, in);

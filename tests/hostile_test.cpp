@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <string>
+
+#include <unistd.h>
 
 #include "process.h"
 #include "transcript.h"
@@ -24,7 +27,8 @@ constexpr long memorybound = 96 * 1024;
 /// the test itself stays small (a forked child's peak memory counts its parent's pages).
 std::string hugeinput(const std::string& name, const std::string& head, char byte, std::size_t count,
                       const std::string& tail) {
-  const std::string path = ::testing::TempDir() + name;
+  // The process's own name: suites of other builds may run beside this one.
+  const std::string path = ::testing::TempDir() + "mt-" + std::to_string(getpid()) + "-" + name;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   std::fwrite(head.data(), 1, head.size(), f);
   const std::string piece(1 << 20, byte);

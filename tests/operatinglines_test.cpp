@@ -10,7 +10,6 @@ namespace {
 
 using testing::design;
 using testing::line;
-using testing::OpenSurface;
 
 struct Example {
   DesignInputs in;
@@ -43,11 +42,15 @@ TEST(OperatingLines, WorkedExamples) {
       // A negative reflux ratio other than -1: the rectifying line runs below the screen.
       {design(0.5f, 0.9f, 0.1f, 1, -2, 2.5f), line(359, 91, 0, 809), line(200, 250, 200, 410),
        line(40, 409, 200, 410), {-359, 200, 40, 0.0f, 0}},
+      // The liquid feed line ends at the rectifying line's height 940·170/200 − 740 = 59 exactly:
+      // the difference times the column first. The slope 940/200 taken first would give 58.99….
+      {design(0.425f, 0.5f, 0.1f, 1, -1.27f, 2.5f), line(200, 250, 0, 1190), line(170, 280, 170, 391),
+       line(40, 409, 170, 391), {-740, 170, 59, 0.146153837f, 34}},
   };
   for (const Example& e : examples) {
     SCOPED_TRACE(::testing::Message() << e.in.xf << " " << e.in.xd << " " << e.in.xb << " f="
                                       << e.in.f << " rr=" << e.in.rr);
-    OpenSurface s;
+    HeadlessSurface s;
     const OperatingLines lines = drawoperatinglines(s.surface, e.in);
     EXPECT_EQ(s.surface.calls(), (CallLog{e.rectifying, e.feed, e.stripping}));
     if (e.in.rr == -2) {
@@ -63,7 +66,7 @@ TEST(OperatingLines, WorkedExamples) {
 TEST(OperatingLines, FeedConditionsOnAWholeColumn) {
   const std::pair<int, std::pair<int, int>> cases[] = {{1, {125, 140}}, {2, {108, 125}}, {3, {116, 134}}};
   for (const auto& [f, meet] : cases) {
-    OpenSurface s;
+    HeadlessSurface s;
     const OperatingLines lines = drawoperatinglines(s.surface, design(0.3125f, 0.8125f, 0.125f, f, 12, 2.5f));
     EXPECT_EQ(std::make_pair(int{lines.xq}, int{lines.yq}), meet) << "f=" << f;
   }
@@ -73,7 +76,7 @@ TEST(OperatingLines, StrippingLineStartsAtARowComputedInReals) {
   const std::pair<float, std::pair<int, int>> cases[] = {
       {0.1f, {40, 409}}, {0.168f, {67, 382}}, {0.125f, {50, 400}}, {0.001f, {0, 449}}, {1e-20f, {0, 450}}};
   for (const auto& [xb, start] : cases) {
-    OpenSurface s;
+    HeadlessSurface s;
     drawoperatinglines(s.surface, design(0.5f, 0.9f, xb, 1, 2, 2.5f));
     const DrawCall stripping = s.surface.calls().at(2);
     EXPECT_EQ(std::make_pair(int{stripping.x1}, int{stripping.y1}), start) << xb;
@@ -81,7 +84,7 @@ TEST(OperatingLines, StrippingLineStartsAtARowComputedInReals) {
 }
 
 TEST(OperatingLines, PixelValuesBeyondSixteenBitsKeepTheirLowBits) {
-  OpenSurface s;
+  HeadlessSurface s;
   // The quotient is 36000.03...: its low 16 bits as a signed value.
   const OperatingLines lines = drawoperatinglines(s.surface, design(0.5f, 0.9f, 0.1f, 1, -0.99f, 2.5f));
   EXPECT_EQ(lines.c, -29536);
@@ -110,7 +113,7 @@ TEST(OperatingLines, DegenerateDesignsFault) {
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.what);
-    OpenSurface s;
+    HeadlessSurface s;
     clearfaults();
     try {
       drawoperatinglines(s.surface, c.in);

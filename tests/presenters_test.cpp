@@ -12,6 +12,7 @@
 
 #include "present/autopresenter.h"
 #include "present/presenterfactory.h"
+#include "present/terminalview/symbolpicture.h"
 #include "present/terminalview/terminalpresenter.h"
 #include "present/terminalview/terminalpicture.h"
 #include "present/window/windowpresenter.h"
@@ -184,7 +185,7 @@ std::uint8_t colourat(const std::vector<std::uint32_t>& rgba, int width, int x, 
 }
 
 TEST(FitScreen, ThinLinesSurviveReduction) {
-  testing::OpenSurface s;
+  HeadlessSurface s;
   s.surface.line(0, 0, 639, 0);  // top row, white
   s.surface.setcolor(1);
   s.surface.line(333, 0, 333, 479);  // one column, blue, crossing the white row
@@ -203,7 +204,7 @@ TEST(FitScreen, ThinLinesSurviveReduction) {
 }
 
 TEST(FitScreen, EnlargementRepeatsPixels) {
-  testing::OpenSurface s;
+  HeadlessSurface s;
   s.surface.putpixel(1, 0, 4);
   const auto big = fitscreen(s.surface.framebuffer(), 1280, 960);
   for (int y = 0; y < 2; ++y)
@@ -226,7 +227,7 @@ TEST(TerminalPicture, GraphicsFromTheEnvironment) {
       {{"TERM=mlterm"}, TerminalGraphics::sixels},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(TerminalPicture(c.environment).graphics(), c.graphics) << c.environment[0];
+    EXPECT_EQ(TerminalPicture(c.environment, true).graphics(), c.graphics) << c.environment[0];
 }
 
 /// What a symbol picture writes after each cursor move: where (row, column), how many
@@ -265,10 +266,10 @@ std::vector<Placed> placements(const std::string& bytes) {
 }
 
 TEST(TerminalPicture, SymbolsFitTheTerminal) {
-  testing::OpenSurface s;
+  HeadlessSurface s;
   s.surface.line(0, 0, 639, 479);
   s.surface.line(0, 479, 639, 0);
-  const TerminalPicture picture({"TERM=xterm-256color", "COLORTERM=truecolor"});
+  const TerminalPicture picture({"TERM=xterm-256color", "COLORTERM=truecolor"}, true);
   struct Case {
     int columns, rows;
   };
@@ -295,12 +296,12 @@ TEST(TerminalPicture, SymbolsFitTheTerminal) {
 TEST(TerminalPicture, SixelImageIsTheScreenAtAWholeScale) {
   if (std::system("command -v convert > /dev/null") != 0)
     GTEST_SKIP() << "ImageMagick is not installed";
-  testing::OpenSurface s;
+  HeadlessSurface s;
   s.surface.line(0, 0, 639, 479);
   s.surface.setcolor(1);
   s.surface.line(100, 400, 500, 400);
   s.surface.putpixel(10, 10, 14);
-  const TerminalPicture picture({"TERM=foot"});
+  const TerminalPicture picture({"TERM=foot"}, true);
   ASSERT_EQ(picture.graphics(), TerminalGraphics::sixels);
   // 200×60 cells of 10×20 pixels: room for the screen twice over.
   const std::string bytes = picture.draw(s.surface.framebuffer(), {200, 60, 10, 20});
@@ -314,8 +315,8 @@ TEST(TerminalPicture, SixelImageIsTheScreenAtAWholeScale) {
   std::remove((base + ".png").c_str());
   ASSERT_EQ(image.width, 2 * screenwidth);
   ASSERT_EQ(image.height, 2 * screenheight);
-  // The sixel palette is chafa's approximation of the colours: each pixel must be nearest to
-  // its own colour of the palette, and none may stand astray.
+  // Sixel colours are percentages, so the palette is the nearest they come: each pixel must be
+  // nearest to its own colour of the palette, and none may stand astray.
   const auto nearest = [](std::uint32_t rgb) {
     int best = 0;
     long bestdistance = -1;

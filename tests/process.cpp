@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +37,19 @@ ProcessResult runprogram(const std::vector<std::string>& args, const std::string
     dup2(err[1], 2);
     if (options.closestdin) close(0);
     if (options.closestdout) close(1);
+    if (options.brokenstdout) {
+      int gone[2];
+      if (pipe(gone) != 0) _exit(126);
+      close(gone[0]);
+      dup2(gone[1], 1);
+      close(gone[1]);
+    }
+    // Root's power to write anywhere, dropped from the bounding set so the program never has it.
+    if (options.withoutoverride && geteuid() == 0 && prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0)
+      _exit(126);
+    // The signals as a shell gives them to a command in the foreground, however this test
+    // program was started (a background job ignores INT and QUIT) and whatever it ignores.
+    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE}) signal(sig, SIG_DFL);
     std::vector<char*> argv{const_cast<char*>(MT_PROGRAM)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

@@ -10,7 +10,7 @@ namespace mt::testing {
 
 struct ProcessResult {
   std::string out, err;
-  int status = -1;        ///< exit status, or 128 + signal
+  int status = -1;        ///< exit status, or 128 + signal; 126: the options could not be had
   bool timedout = false;
   long peakkilobytes = 0;  ///< the largest resident size the program reached
 };
@@ -22,6 +22,8 @@ struct ProcessOptions {
   std::string stdinpath;         ///< a file for standard input instead of `input`
   bool closestdin = false;       ///< start with standard input closed
   bool closestdout = false;      ///< start with standard output closed
+  bool brokenstdout = false;     ///< standard output a pipe whose reader has gone (`| true`)
+  bool withoutoverride = false;  ///< as root, without the power to write where permissions forbid
 };
 
 ProcessResult runprogram(const std::vector<std::string>& args, const std::string& input,

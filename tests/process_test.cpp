@@ -116,6 +116,17 @@ TEST(Program, ExportThatCannotBeWrittenFailsAfterTheRun) {
   EXPECT_EQ(r.status, 1);
 }
 
+TEST(Program, AReaderThatGoesAwayDoesNotLoseTheExport) {
+  // printf ... | mccabe-thiele --png FILE | true
+  const std::string png = ::testing::TempDir() + "closed-pipe.png";
+  std::remove(png.c_str());
+  const ProcessResult r = runprogram({"--png", png}, "0.5 0.9 0.1 1 2 2.5\n", {.brokenstdout = true});
+  EXPECT_EQ(r.err, "mccabe-thiele: cannot write the output: Broken pipe\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0, 1000u);
+  std::remove(png.c_str());
+}
+
 TEST(Program, OutputThatCannotBeWrittenIsAFailure) {
   const ProcessResult r = runprogram({}, "0.5 0.9 0.1 1 2 2.5\n", {.stdoutpath = "/dev/full"});
   EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;

@@ -15,12 +15,12 @@
 
 #include "construction/arithmetic.h"
 #include "construction/diagram.h"
+#include "construction/pixelspace.h"
 #include "fixtures.h"
 
 namespace mt {
 namespace {
 
-using testing::OpenSurface;
 
 std::string describe(const DesignInputs& in) {
   char text[400];
@@ -40,7 +40,7 @@ struct Construction {
 };
 
 Construction construct(const DesignInputs& in) {
-  OpenSurface s;
+  HeadlessSurface s;
   Construction result;
   try {
     result.c2 = drawdiagram(s.surface, in);

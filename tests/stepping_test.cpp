@@ -4,6 +4,7 @@
 
 #include "construction/arithmetic.h"
 #include "construction/operatinglines.h"
+#include "construction/pixelspace.h"
 #include "fixtures.h"
 
 namespace mt {
@@ -11,7 +12,6 @@ namespace {
 
 using testing::design;
 using testing::line;
-using testing::OpenSurface;
 
 /// The staircase of a design: its segments (in blue) and its plate count.
 struct Staircase {
@@ -20,7 +20,7 @@ struct Staircase {
 };
 
 Staircase staircase(const DesignInputs& in) {
-  OpenSurface s;
+  HeadlessSurface s;
   clearfaults();
   const OperatingLines lines = drawoperatinglines(s.surface, in);
   const std::size_t before = s.surface.calls().size();
@@ -99,6 +99,9 @@ TEST(Stepping, DecisiveSteps) {
       {"column xq belongs to the stripping section", design(0.37f, 0.67f, 0.10f, 2, 1.5f, 3), 8, line(68, 297, 68, 302, 1)},
       {"the first step is always made", design(0.5004f, 0.5005f, 0.50025f, 1, 2, 2.5f), 1, line(200, 250, 114, 250, 1)},
       {"feed near the distillate", design(0.85f, 0.9f, 0.1f, 1, 2, 2.5f), 2, line(311, 91, 311, 133, 1)},
+      // The slope 914/200 is rounded first, so its product with column 100, less 714, lies a
+      // little above −257 and truncates to −256; the difference times the column first gives −257.
+      {"the rectifying step takes its slope first", design(0.2f, 0.5f, 0.1f, 1, -1.28f, 3), 2, line(100, 250, 100, 706, 1)},
   };
   for (const Case& c : cases) {
     const Staircase s = staircase(c.in);
@@ -141,7 +144,7 @@ TEST(Stepping, VolatilityOfOneOrBelowNeverEnds) {
 
 TEST(Stepping, NonPositiveVolatilityFaults) {
   // yy = a / (a - 1) makes the divisor zero: a = -1 at the first step, at height 200.
-  OpenSurface s;
+  HeadlessSurface s;
   const DesignInputs in = design(0.3f, 0.5f, 0.1f, 1, 2, -1);
   clearfaults();
   const OperatingLines lines = drawoperatinglines(s.surface, in);

@@ -98,6 +98,12 @@ bool Tmux::waitfortext(const std::string& text, double seconds) {
       seconds);
 }
 
+std::string join(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& r : rows) text += r + "\n";
+  return text;
+}
+
 std::string waitforfile(const std::string& path, double seconds) {
   poll([&] { return std::filesystem::exists(path); }, seconds);
   std::ifstream in(path);

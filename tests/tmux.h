@@ -36,6 +36,9 @@ class Tmux {
   std::string folder_;
 };
 
+/// The rows of a screen, one line each: a failure message that shows what was on it.
+std::string join(const std::vector<std::string>& rows);
+
 /// Waits up to `seconds` for a file to exist and returns its text ("" if it never came).
 std::string waitforfile(const std::string& path, double seconds = 10);
 

@@ -223,7 +223,7 @@ TEST(WindowRun, AKeyInTheTerminalEndsTheWindowsWait) {
   Xvfb x;
   ASSERT_TRUE(x.running());
   testing::Tmux t(
-      "DISPLAY=" + x.display() + " " + MT_PROGRAM + " --display window; echo $? > status", 80, 24);
+      "DISPLAY=" + x.display() + " " + MT_PROGRAM + " --display window; echo $? > s.tmp && mv s.tmp status", 80, 24);
   ASSERT_TRUE(t.waitfortext("(Xf) :"));
   t.sendkeys({design.substr(0, design.size() - 1), "Enter"});
   const std::string id = x.findwindow("mccabe-thiele", 20);

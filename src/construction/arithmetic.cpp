@@ -7,9 +7,8 @@ namespace mt {
 void clearfaults() { std::feclearexcept(FE_ALL_EXCEPT); }
 
 void raisefault(unsigned status) {
-  constexpr unsigned zerodivide = 0x04, overflow = 0x08;
-  if (status & zerodivide) throw ArithmeticFault("Divide by 0");
-  if (status & overflow) throw ArithmeticFault("Overflow");
+  if (status & x87::zerodivide) throw ArithmeticFault("Divide by 0");
+  if (status & x87::overflow) throw ArithmeticFault("Overflow");
   throw ArithmeticFault("Domain");
 }
 

@@ -26,6 +26,13 @@ class ArithmeticFault : public std::runtime_error {
   const char* word_;
 };
 
+/// The fault flags of the x87 status word (its low bits, as `fnstsw` stores them). Precision,
+/// underflow and denormal-operand flags are no faults here.
+namespace x87 {
+constexpr unsigned invalid = 0x01, zerodivide = 0x04, overflow = 0x08;
+constexpr unsigned faults = invalid | zerodivide | overflow;
+}  // namespace x87
+
 /// Clears the sticky exception flags: done once before the construction, so that nothing the
 /// dialogue's reads raised is taken for a fault.
 void clearfaults();
@@ -38,10 +45,9 @@ void clearfaults();
 /// Checks the fault flags. All the construction's arithmetic runs on the x87 unit, so its status
 /// word holds every fault; it is read inline, as a formula's check is on the hot path.
 inline void checkfaults() {
-  constexpr unsigned invalid = 0x01, zerodivide = 0x04, overflow = 0x08;
   unsigned short status;
   asm volatile("fnstsw %0" : "=am"(status));
-  if (status & (invalid | zerodivide | overflow)) raisefault(status);
+  if (status & x87::faults) raisefault(status);
 }
 
 /// Completes `v` and checks the flags. GCC does not honour FENV_ACCESS, so the value is pinned in
@@ -65,11 +71,5 @@ inline float storefloat(ext v) {
 /// a fault of its own; the low 16 bits are kept. A formula whose intermediate can fault while its
 /// result stays finite must be settled before it reaches here.
 std::int16_t pixel(ext v);
-
-/// 400·v for a single-precision mole fraction, formed exactly (never rounded to single precision).
-inline ext scaled(float v) { return static_cast<ext>(400.0f) * static_cast<ext>(v); }
-
-/// 16-bit screen row of a vertical pixel length: 450 − y in 16-bit integer arithmetic.
-inline std::int16_t row(std::int16_t y) { return static_cast<std::int16_t>(450 - y); }
 
 }  // namespace mt

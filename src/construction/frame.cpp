@@ -1,13 +1,14 @@
 #include "construction/frame.h"
 
 #include "construction/arithmetic.h"
+#include "construction/pixelspace.h"
 
 namespace mt {
 namespace {
-constexpr std::int16_t baseline = 450;  // screen row of mole fraction 0
-constexpr std::int16_t right = 400;     // screen column of mole fraction 1
-constexpr std::int16_t top = 50;        // screen row of mole fraction 1
-constexpr std::int16_t tickspacing = 40;
+using pixelspace::baseline;
+constexpr auto right = static_cast<std::int16_t>(pixelspace::scale);  // column of mole fraction 1
+constexpr auto top = static_cast<std::int16_t>(baseline - right);    // row of mole fraction 1
+constexpr auto tickspacing = static_cast<std::int16_t>(right / 10);  // 0.1 mole fraction
 constexpr std::int16_t ticklength = 5;
 constexpr double curvestep = 0.0025;  // double precision, added to a single-precision sample
 constexpr std::int16_t white = 15;

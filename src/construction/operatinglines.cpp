@@ -1,6 +1,7 @@
 #include "construction/operatinglines.h"
 
 #include "construction/arithmetic.h"
+#include "construction/pixelspace.h"
 
 namespace mt {
 namespace {
@@ -16,7 +17,12 @@ struct Point {
 // Each returns the end point (x2, y2) on the rectifying line of the feed line from the feed
 // point (x1, y1); pd is 400·xd.
 
-/// Saturated liquid: vertical. y2 = trunc(D·x2 / pd + c), D = pd − c.
+/// Saturated liquid: vertical. y2 = trunc(D·x2 / pd + c), D = pd − c, grouped so: the difference
+/// times the column, then the quotient, so a height that is exactly whole stays whole. The stepping
+/// takes the same rectifying line with its slope D / pd rounded first (stepping.cpp); the two
+/// truncate a pixel apart wherever the height is whole but the slope is not (pd = 200, c = −740 at
+/// column 170: 59 here, 58 there). The feed line's end, and so xq, yq and the stripping line, are
+/// defined by this grouping: do not share a formula with the stepping.
 Point liquidfeed(Point feed, ext pd, i16 c) {
   const ext d = settle(pd - c);
   return {feed.x, pixel(d * feed.x / pd + c)};
@@ -24,7 +30,7 @@ Point liquidfeed(Point feed, ext pd, i16 c) {
 
 /// Saturated vapour: horizontal. x2 = trunc(N / D), N = (y2 − c)·xd·400, D = pd − c.
 Point vapourfeed(Point feed, float xd, ext pd, i16 c) {
-  const ext n = settle(static_cast<ext>(sub16(feed.y, c)) * xd * 400.0f);
+  const ext n = settle(static_cast<ext>(sub16(feed.y, c)) * xd * pixelspace::scale);
   const ext d = settle(pd - c);
   return {pixel(n / d), feed.y};
 }
@@ -32,8 +38,8 @@ Point vapourfeed(Point feed, float xd, ext pd, i16 c) {
 /// Half vapour: slope −1. x2 = trunc((800·xf − c)·Q), Q = pd / (800·xd − c) rounded to extended
 /// first; then y2 = y1 + (x1 − x2) in 16 bits, so the drawn segment has slope exactly −1.
 Point halfvapourfeed(Point feed, float xf, float xd, ext pd, i16 c) {
-  const ext q = settle(pd / (800.0f * static_cast<ext>(xd) - c));
-  const ext p = settle((2.0f * static_cast<ext>(xf)) * 400.0f - c);
+  const ext q = settle(pd / (pixelspace::twicescale * static_cast<ext>(xd) - c));
+  const ext p = settle((2.0f * static_cast<ext>(xf)) * pixelspace::scale - c);
   const i16 x2 = pixel(p * q);
   return {x2, add16(feed.y, sub16(feed.x, x2))};
 }
@@ -64,7 +70,7 @@ OperatingLines drawoperatinglines(Surface& surface, const DesignInputs& in) {
   // Stripping line. Its start row is computed in reals (450 − pb, then truncated), so it starts
   // a row above the marker's top wherever 400·xb is not whole.
   const ext pb = scaled(in.xb);
-  surface.line(pixel(pb), pixel(450.0f - pb), lines.xq, row(lines.yq));
+  surface.line(pixel(pb), pixel(static_cast<ext>(pixelspace::baseline) - pb), lines.xq, row(lines.yq));
   lines.solm = storefloat((lines.yq - pb) / (lines.xq - pb));
   lines.solc = pixel(pb * (1 - static_cast<ext>(lines.solm)));
   return lines;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "construction/arithmetic.h"
+#include "construction/pixelspace.h"
 
 namespace mt {
 namespace {
@@ -51,14 +52,19 @@ class StateMemory {
 /// The equilibrium step from height y1: the column on the curve at that height.
 i16 equilibriumcolumn(i16 y1, float a) {
   float yy = static_cast<float>(y1);  // exact
-  yy = static_cast<float>(static_cast<ext>(yy) / 400.0f);  // a 16-bit height over 400: no fault
+  yy = static_cast<float>(static_cast<ext>(yy) / pixelspace::scale);  // a 16-bit height over 400: no fault
   // a − 1; that times yy; a minus that product; yy divided by that difference.
   const ext ea = a;
   const float xx = storefloat(yy / (ea - (ea - 1) * yy));
   return pixel(scaled(xx));
 }
 
-/// The operating-line step at column x2: the height of the section's line there.
+/// The operating-line step at column x2: the height of the section's line there. The rectifying
+/// line is grouped as its slope (pd − c) / pd, rounded, times the column, plus c. The feed line's
+/// end on the same line takes the difference times the column first (operatinglines.cpp), which
+/// truncates a pixel away wherever the height is whole but the slope is not (pd = 200, c = −714 at
+/// column 100: −256 here, −257 there). The staircase, and so the plate count, are defined by this
+/// grouping: do not share a formula with the drawing.
 i16 operatingheight(i16 x2, bool rectifying, ext pd, const OperatingLines& lines) {
   if (rectifying) return pixel(((pd - lines.c) / pd) * x2 + lines.c);
   return pixel(static_cast<ext>(x2) * lines.solm + lines.solc);

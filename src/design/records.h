@@ -46,7 +46,7 @@ struct Pinch {
   enum class Kind { feed, tangent };
   Kind kind = Kind::feed;
   Point at;
-  Section section = Section::rectifying;
+  Section section = Section::rectifying;  ///< of a tangent pinch; rectifying for a feed pinch
 };
 
 /// One equilibrium stage, counted from the top: the liquid x leaving it and the vapour y rising
@@ -85,7 +85,7 @@ struct DesignResult {
   std::optional<int> feedstage;
   double reflux = 0;
   double refluxmin = 0;
-  double refluxfactor = 0;
+  double refluxfactor = 0;             ///< R / Rmin; 0 where Rmin is 0 and the ratio does not exist
   Pinch pinch;
   int stagesmin = 0;                   ///< at total reflux, stepped on the diagonal
   double stagesminfractional = 0;

@@ -1,71 +1,82 @@
 // The PNG form of the diagram: the framebuffer's colour indices as they are (4 bits a pixel),
 // with the default palette as the PNG palette, so a decoder gets back exactly the screen.
-#include <png.h>
 #include <zlib.h>
 
-#include <array>
-#include <stdexcept>
+#include <new>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include "export/atomicfile.h"
 #include "export/export.h"
+#include "export/exporterror.h"
+#include "export/pngencoder.h"
 
 namespace mt {
 namespace {
 
-void append(png_structp png, png_bytep data, png_size_t n) {
-  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), n);
-}
-void noflush(png_structp) {}
-
 /// The screen's rows, two indices a byte, the first in the high half.
 std::vector<png_byte> packrows(const Framebuffer& screen) {
-  std::vector<png_byte> packed(screen.pixels.size() / 2);
-  for (std::size_t i = 0; i < packed.size(); ++i)
-    packed[i] = static_cast<png_byte>(screen.pixels[2 * i] << 4 | screen.pixels[2 * i + 1]);
+  constexpr std::size_t bytes = std::tuple_size_v<decltype(screen.pixels)> / 2;
+  std::vector<png_byte> packed(bytes);
+  // The screen and the new rows never overlap: told so, the compiler vectorises the loop, which
+  // otherwise takes a fifth of the whole save's time.
+  png_byte* __restrict out = packed.data();
+  const std::uint8_t* __restrict in = screen.pixels.data();
+  for (std::size_t i = 0; i < bytes; ++i) out[i] = static_cast<png_byte>(in[2 * i] << 4 | in[2 * i + 1]);
   return packed;
 }
 
-/// Encodes the packed rows into `out`. libpng reports an error by a longjmp back here, so no C++
-/// object with a destructor is made between the setjmp and the end; `out` has room reserved.
-bool encode(std::vector<png_byte>& packed, std::string& out) {
-  std::array<png_color, palette.size()> colours;
-  for (std::size_t i = 0; i < palette.size(); ++i)
-    colours[i] = {static_cast<png_byte>(palette[i] >> 16), static_cast<png_byte>(palette[i] >> 8),
-                  static_cast<png_byte>(palette[i])};
-  std::array<png_bytep, screenheight> rows;
-  for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = &packed[y * screenwidth / 2];
-
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
+/// Packed rows `scale` times as wide, each pixel repeated `scale` times.
+std::vector<png_byte> widen(const std::vector<png_byte>& packed, int scale) {
+  const auto k = static_cast<std::size_t>(scale);
+  const std::size_t narrow = screenwidth / 2, wide = narrow * k;
+  std::vector<png_byte> widened(wide * screenheight);
+  for (std::size_t y = 0; y < screenheight; ++y) {
+    const png_byte* from = &packed[y * narrow];
+    png_byte* to = &widened[y * wide];
+    std::size_t at = 0;  // in pixels along the wide row
+    for (std::size_t x = 0; x < screenwidth; ++x) {
+      const auto index = static_cast<png_byte>(x % 2 ? from[x / 2] & 15u : from[x / 2] >> 4);
+      for (std::size_t copy = 0; copy < k; ++copy, ++at)
+        to[at / 2] = static_cast<png_byte>(to[at / 2] | (at % 2 ? index : index << 4));
+    }
   }
-  png_set_write_fn(png, &out, append, noflush);
-  png_set_IHDR(png, info, screenwidth, screenheight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
-  // A mostly black screen of thin lines: unfiltered rows at deflate's fastest level are already
-  // small, and take a fraction of the time that the default filtering and level do.
-  png_set_filter(png, 0, PNG_FILTER_NONE);
-  png_set_compression_level(png, Z_BEST_SPEED);
-  png_write_info(png, info);
-  png_write_image(png, rows.data());
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
+  return widened;
+}
+
+/// The packed screen, `scale` times as wide, as a 4-bit image with the default palette, each
+/// row `scale` times.
+PngImage screenimage(std::vector<png_byte>& packed, int scale) {
+  const auto k = static_cast<std::size_t>(scale);
+  PngImage image{static_cast<png_uint_32>(screenwidth * scale),
+                 static_cast<png_uint_32>(screenheight * scale), 4, PNG_COLOR_TYPE_PALETTE, {}, {}};
+  for (const auto colour : palette)
+    image.palette.push_back({static_cast<png_byte>(colour >> 16), static_cast<png_byte>(colour >> 8),
+                             static_cast<png_byte>(colour)});
+  for (std::size_t y = 0; y < image.height; ++y)
+    image.rows.push_back(&packed[y / k * (screenwidth / 2 * k)]);
+  return image;
 }
 
 }  // namespace
+
+std::string pngbytes(const Framebuffer& screen, int scale) {
+  std::vector<png_byte> packed = widen(packrows(screen), scale);
+  PngImage image = screenimage(packed, scale);
+  // Sent to a terminal at every draw: the smallest encoding, a third of the fastest one's.
+  image.deflatelevel = Z_BEST_COMPRESSION;
+  std::string bytes;
+  // Into memory, the encoder fails only for want of it.
+  if (!encodepng(image, bytes)) throw std::bad_alloc();
+  return bytes;
+}
 
 void savepng(const std::string& path, const Framebuffer& screen) {
   std::vector<png_byte> packed = packrows(screen);
   std::string bytes;
   bytes.reserve(screen.pixels.size());  // more than the encoding ever needs
-  if (!encode(packed, bytes)) throw std::runtime_error("cannot write " + path + ": the PNG encoder failed");
+  if (!encodepng(screenimage(packed, 1), bytes)) throw ExportError(path, "the PNG encoder failed");
   writeatomically(path, bytes);
 }
 

@@ -39,12 +39,8 @@ class Surface : public KeySource {
   /// The key wait while the graphics screen is open: the presenter shows the framebuffer.
   KeyCodes readkey() override { return presenter_.showandwait(framebuffer_); }
 
-  bool isopen() const { return open_; }
-  std::uint8_t colour() const { return colour_; }
   const Framebuffer& framebuffer() const { return framebuffer_; }
   const CallLog& calls() const { return calls_; }
-  /// Why the presenter could not open; empty while none failed.
-  const std::string& failure() const { return failure_; }
 
  private:
   void plot(int x, int y, std::uint8_t colour);
@@ -56,7 +52,7 @@ class Surface : public KeySource {
   std::uint8_t colour_ = 15;
   Framebuffer framebuffer_;
   CallLog calls_;
-  std::string failure_;
+  std::string failure_;  ///< why the presenter could not open: the message of GraphicsNotInitialized
 };
 
 }  // namespace mt

@@ -27,6 +27,7 @@ std::optional<DisplayMode> parsedisplaymode(std::string_view name) {
 
 std::string usage() {
   return "Usage: mccabe-thiele [--display MODE] [--png FILE] [--svg FILE]\n"
+         "       mccabe-thiele design|sweep|batch|mixtures [OPTIONS]   (each with its own --help)\n"
          "       mccabe-thiele --help | --version\n"
          "\n"
          "Designs a binary distillation column by the McCabe-Thiele method. Asks for the feed,\n"
@@ -36,12 +37,19 @@ std::string usage() {
          "\n"
          "Options:\n"
          "  --display MODE  where the diagram is shown: auto (the default: a window where a\n"
-         "                  graphical display is available, else the terminal), window,\n"
-         "                  terminal or none\n"
+         "                  graphical display is available and a person is at a terminal,\n"
+         "                  else the terminal when standard output is one, else nowhere),\n"
+         "                  window, terminal or none\n"
          "  --png FILE      also save the finished diagram as a PNG image\n"
          "  --svg FILE      also save the finished diagram as an SVG drawing\n"
          "  --help          show this help and exit\n"
-         "  --version       show the version and exit\n";
+         "  --version       show the version and exit\n"
+         "  --              the end of the options\n"
+         "\n"
+         "Key waits read the window or the terminal, never standard input; with no terminal\n"
+         "they return at once. Exit status: 0 done (also when the plate count is infinite),\n"
+         "1 input ended early or a file could not be written, 2 a mistake on the command line,\n"
+         "3 an arithmetic fault, 70 an internal error, 255 the graphics screen did not open.\n";
 }
 
 std::variant<Options, std::string> parseoptions(std::span<const std::string_view> args) {

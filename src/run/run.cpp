@@ -7,7 +7,9 @@
 #include "construction/arithmetic.h"
 #include "construction/diagram.h"
 #include "export/export.h"
+#include "export/exporterror.h"
 #include "run/dialogue.h"
+#include "run/exitstatus.h"
 
 namespace mt {
 namespace {
@@ -24,12 +26,13 @@ void report(ByteSink& errors, const std::string& text) {
 }
 
 /// Saves the finished diagram where the options ask; returns the messages of what failed.
+/// Only a file that cannot be written is an export's failure: anything else propagates.
 std::vector<std::string> save(const Surface& surface, const Options& options) {
   std::vector<std::string> failures;
   const auto attempt = [&](auto write) {
     try {
       write();
-    } catch (const std::exception& e) {
+    } catch (const ExportError& e) {
       failures.emplace_back(e.what());
     }
   };
@@ -71,46 +74,76 @@ int sequence(Session s, const Options& options) {
   s.console.finish();
 
   for (const std::string& failure : failures) report(s.errors, "mccabe-thiele: " + failure + "\n");
+  s.console.confirmwritten();  // lost output is reported after the exports, by its own ending
   return failures.empty() ? exitstatus::normal : exitstatus::failure;
+}
+
+/// How a run ends early: what is tidied, what is written where, and the exit status.
+struct Ending {
+  bool closegraph;          ///< the graphics screen is closed first
+  bool console;             ///< the console is finished: flushed and its output confirmed written
+  bool endline;             ///< before that, the cursor's line is ended
+  std::string_view screen;  ///< before that, this is written on the console
+  std::string errors;       ///< the report on the error stream
+  int status;
+};
+
+constexpr std::string_view bgierror =
+    "\r\nBGI Error: Graphics not initialized (use 'initgraph')\r\n\r\n";
+
+std::string named(const std::exception& e) {
+  return std::string("mccabe-thiele: ") + e.what() + "\n";
+}
+
+std::string faultreport(const ArithmeticFault& fault) {
+  return std::string("Floating point error: ") + fault.word() + ".\nAbnormal program termination\n";
+}
+
+// The early ways out, one row each, in the columns of Ending: graphics closed, console
+// finished, line ended, text on the console, report on the error stream, status. Output that
+// could not be written replaces the ending it interrupts: its report stands instead.
+Ending ending(const InputEnded& e) {
+  return {false, true,  true,  "",       e.what() + std::string("\n"), exitstatus::failure};
+}
+Ending ending(const ArithmeticFault& e) {
+  return {true,  true,  false, "",       faultreport(e), exitstatus::fault};
+}
+Ending ending(const GraphicsNotInitialized& e) {
+  return {false, true,  false, bgierror, named(e),       exitstatus::graphics};
+}
+Ending ending(const OutputError& e) {
+  return {true,  false, false, "",       named(e),       exitstatus::failure};
+}
+
+int end(Session s, const Ending& e) {
+  if (e.closegraph) s.surface.closegraph();
+  if (e.console) {
+    if (e.endline) s.console.endline();
+    if (!e.screen.empty()) s.console.write(e.screen);
+    s.console.flush();
+    try {
+      s.console.confirmwritten();
+    } catch (const OutputError& lost) {
+      return end(s, ending(lost));
+    }
+  }
+  report(s.errors, e.errors);
+  return e.status;
 }
 
 }  // namespace
 
 int runsession(Session s, const Options& options) {
-  // Each way out writes its own report; output that cannot be written is reported instead.
-  const auto closing = [&](auto&& body) {
-    try {
-      return body();
-    } catch (const OutputError& e) {
-      s.surface.closegraph();
-      report(s.errors, std::string("mccabe-thiele: ") + e.what() + "\n");
-      return exitstatus::failure;
-    }
-  };
   try {
-    return closing([&] { return sequence(s, options); });
+    return sequence(s, options);
   } catch (const InputEnded& e) {
-    return closing([&] {
-      s.console.endline();
-      s.console.flush();
-      report(s.errors, std::string(e.what()) + "\n");
-      return exitstatus::failure;
-    });
-  } catch (const ArithmeticFault& fault) {
-    return closing([&] {
-      s.surface.closegraph();
-      s.console.flush();
-      report(s.errors, std::string("Floating point error: ") + fault.word() +
-                           ".\nAbnormal program termination\n");
-      return exitstatus::fault;
-    });
+    return end(s, ending(e));
+  } catch (const ArithmeticFault& e) {
+    return end(s, ending(e));
   } catch (const GraphicsNotInitialized& e) {
-    return closing([&] {
-      s.console.write("\r\nBGI Error: Graphics not initialized (use 'initgraph')\r\n\r\n");
-      s.console.flush();
-      report(s.errors, std::string("mccabe-thiele: ") + e.what() + "\n");
-      return exitstatus::graphics;
-    });
+    return end(s, ending(e));
+  } catch (const OutputError& e) {
+    return end(s, ending(e));
   }
 }
 

@@ -10,15 +10,6 @@
 
 namespace mt {
 
-/// Exit statuses of a run.
-namespace exitstatus {
-constexpr int normal = 0;
-constexpr int failure = 1;  ///< input ended early, output or an export could not be written
-constexpr int usage = 2;
-constexpr int fault = 3;    ///< an arithmetic fault in the construction
-constexpr int graphics = 255;  ///< the graphics screen did not open
-}  // namespace exitstatus
-
 struct Session {
   Console& console;
   ByteSource& input;
@@ -26,7 +17,8 @@ struct Session {
   ByteSink& errors;  ///< the error stream
 };
 
-/// One whole run. Returns the exit status; the terminal is the caller's to restore.
+/// One whole run. Returns the exit status (run/exitstatus.h); the terminal is the caller's to
+/// restore. What is not one of the run's own ways out, such as exhausted memory, propagates.
 int runsession(Session session, const Options& options);
 
 }  // namespace mt

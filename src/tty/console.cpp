@@ -23,14 +23,36 @@ void Console::track(std::string_view text) {
   }
 }
 
+void Console::send(std::string_view bytes) {
+  if (lost_) return;
+  try {
+    out_.write(bytes);
+  } catch (const OutputError& e) {
+    lost_ = e;
+  }
+}
+
+void Console::flush() {
+  if (lost_) return;
+  try {
+    out_.flush();
+  } catch (const OutputError& e) {
+    lost_ = e;
+  }
+}
+
+void Console::confirmwritten() const {
+  if (lost_) throw *lost_;
+}
+
 void Console::write(std::string_view text) {
-  out_.write(text);
+  send(text);
   track(text);
 }
 
 void Console::clrscr() {
   if (form_ == ConsoleForm::terminal) {
-    out_.write(escapes::clear);
+    send(escapes::clear);
   } else {
     // A stream cannot be cleared: a new page starts on a line of its own.
     endline();
@@ -44,15 +66,15 @@ void Console::gotoxy(int column, int row) {
     const TerminalSize screen = size_();
     if ((screen.columns > 0 && column > screen.columns) || (screen.rows > 0 && row > screen.rows))
       return;
-    out_.write(escapes::cursorto(column, row));
+    send(escapes::cursorto(column, row));
   } else if (row > row_) {
-    out_.write(std::string(static_cast<std::size_t>(row - row_), '\n') +
-               std::string(static_cast<std::size_t>(column - 1), ' '));
+    send(std::string(static_cast<std::size_t>(row - row_), '\n') +
+         std::string(static_cast<std::size_t>(column - 1), ' '));
   } else if (row == row_ && column >= column_) {
-    out_.write(std::string(static_cast<std::size_t>(column - column_), ' '));
+    send(std::string(static_cast<std::size_t>(column - column_), ' '));
   } else {
     // Up or left: a stream cannot go back, so the text goes on a new line.
-    out_.write("\n" + std::string(static_cast<std::size_t>(column - 1), ' '));
+    send("\n" + std::string(static_cast<std::size_t>(column - 1), ' '));
   }
   column_ = column;
   row_ = row;

@@ -42,13 +42,18 @@ class Console {
   void endline();
   /// Ends the output of a normal run: the last line is complete.
   void finish();
-  /// Passes on buffered output; done before every read and every key wait.
-  void flush() { out_.flush(); }
+  /// Passes on buffered output; done before every read and every key wait. Output that cannot
+  /// be written does not stop the run, so that its exports are still saved: from the first
+  /// failure on the console drops what it is given, and `confirmwritten` raises the failure.
+  void flush();
+  /// Throws the OutputError of the first output that could not be written, if there was one.
+  void confirmwritten() const;
 
   bool insideline() const { return column_ > 1; }
 
  private:
   void track(std::string_view text);
+  void send(std::string_view bytes);  // to the sink, unless the output is lost
 
   ByteSink& out_;
   ConsoleForm form_;
@@ -56,6 +61,7 @@ class Console {
   KeySource* keys_;
   std::function<TerminalSize()> size_;
   std::optional<int> pending_;  // second code of a two-code key
+  std::optional<OutputError> lost_;  // why the output stopped
   int column_ = 1, row_ = 1;
 };
 

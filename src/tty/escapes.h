@@ -1,5 +1,6 @@
-// The terminal control sequences the program writes (ANSI/xterm), in one place. Rows and
-// columns are 1-based, the top left cell being (1, 1).
+// The terminal control sequences the program writes (ANSI/xterm), in one place: screen
+// control, questions to the terminal (answered on its input, see tty/terminalreplies.h) and the
+// frames of inline images. Rows and columns are 1-based, the top left cell being (1, 1).
 #pragma once
 
 #include <string>
@@ -15,6 +16,24 @@ constexpr std::string_view showcursor = "\x1b[?25h";
 constexpr std::string_view alternatescreen = "\x1b[?1049h";   ///< saves the main screen
 constexpr std::string_view mainscreen = "\x1b[?1049l";        ///< and brings it back
 constexpr std::string_view deletekittyimages = "\x1b_Ga=d\x1b\\";  ///< kitty keeps images apart
+
+constexpr std::string_view askdeviceattributes = "\x1b[c";   ///< "CSI ? level ; features c"
+constexpr std::string_view asksixelgeometry = "\x1b[?2;1;0S";  ///< "CSI ? 2 ; 0 ; w ; h S" (xterm)
+constexpr std::string_view asktextarea = "\x1b[14t";           ///< "CSI 4 ; h ; w t", pixels
+
+/// A sixel image (DCS q) starts; pixels it leaves unset keep their colour. Ends with `endstring`.
+constexpr std::string_view sixelstart = "\x1bP0;1;0q";
+constexpr std::string_view endstring = "\x1b\\";  ///< ST, the end of a DCS, APC or OSC string
+
+/// One chunk of a kitty graphics command: its keys ("a=T,f=100") and base64 payload.
+inline std::string kittygraphics(std::string_view keys, std::string_view payload) {
+  return "\x1b_G" + std::string(keys) + ";" + std::string(payload) + std::string(endstring);
+}
+
+/// An iTerm2 inline file: its arguments ("inline=1;size=...") and base64 contents.
+inline std::string itermfile(std::string_view arguments, std::string_view payload) {
+  return "\x1b]1337;File=" + std::string(arguments) + ":" + std::string(payload) + "\a";
+}
 
 /// Moves the cursor to `column` of `row`.
 inline std::string cursorto(int column, int row) {

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 
+#include "tty/streams.h"
 #include "tty/terminalmodes.h"
+#include "tty/terminalreplies.h"
 
 namespace mt {
 namespace {
@@ -48,14 +51,38 @@ bool Keyboard::fill(int timeoutms) {
   return true;
 }
 
+std::optional<std::string> Keyboard::ask(std::string_view question, int timeoutms) {
+  if (fd_ < 0) return std::nullopt;
+  capture();  // the answer must neither echo nor wait for a line's end
+  if (!writeall(fd_, question)) return std::nullopt;
+  using clock = std::chrono::steady_clock;
+  const auto deadline = clock::now() + std::chrono::milliseconds(timeoutms);
+  for (;;) {
+    if (auto answers = takeanswers(pending_)) return answers;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
+    if (left <= 0 || !fill(static_cast<int>(left))) {
+      unanswered_ = fd_ >= 0;
+      return std::nullopt;
+    }
+  }
+}
+
+void Keyboard::dropanswers() {
+  if (unanswered_ && takeanswers(pending_)) unanswered_ = false;
+}
+
 std::optional<KeyCodes> Keyboard::pollkey(int timeoutms) {
   if (fd_ < 0) return KeyCodes{};
   capture();
+  dropanswers();
   if (pending_.empty() && !fill(timeoutms)) {
     if (fd_ < 0) return KeyCodes{};
     return std::nullopt;
   }
   for (;;) {
+    dropanswers();
+    if (pending_.empty()) return std::nullopt;  // what came was a late answer
     DecodedKey d = decodekey(pending_, false);
     if (!d.complete) {
       if (fill(sequencewaitms)) continue;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "tty/keys.h"
 
@@ -23,11 +24,19 @@ class Keyboard : public KeySource {
   KeyCodes readkey() override;
   /// Like readkey, but gives up after `timeoutms` milliseconds (-1: no limit).
   std::optional<KeyCodes> pollkey(int timeoutms);
+  /// Writes `question` to the terminal and waits up to `timeoutms` milliseconds for the answer
+  /// to device attributes, which `question` must end with (every terminal answers that). The
+  /// answers up to it are taken from among the keys and returned; keys typed meanwhile stay to
+  /// be read. nullopt without a terminal or an answer in time.
+  std::optional<std::string> ask(std::string_view question, int timeoutms);
   /// The terminal's descriptor, for callers that wait on it beside other events; -1 if none.
   int fd() const { return fd_; }
 
  private:
   bool fill(int timeoutms);
+  void dropanswers();
+
+  bool unanswered_ = false;  // an answer that did not come in time may still come: it is no key
 
   int fd_ = -1;
   std::string pending_;  // bytes read but not yet decoded: keys typed early are kept

@@ -13,6 +13,7 @@ struct TerminalSize {
   int rows = 0;
   int width = 0;   ///< pixels
   int height = 0;  ///< pixels
+  bool operator==(const TerminalSize&) const = default;
 };
 
 struct Surroundings {

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cerrno>
 
+#include "tty/pendingfile.h"
+
 namespace mt::terminal {
 namespace {
 
@@ -17,6 +19,7 @@ struct State {
   volatile sig_atomic_t raw = 0;
   char undo[64] = {};
   volatile sig_atomic_t undolength = 0;
+  volatile sig_atomic_t continued = 0;
 };
 State state;
 
@@ -49,6 +52,7 @@ void applyraw() {
 void onsignal(int sig) {
   const int saved = errno;
   putback();
+  if (sig != SIGTSTP) removepending();  // a stop is no way out: the file is finished after it
   signal(sig, SIG_DFL);
   raise(sig);  // delivered once the handler returns: the default action ends the process
   errno = saved;
@@ -60,6 +64,8 @@ void install(int sig, void (*handler)(int)) {
   if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = handler;
+  // Calls interrupted by a stop and a continuation go on (poll and sleeps still return EINTR).
+  action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   sigaction(sig, &action, nullptr);
 }
@@ -69,10 +75,24 @@ void oncontinue(int) {
   const int saved = errno;
   install(SIGTSTP, onsignal);
   if (state.raw) applyraw();
+  state.continued = 1;
   errno = saved;
 }
 
 }  // namespace
+
+void installsignalhandlers() {
+  for (int sig : endsignals) install(sig, onsignal);
+  install(SIGTSTP, onsignal);
+  install(SIGCONT, oncontinue);
+  signal(SIGPIPE, SIG_IGN);
+}
+
+bool continuedsincelastcheck() {
+  if (!state.continued) return false;
+  state.continued = 0;
+  return true;
+}
 
 void remember(int fd) {
   if (state.fd >= 0) return;
@@ -81,9 +101,6 @@ void remember(int fd) {
   // Also for exits that skip the run's own restore, such as a display library's exit on a lost
   // connection.
   std::atexit(restore);
-  for (int sig : endsignals) install(sig, onsignal);
-  install(SIGTSTP, onsignal);
-  install(SIGCONT, oncontinue);
 }
 
 void enterraw() {

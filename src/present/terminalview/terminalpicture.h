@@ -1,48 +1,45 @@
-// The graphics screen drawn in a terminal's character cells with chafa: an image (sixel, kitty
-// or iTerm) where the terminal understands one, coloured Unicode symbols elsewhere, fitted to
-// the terminal's size and centred on black. Which the terminal supports is read from the
-// environment through chafa's terminal database; nothing is asked of the terminal itself.
+// The graphics screen drawn in a terminal's character cells, on black: an image (sixel, kitty
+// or iTerm) of the framebuffer at a whole scale where the terminal takes one and the screen
+// fits, coloured symbols elsewhere (braille in a UTF-8 locale, ASCII in any other). Which
+// images the terminal takes is read from the environment through chafa's terminal database;
+// what the terminal says of itself when asked is the caller's to pass on.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "present/terminalview/imageplace.h"
+#include "present/terminalview/terminalgeometry.h"
 #include "raster/framebuffer.h"
 
 typedef struct ChafaTermInfo ChafaTermInfo;
 
 namespace mt {
 
-/// A terminal's size in cells, and the size of one cell in pixels (0 where not known).
-struct TerminalGeometry {
-  int columns = 80;
-  int rows = 24;
-  int cellwidth = 0;
-  int cellheight = 0;
-};
-
 enum class TerminalGraphics { symbols, sixels, kitty, iterm };
 
 class TerminalPicture {
  public:
-  /// Detects the terminal from `environment` ("NAME=value" entries: TERM, COLORTERM, ...).
-  explicit TerminalPicture(const std::vector<std::string>& environment);
+  /// Detects the terminal from `environment` ("NAME=value" entries: TERM, COLORTERM, ...);
+  /// `utf8`: the locale's character set is UTF-8, so braille can be shown.
+  TerminalPicture(const std::vector<std::string>& environment, bool utf8);
   ~TerminalPicture();
   TerminalPicture(const TerminalPicture&) = delete;
   TerminalPicture& operator=(const TerminalPicture&) = delete;
 
   TerminalGraphics graphics() const { return graphics_; }
+  /// The terminal takes sixels up to `limit`, as it said itself where TERM does not say.
+  void takesixels(ImageLimit limit);
   /// The bytes that clear the terminal to black and draw `screen` on it, without scrolling.
   std::string draw(const Framebuffer& screen, const TerminalGeometry& terminal) const;
 
  private:
-  ChafaTermInfo* info_;
-  TerminalGraphics graphics_ = TerminalGraphics::symbols;
-};
+  std::string image(const Framebuffer& screen, const ImagePlace& place) const;
 
-/// `screen` reduced (or enlarged) to `width`×`height` RGBA pixels. Each pixel takes the colour
-/// that is most frequent among the lit screen pixels it covers, so that lines one pixel wide
-/// stay visible however far the screen is reduced; black only where nothing is lit.
-std::vector<std::uint32_t> fitscreen(const Framebuffer& screen, int width, int height);
+  ChafaTermInfo* info_;
+  bool utf8_;
+  TerminalGraphics graphics_ = TerminalGraphics::symbols;
+  ImageLimit limit_;
+};
 
 }  // namespace mt

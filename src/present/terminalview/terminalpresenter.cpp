@@ -1,6 +1,5 @@
 #include "present/terminalview/terminalpresenter.h"
 
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <type_traits>
@@ -18,6 +17,10 @@ namespace {
 
 // How often the terminal's size is looked at while waiting, in milliseconds.
 constexpr int resizepollms = 200;
+// How long a terminal has to answer a question, in milliseconds. Terminals answer at once; one
+// that does not costs this each time it is asked, and an answer later than this is dropped,
+// never taken for a key.
+constexpr int answerwaitms = 300;
 
 const std::string enterscreen = std::string(escapes::alternatescreen) +
                                 std::string(escapes::hidecursor) +
@@ -40,16 +43,26 @@ void TerminalPresenter::send(std::string_view bytes) const {
   (void)writeall(out_, bytes);
 }
 
-TerminalGeometry TerminalPresenter::geometry() const {
+TerminalReport TerminalPresenter::ask(std::string_view question) {
+  const auto answers =
+      keyboard_.ask(std::string(question) + std::string(escapes::askdeviceattributes), answerwaitms);
+  return readreport(answers.value_or(""));
+}
+
+TerminalGeometry TerminalPresenter::measure(const TerminalSize& size) {
   TerminalGeometry terminal;
-  winsize size{};
-  if (::ioctl(out_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-    terminal.columns = size.ws_col;
-    terminal.rows = size.ws_row;
-    if (size.ws_xpixel > 0 && size.ws_ypixel > 0) {
-      terminal.cellwidth = size.ws_xpixel / size.ws_col;
-      terminal.cellheight = size.ws_ypixel / size.ws_row;
-    }
+  if (size.columns <= 0 || size.rows <= 0) return terminal;
+  terminal.columns = size.columns;
+  terminal.rows = size.rows;
+  int width = size.width, height = size.height;
+  if ((width <= 0 || height <= 0) && picture_->graphics() != TerminalGraphics::symbols) {
+    const TerminalReport told = ask(escapes::asktextarea);
+    width = told.width;
+    height = told.height;
+  }
+  if (width > 0 && height > 0) {
+    terminal.cellwidth = width / size.columns;
+    terminal.cellheight = height / size.rows;
   }
   return terminal;
 }
@@ -60,25 +73,34 @@ bool TerminalPresenter::open(std::string& reason) {
     reason = "standard output is not a terminal";
     return false;
   }
-  picture_ = std::make_unique<TerminalPicture>(environment());
+  picture_ = std::make_unique<TerminalPicture>(environment(), around_.utf8);
   terminal::setundo(leavescreen);
   keyboard_.capture();  // keys typed now must not echo onto the picture
   send(enterscreen);
+  // TERM names few of the terminals that take sixels (xterm does so only as a VT340), and
+  // none says how large an image it takes: the terminal itself is asked, on the alternate
+  // screen, where a question it misreads cannot spoil the user's text.
+  const TerminalGraphics named = picture_->graphics();
+  if (named == TerminalGraphics::symbols || named == TerminalGraphics::sixels) {
+    const TerminalReport told = ask(escapes::asksixelgeometry);
+    if (told.sixels) picture_->takesixels(told.sixellimit);
+  }
   open_ = true;
   return true;
 }
 
 KeyCodes TerminalPresenter::showandwait(const Framebuffer& screen) {
   if (!open_) return keyboard_.readkey();
-  TerminalGeometry shown = geometry();
-  send(picture_->draw(screen, shown));
-  for (;;) {
-    if (auto key = keyboard_.pollkey(resizepollms)) return *key;
-    const TerminalGeometry now = geometry();
-    if (now.columns != shown.columns || now.rows != shown.rows) {
+  TerminalSize shown;
+  for (bool first = true;; first = false) {
+    // A stop left the alternate screen (and the terminal may have changed meanwhile).
+    const bool continued = terminal::continuedsincelastcheck();
+    const TerminalSize now = terminalsize(out_);
+    if (first || continued || now != shown) {
       shown = now;
-      send(picture_->draw(screen, shown));
+      send((continued ? enterscreen : std::string()) + picture_->draw(screen, measure(now)));
     }
+    if (auto key = keyboard_.pollkey(resizepollms)) return *key;
   }
 }
 

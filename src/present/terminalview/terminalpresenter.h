@@ -1,6 +1,7 @@
-// The graphics screen in the terminal itself: the alternate screen with the diagram drawn by
-// chafa, redrawn when the terminal changes size; a key from the keyboard answers the wait.
-// Leaving it returns to the main screen, blank, with the cursor shown.
+// The graphics screen in the terminal itself: the alternate screen with the diagram drawn on
+// it, redrawn when the terminal changes size and when the program continues after a stop; a
+// key from the keyboard answers the wait. Leaving it returns to the main screen, blank, with
+// the cursor shown.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "raster/presenter.h"
 #include "tty/surroundings.h"
 #include "present/terminalview/terminalpicture.h"
+#include "present/terminalview/terminalreport.h"
 
 namespace mt {
 
@@ -23,14 +25,19 @@ class TerminalPresenter : public Presenter {
   TerminalPresenter(const TerminalPresenter&) = delete;
   TerminalPresenter& operator=(const TerminalPresenter&) = delete;
 
-  /// Enters the alternate screen, black, cursor hidden. Fails when the output is no terminal.
+  /// Enters the alternate screen, black, cursor hidden, and asks the terminal whether it takes
+  /// sixels. Fails when the output is no terminal.
   bool open(std::string& reason) override;
   KeyCodes showandwait(const Framebuffer& screen) override;
   /// Back to the main screen, cleared, cursor shown. Does nothing when not open.
   void close() override;
 
  private:
-  TerminalGeometry geometry() const;
+  /// What the terminal answers to `question` (device attributes are asked after it).
+  TerminalReport ask(std::string_view question);
+  /// The terminal of `size`, its pixels asked of it where the system does not know them and
+  /// an image needs them.
+  TerminalGeometry measure(const TerminalSize& size);
   void send(std::string_view bytes) const;
 
   Keyboard& keyboard_;

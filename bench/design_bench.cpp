@@ -1,0 +1,42 @@
+// The design model's cost: one whole design without output, for a constant relative volatility
+// (the typical column) and for a 30-point table with its minimum reflux searched for.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "design/column.h"
+#include "design/constantalpha.h"
+#include "design/table.h"
+
+namespace {
+
+using mt::design::DesignSpec;
+
+void ConstantAlphaDesign(benchmark::State& state) {
+  const mt::design::ConstantAlpha curve(2.5);
+  const DesignSpec typical{0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1};
+  for (auto _ : state) benchmark::DoNotOptimize(mt::design::designcolumn(typical, curve));
+}
+BENCHMARK(ConstantAlphaDesign);
+
+/// 30 points of a curve with a two-suffix Margules relative volatility, α = 2·exp(1.2(1 − 2x)),
+/// which has an azeotrope near x = 0.79 and pinches the rectifying line on a tangent below it.
+mt::design::TableEquilibrium thirtypoints() {
+  std::vector<mt::design::Point> points;
+  for (int i = 0; i < 30; ++i) {
+    const double x = i / 29.0;
+    const double alpha = 2 * std::exp(1.2 * (1 - 2 * x));
+    points.push_back({x, alpha * x / (1 + (alpha - 1) * x)});
+  }
+  return {points, mt::design::Interpolation::pchip};
+}
+
+void TableDesign(benchmark::State& state) {
+  const mt::design::TableEquilibrium curve = thirtypoints();
+  const DesignSpec column{0.3, 0.77, 0.02, 1, std::nullopt, 1.3, 1};
+  for (auto _ : state) benchmark::DoNotOptimize(mt::design::designcolumn(column, curve));
+}
+BENCHMARK(TableDesign);
+
+}  // namespace

@@ -1,0 +1,49 @@
+// The writers' cost for the typical column: each report format from a finished design, and
+// the diagram drawn into each plot format in memory (no file).
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include "design/column.h"
+#include "design/constantalpha.h"
+#include "report/designjson.h"
+#include "report/plot/mccabethieleplot.h"
+#include "report/stagecsv.h"
+#include "report/textreport.h"
+
+namespace {
+
+struct Typical {
+  mt::design::ConstantAlpha curve{2.5};
+  mt::report::CurveInput input{2.5, "", ""};
+  mt::design::DesignResult result =
+      mt::design::designcolumn({0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1}, curve);
+};
+
+void TextReport(benchmark::State& state) {
+  const Typical t;
+  for (auto _ : state) benchmark::DoNotOptimize(mt::report::textreport(t.result, t.input));
+}
+BENCHMARK(TextReport);
+
+void JsonReport(benchmark::State& state) {
+  const Typical t;
+  for (auto _ : state) benchmark::DoNotOptimize(mt::report::designjson(t.result, t.input).dump(2));
+}
+BENCHMARK(JsonReport);
+
+void CsvReport(benchmark::State& state) {
+  const Typical t;
+  for (auto _ : state) benchmark::DoNotOptimize(mt::report::stagecsv(t.result));
+}
+BENCHMARK(CsvReport);
+
+void Diagram(benchmark::State& state) {
+  const Typical t;
+  const auto format = static_cast<mt::report::PlotFormat>(state.range(0));
+  const mt::report::Plot plot = mt::report::mccabethieleplot(t.result, t.input, t.curve);
+  for (auto _ : state) benchmark::DoNotOptimize(mt::report::renderplot(format, plot));
+}
+BENCHMARK(Diagram)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace

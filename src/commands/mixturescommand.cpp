@@ -1,0 +1,59 @@
+#include "commands/mixturescommand.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "thermo/activitymodel.h"
+#include "thermo/mixtures.h"
+
+namespace mt::commands {
+namespace {
+
+std::string padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string listjson(const std::vector<thermo::MixtureInfo>& mixtures) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const auto& m : mixtures) {
+    list.push_back({{"name", m.name}, {"components", m.components}, {"model", m.model}, {"source", m.source}});
+  }
+  return list.dump(2) + "\n";
+}
+
+std::string listtext(const std::vector<thermo::MixtureInfo>& mixtures) {
+  std::string text = "Bundled mixtures, for design --mixture NAME [--pressure P]:\n";
+  text += "  " + padded("name", 18) + padded("model", 10) + "source\n";
+  for (const auto& m : mixtures) text += "  " + padded(m.name, 18) + padded(m.model, 10) + m.source + "\n";
+  std::string components, models;
+  for (const auto& c : thermo::listcomponents()) components += (components.empty() ? "" : ", ") + c;
+  for (const auto& model : thermo::activitymodels()) models += (models.empty() ? "" : ", ") + std::string(model.option);
+  return text + "\nComponents for design --components A,B --model MODEL --parameters LIST:\n  " + components +
+         "\nModels: " + models + " (see design --help for their parameters)\n";
+}
+
+}  // namespace
+
+int mixturescommand(std::span<const std::string> args, ByteSink& out) {
+  CLI::App app("The bundled mixtures, their models and the published sources of their numbers.",
+               "mccabe-thiele mixtures");
+  std::string format = "text";
+  app.add_option("--format", format, "text (the default) or json: [{name, components, model, source}]")
+      ->type_name("text|json")->check(CLI::IsMember({"text", "json"}));
+  std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    out.write(app.help());
+    out.flush();
+    return 0;
+  }
+  const auto mixtures = thermo::listmixtures();
+  out.write(format == "json" ? listjson(mixtures) : listtext(mixtures));
+  out.flush();
+  return 0;
+}
+
+}  // namespace mt::commands

@@ -1,0 +1,69 @@
+#include "commands/subcommand.h"
+
+#include <CLI/Error.hpp>
+#include <array>
+#include <utility>
+
+#include "commands/designcommand.h"
+#include "commands/designoptions.h"
+#include "commands/mixturescommand.h"
+#include "design/fileerror.h"
+#include "design/records.h"
+#include "report/plotfile.h"
+#include "run/exitstatus.h"
+
+namespace mt::commands {
+namespace {
+
+using Command = int (*)(std::span<const std::string>, ByteSink&);
+
+constexpr std::array<std::pair<std::string_view, Command>, 2> commands{
+    {{"design", designcommand}, {"mixtures", mixturescommand}}};
+
+/// The reason of a SpecError without the name it starts with.
+std::string reason(const design::SpecError& e) {
+  const std::string what = e.what();
+  const std::string prefix = e.option() + ": ";
+  return what.starts_with(prefix) ? what.substr(prefix.size()) : what;
+}
+
+}  // namespace
+
+bool issubcommand(std::string_view name) {
+  for (const auto& [known, command] : commands)
+    if (known == name) return true;
+  return false;
+}
+
+int runsubcommand(std::span<const std::string> args, ByteSink& out, ByteSink& errors) {
+  const std::string& name = args.front();
+  const std::string program = "mccabe-thiele " + name + ": ";
+  std::string message;
+  int status = exitstatus::failure;
+  try {
+    for (const auto& [known, command] : commands)
+      if (known == name) return command(args.subspan(1), out);
+    message = "no such subcommand";
+    status = exitstatus::usage;
+  } catch (const CLI::ParseError& e) {
+    message = std::string(e.what()) + "\nRun 'mccabe-thiele " + name + " --help' for the options.";
+    status = exitstatus::usage;
+  } catch (const design::SpecError& e) {
+    message = optionname(e.option()) + ": " + reason(e);
+    status = exitstatus::usage;
+  } catch (const design::FileError& e) {
+    message = e.what();
+  } catch (const OutputError& e) {
+    message = e.what();
+  } catch (const report::PlotError& e) {
+    message = e.what();
+  }
+  try {
+    errors.write(program + message + "\n");
+    errors.flush();
+  } catch (const OutputError&) {  // nowhere left to say it; the status still does
+  }
+  return status;
+}
+
+}  // namespace mt::commands

@@ -1,0 +1,61 @@
+#include "design/azeotropes.h"
+
+#include <boost/math/tools/toms748_solve.hpp>
+#include <cstdint>
+
+#include "design/decimal.h"
+#include "design/samples.h"
+
+namespace mt::design {
+
+std::vector<Azeotrope> findazeotropes(const Equilibrium& curve) {
+  if (curve.alpha()) return {};
+  const auto excess = [&](double x) { return curve.y(x) - x; };
+  std::vector<Azeotrope> found;
+  const auto add = [&](double x) { found.push_back({x, curve.temperature(x)}); };
+  // Both ends lie on the diagonal, so only samples inside count. A crossing shows as opposite
+  // signs at two samples. Samples exactly on the diagonal between them hold the azeotrope (at
+  // the first), as does a table's stretch along the diagonal up to x = 1; the sign coming back
+  // the same after them is a touch, not an azeotrope.
+  const std::vector<double> xs = samples(curve, 0, 1, 64);
+  double last = 0;
+  double lastexcess = 0;
+  double ondiagonal = -1;  // the first sample of a run on the diagonal; −1 for none
+  for (std::size_t i = 1; i + 1 < xs.size(); ++i) {
+    const double e = excess(xs[i]);
+    if (e == 0) {
+      if (ondiagonal < 0) ondiagonal = xs[i];
+      continue;
+    }
+    if (lastexcess != 0 && (e > 0) != (lastexcess > 0)) {
+      if (ondiagonal >= 0) {
+        add(ondiagonal);
+      } else {
+        std::uintmax_t iterations = 64;
+        const auto root = boost::math::tools::toms748_solve(
+            excess, last, xs[i], lastexcess, e, boost::math::tools::eps_tolerance<double>(40),
+            iterations);
+        add((root.first + root.second) / 2);
+      }
+    }
+    ondiagonal = -1;
+    last = xs[i];
+    lastexcess = e;
+  }
+  if (ondiagonal >= 0 && lastexcess != 0) add(ondiagonal);
+  return found;
+}
+
+void checkazeotropes(const DesignSpec& inputs, const std::vector<Azeotrope>& azeotropes) {
+  for (const Azeotrope& a : azeotropes) {
+    if (!(a.x > inputs.xb && a.x < inputs.xd)) continue;
+    const std::string where =
+        "the curve crosses the diagonal at the azeotrope x = " + decimal(a.x, 6) +
+        ", which no column can pass: ";
+    if (a.x < inputs.xf) throw SpecError("xb", where + "xb must lie with xf and xd above it");
+    if (a.x > inputs.xf) throw SpecError("xd", where + "xd must lie with xb and xf below it");
+    throw SpecError("xf", where + "xf must not lie on it");
+  }
+}
+
+}  // namespace mt::design

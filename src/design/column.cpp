@@ -1,0 +1,110 @@
+#include "design/column.h"
+
+#include "design/azeotropes.h"
+#include "design/decimal.h"
+#include "design/flows.h"
+#include "design/gilliland.h"
+#include "design/inputcheck.h"
+#include "design/minimumreflux.h"
+#include "design/operatinglines.h"
+#include "design/staircase.h"
+#include "design/totalreflux.h"
+
+namespace mt::design {
+namespace {
+
+/// The reflux as given, or the factor times the minimum.
+double chosenreflux(const DesignSpec& inputs, double refluxmin) {
+  if (inputs.reflux) return *inputs.reflux;
+  if (refluxmin == 0)
+    throw SpecError("reflux_factor",
+                    "cannot set the reflux: the minimum reflux is 0 (the feed "
+                    "brings all the liquid the top needs); give the reflux");
+  return *inputs.refluxfactor * refluxmin;
+}
+
+/// Refuses a reflux whose stripping section has no vapour, in the terms of the input given.
+void requirestrippingvapour(const DesignResult& r) {
+  if (r.flows.vapourstripping > 0) return;
+  const double least = refluxforvapour(r.inputs);
+  const std::string why =
+      "leaves no vapour in the stripping section (V' = " + decimal(r.flows.vapourstripping, 6) +
+      " per mole of feed): ";
+  if (r.inputs.reflux)
+    throw SpecError("reflux", why + "the reflux must be above " + decimal(least));
+  throw SpecError("reflux_factor",
+                  why + "the reflux factor must be above " + decimal(least / r.refluxmin));
+}
+
+std::string pinchtext(const Pinch& p) {
+  const std::string kind = p.kind == Pinch::Kind::feed ? "feed" : "tangent";
+  return kind + " pinch (" + decimal(p.at.x, 6) + ", " + decimal(p.at.y, 6) + ")";
+}
+
+void step(DesignResult& r, const OperatingLines& lines, const Equilibrium& curve) {
+  r.stagetable.reserve(32);
+  const Staircase s = stepstages(lines, curve, r.inputs.murphree, r.stagetable);
+  if (!s.complete) {
+    r.infinite = true;
+    r.stopreason = s.stopreason;
+    return;
+  }
+  r.stages = s.stages;
+  r.stagesfractional = s.fractional;
+  r.plates = s.stages - 1;
+  r.feedstage = s.feedstage;
+}
+
+void addwarnings(DesignResult& r) {
+  if (r.refluxmin == 0) {
+    r.warnings.push_back(
+        "the feed brings all the liquid the top needs: the minimum reflux is 0 "
+        "and R/Rmin does not exist");
+  } else if (!r.infinite && r.refluxfactor < 1.05) {
+    r.warnings.push_back("R/Rmin = " + decimal(r.refluxfactor, 4) +
+                         " is below 1.05: the stage count is very sensitive to the reflux");
+  }
+  if (r.stages && *r.stages > 200)
+    r.warnings.push_back(std::to_string(*r.stages) + " stages: more than 200");
+}
+
+}  // namespace
+
+DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve) {
+  checkinputs(inputs);
+  DesignResult r;
+  r.inputs = inputs;
+  r.azeotropes = findazeotropes(curve);
+  checkazeotropes(inputs, r.azeotropes);
+
+  const MinimumReflux minimum = minimumreflux(inputs, curve);
+  r.refluxmin = minimum.reflux;
+  r.pinch = minimum.pinch;
+  r.reflux = chosenreflux(inputs, r.refluxmin);
+  r.refluxfactor = r.refluxmin > 0 ? r.reflux / r.refluxmin : 0;
+  r.flows = columnflows(inputs, r.reflux);
+  requirestrippingvapour(r);
+  const OperatingLines lines = operatinglines(inputs, r.reflux, r.flows);
+  r.intersection = lines.intersection;
+
+  const MinimumStages least = minimumstages(inputs.xd, inputs.xb, curve);
+  r.stagesmin = least.stages;
+  r.stagesminfractional = least.fractional;
+  r.fenske = least.fenske;
+
+  // Decided before any stepping: at or below the minimum the staircase cannot reach xb.
+  if (r.reflux <= r.refluxmin) {
+    r.infinite = true;
+    r.stopreason = "the reflux " + decimal(r.reflux) + " is not above the minimum reflux " +
+                   decimal(r.refluxmin) + ": the operating lines meet the equilibrium curve at " +
+                   "the " + pinchtext(r.pinch);
+  } else {
+    step(r, lines, curve);
+  }
+  if (!r.infinite)
+    r.gilliland = gilliland(r.reflux, r.refluxmin, least.fenske.value_or(least.fractional));
+  addwarnings(r);
+  return r;
+}
+
+}  // namespace mt::design

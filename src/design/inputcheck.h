@@ -1,0 +1,14 @@
+// The check of a column's inputs before anything is computed from them: each value finite and in
+// its range, and exactly one of the reflux and the reflux factor. Not the checks that need the
+// curve (azeotropes, vapour in the stripping section): the design makes those.
+#pragma once
+
+#include "design/records.h"
+
+namespace mt::design {
+
+/// Throws SpecError whose option() is the input's bare name ("xf", "xd", "xb", "q", "reflux",
+/// "reflux_factor", "murphree") and whose reason states the valid range.
+void checkinputs(const DesignSpec& inputs);
+
+}  // namespace mt::design

@@ -1,0 +1,23 @@
+// The minimum reflux: the smallest R at which neither operating line rises above the equilibrium
+// curve anywhere on [xb, xd], and where they first touch it (the pinch). Reflux ratios are L/D;
+// never below 0, which a feed that brings all the liquid the top needs gives.
+#pragma once
+
+#include "design/equilibrium.h"
+#include "design/records.h"
+
+namespace mt::design {
+
+struct MinimumReflux {
+  double reflux = 0;
+  Pinch pinch;
+};
+
+/// For a constant relative volatility the feed pinch in closed form (its curve is concave, so no
+/// tangent pinch exists). For any other curve the larger of the feed pinch and a tangent pinch
+/// inside a section, found from a scan over the knots and a grid and refined by minimisation.
+/// A feed pinch is reported with section rectifying. Throws SpecError on "equilibrium" where
+/// the curve does not lie above the diagonal between xb and xd. Needs checked inputs.
+MinimumReflux minimumreflux(const DesignSpec& inputs, const Equilibrium& curve);
+
+}  // namespace mt::design

@@ -1,0 +1,34 @@
+// The two operating lines of a column at a finite reflux, in the x–y plane of mole fractions:
+// the rectifying line y = (R·x + xd)/(R + 1) through (xd, xd) and the stripping line through
+// (xb, xb) with slope L'/V', meeting on the feed line. Not the total-reflux diagonal.
+#pragma once
+
+#include "design/records.h"
+
+namespace mt::design {
+
+struct OperatingLines {
+  double reflux = 0;
+  double xd = 0;
+  double xb = 0;
+  double strippingslope = 0;  ///< L'/V'
+  Point intersection;         ///< where the lines cross, on the feed line
+
+  double rectifying(double x) const { return (reflux * x + xd) / (reflux + 1); }
+  double stripping(double x) const { return xb + strippingslope * (x - xb); }
+  /// The section whose line holds below a stage with liquid `x`: stripping at or below the
+  /// intersection (the optimal feed location).
+  Section section(double x) const {
+    return x <= intersection.x ? Section::stripping : Section::rectifying;
+  }
+  /// The vapour rising to a liquid `x`: the line in force there.
+  double y(double x) const {
+    return section(x) == Section::stripping ? stripping(x) : rectifying(x);
+  }
+};
+
+/// The lines of a column at `reflux` with its `flows` (needs V' > 0). The intersection is
+/// the feed-line point at t = (xd − xf)/(q + R): x = xf exactly for q = 1, y = xf for q = 0.
+OperatingLines operatinglines(const DesignSpec& inputs, double reflux, const Flows& flows);
+
+}  // namespace mt::design

@@ -1,0 +1,101 @@
+#include "design/staircase.h"
+
+#include <algorithm>
+#include <boost/math/tools/toms748_solve.hpp>
+#include <cstdint>
+
+#include "design/decimal.h"
+
+namespace mt::design {
+namespace {
+
+/// Total reflux: every stream passes its neighbour at the same composition.
+struct Diagonal {
+  double y(double x) const { return x; }
+  Section section(double /*x*/) const { return Section::rectifying; }
+};
+
+/// The liquid of a plate of Murphree efficiency `e` below the vapour `y`, between the
+/// equilibrium liquid `xeq` and the liquid `xabove` of the plate above; empty where the line
+/// in force is not below the curve at both ends (a pinch: no plate fits).
+std::optional<double> murphreeliquid(const OperatingLines& lines, const Equilibrium& curve,
+                                     double e, double y, double xeq, double xabove) {
+  const auto pseudo = [&](double x) {
+    const double op = lines.y(x);
+    return op + e * (curve.y(x) - op) - y;
+  };
+  const double lo = pseudo(xeq);
+  const double hi = pseudo(xabove);
+  if (lo == 0) return xeq;
+  if (hi == 0) return xabove;
+  if (!(lo < 0 && hi > 0)) return std::nullopt;
+  std::uintmax_t iterations = 64;
+  const auto root = boost::math::tools::toms748_solve(
+      pseudo, xeq, xabove, lo, hi, boost::math::tools::eps_tolerance<double>(50), iterations);
+  return (root.first + root.second) / 2;
+}
+
+/// Smaller steps than this are no progress: rounding, or a pinch the reflux clears by less
+/// than about 1e-9. Scaled to the distance from the nearer pure component, where steps shrink
+/// in proportion, so that a very pure product is never taken for a pinch.
+bool progressing(double xabove, double x) {
+  return xabove - x > 1e-9 * std::min(xabove, 1 - xabove);
+}
+
+std::string stalled(int stage, double xabove, const char* meets) {
+  return "no progress at stage " + std::to_string(stage) + " below x = " + decimal(xabove, 6) +
+         ": " + meets;
+}
+
+/// One walk for both kinds of line. `plate(y, xeq, xabove)` gives a plate's liquid, or empty
+/// at a pinch; `record` takes each stage.
+template <class Line, class Plate, class Record>
+Staircase walk(const Line& line, const Equilibrium& curve, double xd, double xb,
+               double intersectionx, const char* meets, Plate plate, Record record) {
+  Staircase s;
+  double xabove = xd;
+  double y = xd;  // the total condenser returns the vapour's composition
+  for (int n = 1;; ++n) {
+    const double xeq = curve.x(y);
+    const bool reboiler = xeq <= xb;
+    const std::optional<double> x = reboiler ? xeq : plate(y, xeq, xabove);
+    if (!x || !progressing(xabove, *x)) {
+      s.stopreason = stalled(n, xabove, meets);
+      return s;
+    }
+    s.stages = n;
+    if (!s.feedstage && *x <= intersectionx) s.feedstage = n;
+    record(Stage{n, *x, y, line.section(*x), curve.temperature(*x)});
+    if (*x <= xb) {
+      s.complete = true;
+      s.fractional = (n - 1) + (xabove - xb) / (xabove - *x);
+      return s;
+    }
+    y = line.y(*x);
+    xabove = *x;
+  }
+}
+
+}  // namespace
+
+Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, double murphree,
+                     std::vector<Stage>& table) {
+  const auto plate = [&](double y, double xeq, double xabove) -> std::optional<double> {
+    if (murphree == 1) return xeq;
+    return murphreeliquid(lines, curve, murphree, y, xeq, xabove);
+  };
+  const char* meets = murphree == 1 ? "the operating line meets the equilibrium curve"
+                                    : "the operating line meets the pseudo-equilibrium curve";
+  return walk(lines, curve, lines.xd, lines.xb, lines.intersection.x, meets, plate,
+              [&](const Stage& stage) { table.push_back(stage); });
+}
+
+Staircase stepdiagonal(double xd, double xb, const Equilibrium& curve) {
+  const auto plate = [](double /*y*/, double xeq, double /*xabove*/) -> std::optional<double> {
+    return xeq;
+  };
+  return walk(Diagonal{}, curve, xd, xb, -1.0, "the equilibrium curve meets the diagonal", plate,
+              [](const Stage& /*stage*/) {});
+}
+
+}  // namespace mt::design

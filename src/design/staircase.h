@@ -1,0 +1,35 @@
+// The McCabe–Thiele staircase in real arithmetic: equilibrium stages stepped from (xd, xd) down
+// to xb, between the operating lines and the equilibrium curve (or the Murphree pseudo-curve),
+// or on the diagonal at total reflux. Stages count from the top and include the reboiler.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/equilibrium.h"
+#include "design/operatinglines.h"
+#include "design/records.h"
+
+namespace mt::design {
+
+struct Staircase {
+  bool complete = false;  ///< reached xb; else it stopped for `stopreason`
+  int stages = 0;         ///< the stages stepped, the last at or below xb when complete
+  double fractional = 0;  ///< (n − 1) + (x₍ₙ₋₁₎ − xb)/(x₍ₙ₋₁₎ − xₙ), when complete
+  std::optional<int> feedstage;
+  std::string stopreason;
+};
+
+/// Steps between `lines` and `curve`, appending each stage to `table`. A plate's liquid xₙ
+/// solves yₙ = y_op(xₙ) + E·(y*(xₙ) − y_op(xₙ)), y_op the line in force at xₙ (E = 1: xₙ =
+/// x*(yₙ)); the step whose equilibrium liquid x*(yₙ) reaches xb is the reboiler, taken at
+/// equilibrium. The feed stage is the first whose liquid is at or below the lines'
+/// intersection. Stops with a reason, never loops, when a step makes no progress.
+Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, double murphree,
+                     std::vector<Stage>& table);
+
+/// The staircase at total reflux (both lines the diagonal), at equilibrium: the minimum stages.
+Staircase stepdiagonal(double xd, double xb, const Equilibrium& curve);
+
+}  // namespace mt::design

@@ -1,0 +1,54 @@
+// An equilibrium curve interpolated in a table of measured (x, y) points, mole fractions of the
+// more volatile component, with (0, 0) and (1, 1) added when missing. No temperatures: a table
+// holds only compositions. Also the reading of such a table from a text file.
+#pragma once
+
+#include <boost/math/interpolators/pchip.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/equilibrium.h"
+#include "design/fileerror.h"
+#include "design/records.h"
+
+namespace mt::design {
+
+/// pchip: the Fritsch–Carlson monotone cubic with the non-centred three-point end slopes (the
+/// form of SciPy's PchipInterpolator, so others can reproduce the figures); linear: straight
+/// lines between the points.
+enum class Interpolation { pchip, linear };
+
+class TableEquilibrium final : public Equilibrium {
+ public:
+  /// Throws SpecError on "equilibrium" for points that are not a curve (see `tablepointfault`)
+  /// and for too few of them; `name` (a file name) prefixes those messages and the description.
+  TableEquilibrium(std::vector<Point> points, Interpolation how, std::string name = "");
+
+  double y(double x) const override;
+  /// By root finding on the segment that brackets `y` (pchip), or in closed form (linear).
+  double x(double y) const override;
+  /// The table's x values, (0, 0) and (1, 1) included.
+  std::vector<double> knots() const override { return xs_; }
+  std::string describe() const override;
+
+ private:
+  std::vector<double> xs_;
+  std::vector<double> ys_;
+  Interpolation how_;
+  std::string name_;
+  std::optional<boost::math::interpolators::pchip<std::vector<double>>> pchip_;
+};
+
+/// Why `point` cannot follow `previous` in a table (nullptr for the first point), or empty when
+/// it can: both coordinates in [0, 1], x strictly increasing, y not decreasing, y = x at the
+/// ends. Shared by the table and the file reader, which each say where the point was.
+std::optional<std::string> tablepointfault(const Point* previous, const Point& point);
+
+/// Reads a table from `path`: two numbers x, y a line, separated by a comma or blanks; one
+/// header line before the first row is allowed; blank lines and lines starting with # are
+/// skipped. Throws FileError when the file cannot be read, and SpecError on "equilibrium" with
+/// "FILE:LINE: reason" for a row that is malformed or breaks `tablepointfault`.
+TableEquilibrium readtable(const std::string& path, Interpolation how);
+
+}  // namespace mt::design

@@ -1,0 +1,83 @@
+// Reading an equilibrium table from a text file (declared in table.h).
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "design/table.h"
+
+namespace mt::design {
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+/// The whole of `s` as a finite number, else empty. Locale-independent.
+std::optional<double> number(std::string_view s) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+/// A row "x,y", "x , y" or "x y", else empty.
+std::optional<Point> row(std::string_view line) {
+  std::string_view first;
+  std::string_view second;
+  if (const auto comma = line.find(','); comma != std::string_view::npos) {
+    first = trimmed(line.substr(0, comma));
+    second = trimmed(line.substr(comma + 1));
+  } else {
+    const auto blank = line.find_first_of(" \t");
+    if (blank == std::string_view::npos) return std::nullopt;
+    first = line.substr(0, blank);
+    second = trimmed(line.substr(blank));
+  }
+  const auto x = number(first);
+  const auto y = number(second);
+  if (!x || !y) return std::nullopt;
+  return Point{*x, *y};
+}
+
+}  // namespace
+
+TableEquilibrium readtable(const std::string& path, Interpolation how) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) throw FileError(path, "is a folder, not a table");
+  std::ifstream in(path);
+  if (!in) {
+    throw FileError(
+        path, "cannot be opened: " + std::error_code(errno, std::generic_category()).message());
+  }
+  const std::string name = std::filesystem::path(path).filename().string();
+  std::vector<Point> points;
+  bool headerallowed = true;
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    const std::string_view line = trimmed(text);
+    if (line.empty() || line.front() == '#') continue;
+    const auto point = row(line);
+    const std::string where = path + ":" + std::to_string(number) + ": ";
+    if (!point) {
+      if (std::exchange(headerallowed, false)) continue;
+      throw SpecError("equilibrium",
+                      where + "expected two numbers x, y separated by a comma or blanks");
+    }
+    headerallowed = false;
+    if (auto fault = tablepointfault(points.empty() ? nullptr : &points.back(), *point))
+      throw SpecError("equilibrium", where + *fault);
+    points.push_back(*point);
+  }
+  if (in.bad()) throw FileError(path, "could not be read to the end");
+  return TableEquilibrium(std::move(points), how, name);
+}
+
+}  // namespace mt::design

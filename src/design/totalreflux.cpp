@@ -1,0 +1,22 @@
+#include "design/totalreflux.h"
+
+#include <cmath>
+
+#include "design/records.h"
+#include "design/staircase.h"
+
+namespace mt::design {
+
+MinimumStages minimumstages(double xd, double xb, const Equilibrium& curve) {
+  const Staircase s = stepdiagonal(xd, xb, curve);
+  if (!s.complete) throw SpecError("equilibrium", "at total reflux, " + s.stopreason);
+  MinimumStages m{s.stages, s.fractional, std::nullopt};
+  if (const auto alpha = curve.alpha()) m.fenske = fenske(xd, xb, *alpha);
+  return m;
+}
+
+double fenske(double xd, double xb, double alpha) {
+  return std::log((xd / (1 - xd)) * ((1 - xb) / xb)) / std::log(alpha);
+}
+
+}  // namespace mt::design

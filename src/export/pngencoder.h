@@ -1,0 +1,27 @@
+// Encoding an image as the bytes of a PNG file with libpng: palette or RGB rows in, the file
+// out, in memory. Rows are unfiltered and deflated at the fastest level unless the image asks
+// for another: drawings of thin lines on a plain ground are small so already, in a fraction of
+// the default's time.
+#pragma once
+
+#include <png.h>
+#include <zlib.h>
+
+#include <string>
+#include <vector>
+
+namespace mt {
+
+struct PngImage {
+  png_uint_32 width = 0, height = 0;
+  int bitdepth = 8;
+  int colourtype = PNG_COLOR_TYPE_RGB;
+  std::vector<png_color> palette;  ///< with PNG_COLOR_TYPE_PALETTE
+  std::vector<png_bytep> rows;     ///< `height` rows of packed samples
+  int deflatelevel = Z_BEST_SPEED;  ///< Z_BEST_COMPRESSION where the size matters more
+};
+
+/// Appends the PNG file of `image` to `out`; false when libpng fails.
+bool encodepng(const PngImage& image, std::string& out);
+
+}  // namespace mt

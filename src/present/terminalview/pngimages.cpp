@@ -1,0 +1,43 @@
+#include "present/terminalview/pngimages.h"
+
+#include <glib.h>
+
+#include "tty/escapes.h"
+
+namespace mt {
+namespace {
+
+// kitty takes a payload in chunks of at most this many base64 bytes.
+constexpr std::size_t kittychunk = 4096;
+
+std::string base64(std::string_view bytes) {
+  gchar* encoded = g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
+  std::string out(encoded);
+  g_free(encoded);
+  return out;
+}
+
+}  // namespace
+
+std::string kittyimage(std::string_view png) {
+  const std::string payload = base64(png);
+  std::string out;
+  for (std::size_t at = 0; at < payload.size(); at += kittychunk) {
+    const bool more = at + kittychunk < payload.size();
+    // The first chunk says what it is: transmit and show (a=T) a PNG (f=100), no answer
+    // (q=2, it would arrive among the keys), the cursor left in place (C=1).
+    std::string keys = at == 0 ? "a=T,f=100,q=2,C=1," : "";
+    keys += more ? "m=1" : "m=0";
+    out += escapes::kittygraphics(keys, std::string_view(payload).substr(at, kittychunk));
+  }
+  return out;
+}
+
+std::string itermimage(std::string_view png, int width, int height) {
+  return escapes::itermfile("inline=1;size=" + std::to_string(png.size()) +
+                                ";width=" + std::to_string(width) + "px;height=" +
+                                std::to_string(height) + "px;preserveAspectRatio=1",
+                            base64(png));
+}
+
+}  // namespace mt

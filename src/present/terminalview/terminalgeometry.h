@@ -1,0 +1,15 @@
+// A terminal's size in character cells, and the size of one cell in pixels as the terminal
+// reports it (0 where it does not). Not the screen's 640×480 pixels: those are the framebuffer's.
+#pragma once
+
+namespace mt {
+
+struct TerminalGeometry {
+  int columns = 80;
+  int rows = 24;
+  int cellwidth = 0;   ///< pixels
+  int cellheight = 0;  ///< pixels
+  bool operator==(const TerminalGeometry&) const = default;
+};
+
+}  // namespace mt

@@ -1,0 +1,37 @@
+#include "present/terminalview/terminalreport.h"
+
+#include <algorithm>
+
+#include "tty/terminalreplies.h"
+
+namespace mt {
+namespace {
+
+// Device attributes: "CSI ? level ; feature ... c". The first number is the terminal's class
+// (62 for a VT220, 4 for a VT132 among the oldest), the features follow; 4 is sixel graphics.
+constexpr int sixelfeature = 4;
+// Graphics attributes: "CSI ? 2 ; 0 ; width ; height S", item 2 (sixel geometry), status 0.
+constexpr int sixelgeometry = 2;
+// Window report: "CSI 4 ; height ; width t", the text area in pixels.
+constexpr int textareareport = 4;
+
+}  // namespace
+
+TerminalReport readreport(std::string_view answers) {
+  TerminalReport report;
+  for (const ControlSequence& s : controlsequences(answers)) {
+    const std::vector<int>& p = s.parameters;
+    if (isdeviceattributes(s) && p.size() > 1)
+      report.sixels = std::find(p.begin() + 1, p.end(), sixelfeature) != p.end();
+    else if (s.marker == '?' && s.final == 'S' && p.size() == 4 && p[0] == sixelgeometry &&
+             p[1] == 0)
+      report.sixellimit = {p[2], p[3]};
+    else if (s.marker == 0 && s.final == 't' && p.size() == 3 && p[0] == textareareport) {
+      report.height = p[1];
+      report.width = p[2];
+    }
+  }
+  return report;
+}
+
+}  // namespace mt

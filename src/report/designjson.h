@@ -1,0 +1,17 @@
+// The design of one column as one JSON value: the figures, the pinch, the flows, the stage
+// table and the inputs as given, under fixed snake_case keys. Values that do not exist (the
+// stages of an infinite column, Fenske's count for a table) and any non-finite number are null.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "design/records.h"
+#include "report/curveinput.h"
+
+namespace mt::report {
+
+/// The JSON object of `result`; `curve` says how its equilibrium was given. A batch or a sweep
+/// puts one of these per row.
+nlohmann::ordered_json designjson(const design::DesignResult& result, const CurveInput& curve);
+
+}  // namespace mt::report

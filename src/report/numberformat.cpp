@@ -1,0 +1,34 @@
+#include "report/numberformat.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace mt::report {
+
+std::string shortest(double value) {
+  if (!std::isfinite(value)) return {};
+  std::array<char, 32> buffer{};  // the longest shortest form of a double is 24 characters
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+  return {buffer.data(), end};
+}
+
+std::string significant(double value, int digits) {
+  if (!std::isfinite(value)) return {};
+  std::array<char, 32> buffer{};
+  const auto end =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, digits).ptr;
+  return {buffer.data(), end};
+}
+
+std::string fixed(double value, int decimals) {
+  if (!std::isfinite(value)) return {};
+  std::array<char, 352> buffer{};  // room for the largest double written out in full
+  const auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+  if (error != std::errc{}) return shortest(value);
+  return {buffer.data(), end};
+}
+
+}  // namespace mt::report

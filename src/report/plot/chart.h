@@ -1,0 +1,137 @@
+// A chart on one page: a title block, a plot area with two linear axes (grid, numbered ticks,
+// titles), and lines, markers, texts and a legend placed in the axes' data space. The drawing
+// tools the diagrams share; it knows nothing of distillation. Lengths are points of the page
+// (origin top left), positions on the plot are in the axes' units; texts are Pango markup.
+#pragma once
+
+#include <cairo.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/records.h"
+
+using PangoContext = struct _PangoContext;
+using PangoLayout = struct _PangoLayout;
+
+namespace mt::report {
+
+struct Colour {
+  double r = 0, g = 0, b = 0;
+};
+
+/// The colour 0xRRGGBB.
+constexpr Colour rgb(unsigned hex) {
+  return {(hex >> 16 & 0xff) / 255.0, (hex >> 8 & 0xff) / 255.0, (hex & 0xff) / 255.0};
+}
+
+struct Stroke {
+  Colour colour;
+  double width = 1;            ///< points
+  std::vector<double> dashes;  ///< on and off lengths in points; empty for a solid line
+};
+
+struct Marker {
+  enum class Shape { dot, circle, diamond };
+  Shape shape = Shape::dot;
+  double radius = 2;  ///< points
+  Colour fill;        ///< inside a dot or a diamond
+  Colour edge;
+};
+
+struct TextStyle {
+  double size = 8;  ///< points
+  bool bold = false;
+  Colour colour;
+};
+
+/// Where a text goes: the point of its box at fractions (`ax`, `ay`) of its width and height
+/// (0, 0 the top left; 1, 1 the bottom right) lands `dx`, `dy` points from the anchor point.
+struct Placement {
+  double ax = 0, ay = 0;
+  double dx = 0, dy = 0;
+};
+
+/// A text's box on the page, to keep labels from covering one another.
+struct Box {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool overlaps(const Box& other) const;
+};
+
+struct Axis {
+  double from = 0, to = 1;
+  double step = 0.1;   ///< between numbered ticks
+  int minor = 2;       ///< grid divisions per step
+  int decimals = 1;    ///< of the tick numbers
+  std::string title;
+};
+
+struct LegendEntry {
+  std::string label;
+  std::optional<Stroke> line;
+  std::optional<Marker> marker;
+};
+
+enum class Corner { lowerright, upperright, upperleft, lowerleft };
+
+class Chart {
+ public:
+  /// Lays the chart out on a `width` × `height` point page drawn by `cr`: the title lines
+  /// centred on top (the first in bold), the plot area (square when `square`) with room for
+  /// the axes' numbers and titles.
+  Chart(cairo_t* cr, double width, double height, std::vector<std::string> title, Axis x, Axis y,
+        bool square);
+  ~Chart();
+  Chart(const Chart&) = delete;
+  Chart& operator=(const Chart&) = delete;
+
+  /// The grid, the frame, the numbered ticks, the axes' titles and the title.
+  void drawframe();
+  /// A polyline through `points`, clipped to the plot area.
+  void line(const std::vector<design::Point>& points, const Stroke& stroke);
+  void mark(design::Point at, const Marker& marker);
+  /// The box that `text` would take, placed at `at` by `where`.
+  Box textbox(design::Point at, const std::string& text, const TextStyle& style, Placement where);
+  void text(design::Point at, const std::string& text, const TextStyle& style, Placement where);
+  /// `text` drawn in `box`, one that textbox gave (and the caller may have moved).
+  void text(const Box& box, const std::string& text, const TextStyle& style) { place(box, text, style); }
+  /// The entries in a framed box in the first of `corners` of the plot area where it covers
+  /// the least of what is drawn so far (lines and texts).
+  void legend(const std::vector<LegendEntry>& entries, const std::vector<Corner>& corners);
+  /// `box` moved the least way to lie inside the plot area.
+  Box inside(Box box) const;
+  /// Whether `box` covers none of the texts drawn so far.
+  bool isfree(const Box& box) const;
+
+ private:
+  struct Size {
+    double width = 0, height = 0;
+  };
+  double pagex(double x) const;
+  double pagey(double y) const;
+  PangoLayout* layout(const std::string& text, const TextStyle& style);
+  Size measure(const std::string& text, const TextStyle& style);
+  void show(double left, double top, const std::string& text, const TextStyle& style);
+  void place(const Box& box, const std::string& text, const TextStyle& style);
+  void layoutplot(double width, double height, bool square);
+  void grid(const Axis& axis, bool vertical);
+  void ticks();
+  void titles();
+  void stroke(const Stroke& s);
+  void markat(double px, double py, const Marker& marker);
+  double covered(const Box& box) const;
+
+  cairo_t* cr_;
+  PangoContext* pango_;
+  std::vector<std::string> title_;
+  std::vector<TextStyle> titlestyles_;
+  Axis x_, y_;
+  double pagewidth_;
+  double left_ = 0, top_ = 0, side_x_ = 0, side_y_ = 0;  // the plot area on the page
+  double ytickwidth_ = 0;
+  std::vector<std::vector<std::pair<double, double>>> drawnlines_;  // page points of each line
+  std::vector<Box> drawntexts_;
+};
+
+}  // namespace mt::report

@@ -1,0 +1,252 @@
+#include "report/plot/mccabethieleplot.h"
+
+#include <glib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/plot/chart.h"
+#include "report/numberformat.h"
+#include "report/recordnames.h"
+
+namespace mt::report {
+namespace {
+
+using design::DesignResult;
+using design::Point;
+
+constexpr double pagesize = 400;  // points: a 1600 px PNG
+constexpr int curvesamples = 400;
+
+// Okabe and Ito's colours, told apart with the common colour-vision deficiencies and in grey.
+constexpr Colour black{};
+constexpr Colour blue = rgb(0x0072b2);
+constexpr Colour sky = rgb(0x56b4e9);
+constexpr Colour vermillion = rgb(0xd55e00);
+constexpr Colour green = rgb(0x009e73);
+constexpr Colour purple = rgb(0xcc79a7);
+constexpr Colour orange = rgb(0xe69f00);
+constexpr Colour grey = rgb(0x808080);
+constexpr Colour dark = rgb(0x404040);
+
+Stroke curvestroke() { return {blue, 1.5, {}}; }
+Stroke pseudostroke() { return {sky, 1.1, {4, 2}}; }
+Stroke diagonalstroke() { return {grey, 0.8, {}}; }
+Stroke rectifyingstroke() { return {vermillion, 1.1, {}}; }
+Stroke strippingstroke() { return {green, 1.1, {}}; }
+Stroke qstroke() { return {purple, 1.1, {}}; }
+Stroke stairstroke() { return {black, 0.7, {}}; }
+Stroke minimumstroke() { return {dark, 0.8, {3.5, 2}}; }
+constexpr Marker feedmarker{Marker::Shape::diamond, 2.8, orange, black};
+constexpr Marker pinchmarker{Marker::Shape::circle, 3.4, {}, vermillion};
+constexpr Marker productmarker{Marker::Shape::dot, 1.4, black, black};
+constexpr Marker azeotropemarker{Marker::Shape::diamond, 2.4, {1, 1, 1}, black};
+constexpr TextStyle stagestyle{6.5, false, {}};
+constexpr TextStyle productstyle{8, false, {}};
+
+std::string escaped(const std::string& text) {
+  gchar* escapedtext = g_markup_escape_text(text.c_str(), -1);
+  std::string out(escapedtext);
+  g_free(escapedtext);
+  return out;
+}
+
+/// The curve's points over the whole axis, its knots included so that a table's corners show.
+std::vector<Point> curvepoints(const design::Equilibrium& equilibrium) {
+  std::vector<double> xs = equilibrium.knots();
+  for (int i = 0; i <= curvesamples; ++i) xs.push_back(static_cast<double>(i) / curvesamples);
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  std::vector<Point> points;
+  for (const double x : xs)
+    if (x >= 0 && x <= 1) points.push_back({x, equilibrium.y(x)});
+  return points;
+}
+
+/// The operating line in force at `x`, from the section's flows.
+double operating(const DesignResult& r, double x) {
+  const design::Flows& f = r.flows;
+  if (x >= r.intersection.x) return (f.liquidrectifying * x + f.distillate * r.inputs.xd) / f.vapourrectifying;
+  return (f.liquidstripping * x - f.bottoms * r.inputs.xb) / f.vapourstripping;
+}
+
+/// Where a plate's vapour lies with the Murphree efficiency E: the operating line plus E of
+/// the way up to the equilibrium curve, over the compositions the staircase spans.
+std::vector<Point> pseudopoints(const DesignResult& r, const design::Equilibrium& equilibrium) {
+  double low = r.inputs.xb;
+  for (const design::Stage& s : r.stagetable) low = std::min(low, s.x);
+  std::vector<Point> points;
+  for (int i = 0; i <= curvesamples; ++i) {
+    const double x = low + (r.inputs.xd - low) * i / curvesamples;
+    const double y = operating(r, x);
+    points.push_back({x, y + r.inputs.murphree * (equilibrium.y(x) - y)});
+  }
+  return points;
+}
+
+/// The staircase from (xd, xd): across to each stage's equilibrium point, down to the next
+/// stage's vapour; a finished column drops from its reboiler to the diagonal.
+std::vector<Point> staircase(const DesignResult& r) {
+  std::vector<Point> points{{r.inputs.xd, r.inputs.xd}};
+  const auto& table = r.stagetable;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    points.push_back({table[i].x, table[i].y});
+    if (i + 1 < table.size()) points.push_back({table[i].x, table[i + 1].y});
+  }
+  if (!r.infinite && !table.empty()) points.push_back({table.back().x, table.back().x});
+  return points;
+}
+
+/// Where the rectifying line at the minimum reflux meets the q-line: y = a x + b with
+/// a = Rmin/(Rmin + 1), b = xd/(Rmin + 1) against (q - 1) y = q x - xf, exact for q = 1 too.
+std::optional<Point> minimumcorner(const DesignResult& r) {
+  const double a = r.refluxmin / (r.refluxmin + 1), b = r.inputs.xd / (r.refluxmin + 1);
+  const double q = r.inputs.q;
+  const double x = (r.inputs.xf + b * (q - 1)) / (q - a * (q - 1));
+  if (!std::isfinite(x) || !std::isfinite(a)) return std::nullopt;
+  return Point{x, a * x + b};
+}
+
+/// The stage numbers that fit: the first, the feed stage and the last before the rest, each
+/// left out where it would cover a text already placed.
+void stagenumbers(Chart& chart, const DesignResult& r) {
+  const auto& table = r.stagetable;
+  if (table.empty()) return;
+  std::vector<std::size_t> order{0};
+  if (r.feedstage && *r.feedstage >= 1 && static_cast<std::size_t>(*r.feedstage) <= table.size())
+    order.push_back(static_cast<std::size_t>(*r.feedstage - 1));
+  order.push_back(table.size() - 1);
+  for (std::size_t i = 1; i + 1 < table.size(); ++i) order.push_back(i);
+  const Placement upleft{1, 1, -1.5, -1.5};
+  std::vector<bool> done(table.size(), false);
+  for (const std::size_t i : order) {
+    if (done[i]) continue;
+    done[i] = true;
+    const Point at{table[i].x, table[i].y};
+    const std::string number = std::to_string(table[i].stage);
+    const Box box = chart.inside(chart.textbox(at, number, stagestyle, upleft));
+    if (chart.isfree(box)) chart.text(box, number, stagestyle);
+  }
+}
+
+void products(Chart& chart, const design::DesignSpec& in) {
+  const std::pair<double, const char*> marks[] = {
+      {in.xb, "x<sub>B</sub>"}, {in.xf, "x<sub>F</sub>"}, {in.xd, "x<sub>D</sub>"}};
+  for (const auto& [x, name] : marks) {
+    chart.mark({x, x}, productmarker);
+    chart.text(chart.inside(chart.textbox({x, x}, name, productstyle, {0, 0, 3, 1.5})), name, productstyle);
+  }
+}
+
+/// A mixture as the plot names it: "ethanol-water at 101.325 kPa".
+std::string mixturename(const CurveInput& curve) {
+  return escaped(curve.mixture) + " at " + shortest(curve.pressure.value_or(0)) + " kPa";
+}
+
+std::string curvename(const CurveInput& curve) {
+  if (!curve.mixture.empty()) return "Equilibrium curve, " + mixturename(curve) + " (" + escaped(curve.model) + ")";
+  if (curve.alpha) return "Equilibrium curve, α = " + shortest(*curve.alpha);
+  return "Equilibrium curve, table (" + curve.interpolation + ")";
+}
+
+std::vector<LegendEntry> legend(const DesignResult& r, const CurveInput& curve) {
+  std::vector<LegendEntry> entries{{curvename(curve), curvestroke(), std::nullopt}};
+  if (r.inputs.murphree < 1)
+    entries.push_back({"Pseudo-equilibrium curve, E = " + shortest(r.inputs.murphree), pseudostroke(), {}});
+  entries.push_back({"Diagonal, y = x", diagonalstroke(), {}});
+  entries.push_back({"Rectifying line, R = " + significant(r.reflux, 3), rectifyingstroke(), {}});
+  entries.push_back({"Stripping line, V′/B = " + significant(r.flows.boilupratio, 3), strippingstroke(), {}});
+  entries.push_back({"q-line, q = " + shortest(r.inputs.q), qstroke(), {}});
+  if (!r.stagetable.empty())
+    entries.push_back({r.inputs.murphree < 1 ? "Stages, E = " + shortest(r.inputs.murphree) : "Equilibrium stages",
+                       stairstroke(), {}});
+  if (r.feedstage) entries.push_back({"Feed stage " + std::to_string(*r.feedstage), {}, feedmarker});
+  entries.push_back({"Pinch (" + std::string(kindname(r.pinch.kind)) + ", " + sectionname(r.pinch.section) + ")",
+                     {}, pinchmarker});
+  entries.push_back({"Minimum reflux, R<sub>min</sub> = " + significant(r.refluxmin, 3), minimumstroke(), {}});
+  for (const design::Azeotrope& a : r.azeotropes)
+    entries.push_back({"Azeotrope, x = " + significant(a.x, 4), {}, azeotropemarker});
+  return entries;
+}
+
+std::string headline(const DesignResult& r) {
+  if (r.infinite || !r.stages) return "McCabe–Thiele diagram: no finite column, R ≤ R<sub>min</sub>";
+  std::string line = "McCabe–Thiele diagram: " + std::to_string(*r.stages) + " stages";
+  if (r.stagesfractional) line += " (" + fixed(*r.stagesfractional, 2) + ")";
+  if (r.feedstage) line += ", feed on stage " + std::to_string(*r.feedstage);
+  return line;
+}
+
+std::string refluxtext(const DesignResult& r) {
+  const design::DesignSpec& in = r.inputs;
+  if (in.refluxfactor)
+    return "R = " + shortest(*in.refluxfactor) + " R<sub>min</sub> = " + significant(r.reflux, 4);
+  return "R = " + shortest(r.reflux) + " = " + significant(r.refluxfactor, 3) + " R<sub>min</sub>";
+}
+
+std::string designline(const DesignResult& r, const CurveInput& curve) {
+  const design::DesignSpec& in = r.inputs;
+  std::string line = "x<sub>F</sub> = " + shortest(in.xf) + ", x<sub>D</sub> = " + shortest(in.xd) +
+                     ", x<sub>B</sub> = " + shortest(in.xb) + ", q = " + shortest(in.q) + ", " + refluxtext(r);
+  if (in.murphree < 1) line += ", E = " + shortest(in.murphree);
+  line += !curve.mixture.empty() ? ", " + mixturename(curve)
+          : curve.alpha          ? ", α = " + shortest(*curve.alpha)
+                                 : ", " + escaped(std::filesystem::path(curve.table).filename().string());
+  return line;
+}
+
+std::string figuresline(const DesignResult& r) {
+  std::string line = "R<sub>min</sub> = " + significant(r.refluxmin, 4) + " (" + kindname(r.pinch.kind) +
+                     " pinch), N<sub>min</sub> = " + std::to_string(r.stagesmin);
+  if (r.fenske) line += " (Fenske " + fixed(*r.fenske, 2) + ")";
+  if (r.gilliland) line += ", Gilliland " + fixed(*r.gilliland, 1);
+  return line + "; the stages include the reboiler";
+}
+
+void draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const design::Equilibrium& equilibrium) {
+  const Axis x{0, 1, 0.1, 2, 1, "Liquid mole fraction of the more volatile component, <i>x</i>"};
+  const Axis y{0, 1, 0.1, 2, 1, "Vapour mole fraction of the more volatile component, <i>y</i>"};
+  Chart chart(cr, pagesize, pagesize, {headline(r), designline(r, curve), figuresline(r)}, x, y, true);
+  chart.drawframe();
+  const design::DesignSpec& in = r.inputs;
+  chart.line({{0, 0}, {1, 1}}, diagonalstroke());
+  if (const auto corner = minimumcorner(r)) {
+    chart.line({{in.xd, in.xd}, *corner}, minimumstroke());
+    if (r.pinch.section == design::Section::stripping) chart.line({*corner, {in.xb, in.xb}}, minimumstroke());
+  }
+  chart.line(curvepoints(equilibrium), curvestroke());
+  if (in.murphree < 1) chart.line(pseudopoints(r, equilibrium), pseudostroke());
+  chart.line({{in.xf, in.xf}, r.intersection}, qstroke());
+  chart.line({{in.xd, in.xd}, r.intersection}, rectifyingstroke());
+  chart.line({r.intersection, {in.xb, in.xb}}, strippingstroke());
+  chart.line(staircase(r), stairstroke());
+  if (r.feedstage && *r.feedstage >= 1 && static_cast<std::size_t>(*r.feedstage) <= r.stagetable.size()) {
+    const design::Stage& feed = r.stagetable[static_cast<std::size_t>(*r.feedstage - 1)];
+    chart.mark({feed.x, feed.y}, feedmarker);
+  }
+  chart.mark(r.pinch.at, pinchmarker);
+  for (const design::Azeotrope& a : r.azeotropes) chart.mark({a.x, a.x}, azeotropemarker);
+  products(chart, in);
+  stagenumbers(chart, r);
+  // Below the diagonal is empty but for an azeotrope's tail; above the curve at the top left
+  // next.
+  chart.legend(legend(r, curve), {Corner::lowerright, Corner::upperleft});
+}
+
+std::string plaintitle(const DesignResult& r) {
+  if (r.infinite || !r.stages) return "McCabe-Thiele diagram: no finite column";
+  return "McCabe-Thiele diagram: " + std::to_string(*r.stages) + " equilibrium stages";
+}
+
+}  // namespace
+
+Plot mccabethieleplot(const DesignResult& result, const CurveInput& curve, const design::Equilibrium& equilibrium) {
+  return {pagesize, pagesize, plaintitle(result),
+          [&result, &curve, &equilibrium](cairo_t* cr) { draw(cr, result, curve, equilibrium); }};
+}
+
+}  // namespace mt::report

@@ -1,0 +1,18 @@
+// The McCabe-Thiele diagram of a design: the equilibrium curve and the diagonal, the operating
+// and q lines, the staircase with its stage numbers, the feed stage, the pinch and the
+// minimum-reflux line, a legend and a title with the design data and the result. It draws the
+// records it is given; the curve is only evaluated, for its shape. Mole fractions on both axes.
+#pragma once
+
+#include "design/equilibrium.h"
+#include "design/records.h"
+#include "report/curveinput.h"
+#include "report/plot/plot.h"
+
+namespace mt::report {
+
+/// The diagram's page, square. The plot refers to its arguments, which must outlive it.
+Plot mccabethieleplot(const design::DesignResult& result, const CurveInput& curve,
+                      const design::Equilibrium& equilibrium);
+
+}  // namespace mt::report

@@ -1,0 +1,121 @@
+#include "report/plot/plot.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "export/pngencoder.h"
+
+namespace mt::report {
+namespace {
+
+using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using ContextPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void check(cairo_status_t status) {
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error(std::string("the plot could not be drawn: ") + cairo_status_to_string(status));
+}
+
+SurfacePtr makesurface(PlotFormat format, const Plot& page, std::string& bytes) {
+  switch (format) {
+    case PlotFormat::png:
+      return {cairo_image_surface_create(CAIRO_FORMAT_RGB24,
+                                         static_cast<int>(std::lround(page.width * pngpixelsperpoint)),
+                                         static_cast<int>(std::lround(page.height * pngpixelsperpoint))),
+              cairo_surface_destroy};
+    case PlotFormat::svg: {
+      SurfacePtr svg(cairo_svg_surface_create_for_stream(append, &bytes, page.width, page.height),
+                     cairo_surface_destroy);
+      cairo_svg_surface_set_document_unit(svg.get(), CAIRO_SVG_UNIT_PT);
+      return svg;
+    }
+    case PlotFormat::pdf: {
+      SurfacePtr pdf(cairo_pdf_surface_create_for_stream(append, &bytes, page.width, page.height),
+                     cairo_surface_destroy);
+      cairo_pdf_surface_set_metadata(pdf.get(), CAIRO_PDF_METADATA_TITLE, page.title.c_str());
+      cairo_pdf_surface_set_metadata(pdf.get(), CAIRO_PDF_METADATA_CREATOR, "mccabe-thiele");
+      return pdf;
+    }
+  }
+  throw std::invalid_argument("not a plot format");
+}
+
+/// The image surface as a PNG. Cairo's own writer deflates at the default level, four times
+/// slower for a few tenths smaller a file.
+void encode(cairo_surface_t* image, std::string& bytes) {
+  cairo_surface_flush(image);
+  const auto width = static_cast<std::size_t>(cairo_image_surface_get_width(image));
+  const auto height = static_cast<std::size_t>(cairo_image_surface_get_height(image));
+  const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(image));
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  // Cairo keeps a pixel as one native 32-bit word 0x00RRGGBB; PNG wants the bytes R, G, B.
+  std::vector<png_byte> rgb(width * height * 3);
+  PngImage png{static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB, {}, {}};
+  for (std::size_t y = 0; y < height; ++y) {
+    png_byte* row = &rgb[y * width * 3];
+    png.rows.push_back(row);
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (std::size_t x = 0; x < width; ++x) {
+      row[3 * x] = static_cast<png_byte>(pixels[x] >> 16);
+      row[3 * x + 1] = static_cast<png_byte>(pixels[x] >> 8);
+      row[3 * x + 2] = static_cast<png_byte>(pixels[x]);
+    }
+  }
+  if (!encodepng(png, bytes)) throw std::runtime_error("the plot could not be drawn: the PNG encoder failed");
+}
+
+std::string xmlescaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+/// Cairo writes an SVG's text as glyph outlines; a <title> names the drawing for readers,
+/// browsers and search. It goes first inside the root element.
+void addsvgtitle(std::string& svg, const std::string& title) {
+  const std::size_t root = svg.find("<svg");
+  const std::size_t end = root == std::string::npos ? root : svg.find('>', root);
+  if (end == std::string::npos) throw std::runtime_error("the plot could not be drawn: no SVG root element");
+  svg.insert(end + 1, "\n<title>" + xmlescaped(title) + "</title>");
+}
+
+}  // namespace
+
+std::string renderplot(PlotFormat format, const Plot& plot) {
+  std::string bytes;
+  SurfacePtr surface = makesurface(format, plot, bytes);
+  check(cairo_surface_status(surface.get()));
+  {
+    ContextPtr cr(cairo_create(surface.get()), cairo_destroy);
+    if (format == PlotFormat::png) cairo_scale(cr.get(), pngpixelsperpoint, pngpixelsperpoint);
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);  // a white sheet, also behind the vector formats
+    cairo_paint(cr.get());
+    plot.draw(cr.get());
+    check(cairo_status(cr.get()));
+  }
+  if (format == PlotFormat::png) encode(surface.get(), bytes);
+  cairo_surface_finish(surface.get());  // the vector formats write their last bytes here
+  check(cairo_surface_status(surface.get()));
+  if (format == PlotFormat::svg && !plot.title.empty()) addsvgtitle(bytes, plot.title);
+  return bytes;
+}
+
+}  // namespace mt::report

@@ -1,0 +1,36 @@
+// Saving a design's McCabe-Thiele diagram as a PNG, SVG or PDF file, by the file's extension.
+// The drawing lives in the plot module (mccabe-thiele-plot.so, Cairo and Pango) beside the
+// program, loaded only when a plot is asked for: those libraries take longer to load than a
+// whole run without a plot. This side finds the module and writes the file atomically.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "design/equilibrium.h"
+#include "design/records.h"
+#include "report/curveinput.h"
+#include "report/plotformat.h"
+
+namespace mt::report {
+
+/// A plot that could not be drawn or written; the message names the file. Exit status 1.
+class PlotError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// What the plot module exports, under C linkage, as `diagramrenderer`: renders the diagram of
+/// `result` in `format` into `bytes`; false with `error` when Cairo fails.
+using DiagramRenderer = bool (*)(const design::DesignResult& result, const CurveInput& curve,
+                                 const design::Equilibrium& equilibrium, PlotFormat format,
+                                 std::string& bytes, std::string& error);
+inline constexpr const char* plotmodule = "mccabe-thiele-plot.so";
+inline constexpr const char* diagramrenderer = "mccabethiele_renderdiagram";
+
+/// Draws the diagram and writes it to `path`, whose extension names a plot format (the caller
+/// has checked it with plotformatfor). Throws PlotError.
+void savemccabethieleplot(const std::string& path, const design::DesignResult& result,
+                          const CurveInput& curve, const design::Equilibrium& equilibrium);
+
+}  // namespace mt::report

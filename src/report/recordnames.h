@@ -1,0 +1,12 @@
+// The words the reports use for the design records' enumerations: "feed"/"tangent" for a
+// pinch, "rectifying"/"stripping" for a section. The same words in every output format.
+#pragma once
+
+#include "design/records.h"
+
+namespace mt::report {
+
+const char* kindname(design::Pinch::Kind kind);
+const char* sectionname(design::Section section);
+
+}  // namespace mt::report

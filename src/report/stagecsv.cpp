@@ -1,0 +1,15 @@
+#include "report/stagecsv.h"
+
+#include "report/recordnames.h"
+#include "report/numberformat.h"
+
+namespace mt::report {
+
+std::string stagecsv(const design::DesignResult& result) {
+  std::string csv = "stage,x,y,section\n";
+  for (const design::Stage& s : result.stagetable)
+    csv += std::to_string(s.stage) + "," + shortest(s.x) + "," + shortest(s.y) + "," + sectionname(s.section) + "\n";
+  return csv;
+}
+
+}  // namespace mt::report

@@ -1,0 +1,14 @@
+// The stage table as CSV: a header `stage,x,y,section`, then one row per equilibrium stage from
+// the top, compositions in their shortest round-trip form. Only the table; the figures are in
+// the text and JSON reports.
+#pragma once
+
+#include <string>
+
+#include "design/records.h"
+
+namespace mt::report {
+
+std::string stagecsv(const design::DesignResult& result);
+
+}  // namespace mt::report

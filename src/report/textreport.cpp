@@ -1,0 +1,183 @@
+#include "report/textreport.h"
+
+#include <optional>
+#include <vector>
+
+#include "report/numberformat.h"
+#include "report/recordnames.h"
+
+namespace mt::report {
+
+const char* const stageconventions =
+    "Stages are equilibrium stages and include the partial reboiler; the total condenser is not\n"
+    "a stage; stage 1 is the top plate; plates = stages - 1.";
+
+namespace {
+
+using design::DesignResult;
+
+constexpr int composition = 4;  // decimals of a mole fraction
+constexpr int ratio = 4;        // decimals of a reflux ratio or a flow
+constexpr int estimate = 2;     // decimals of a correlated stage count
+
+/// A value or "n/a" where none exists.
+std::string orna(std::optional<double> value, int decimals) {
+  const std::string text = value ? fixed(*value, decimals) : "";
+  return text.empty() ? "n/a" : text;
+}
+
+std::string orna(std::optional<int> value) { return value ? std::to_string(*value) : "n/a"; }
+
+std::string padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string padleft(const std::string& text, std::size_t width) {
+  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+/// A report being built: headings and rows of label, symbol and value in fixed columns.
+class Report {
+ public:
+  void heading(const std::string& title) { text_ += "\n" + title + "\n"; }
+  void line(const std::string& s) { text_ += s + "\n"; }
+  void row(const std::string& label, const std::string& symbol, const std::string& value) {
+    line("  " + padded(label, 30) + padded(symbol, 8) + value);
+  }
+  std::string text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+std::string at(const design::Point& p) {
+  return "x = " + fixed(p.x, composition) + ", y = " + fixed(p.y, composition);
+}
+
+std::string feedcondition(double q) {
+  if (q > 1) return "subcooled liquid";
+  if (q == 1) return "saturated liquid";
+  if (q > 0) return "partly vaporised";
+  if (q == 0) return "saturated vapour";
+  return "superheated vapour";
+}
+
+std::string curvetext(const CurveInput& curve) {
+  if (!curve.mixture.empty()) return curve.description;
+  if (curve.alpha) return "constant relative volatility " + shortest(*curve.alpha);
+  return "table " + curve.table + ", " + curve.interpolation + " interpolation";
+}
+
+std::string pinchtext(const design::Pinch& pinch) {
+  const std::string kind = kindname(pinch.kind);
+  return kind + " pinch at " + at(pinch.at) + ", " + sectionname(pinch.section) + " section";
+}
+
+void designdata(Report& report, const DesignResult& r, const CurveInput& curve) {
+  const design::DesignSpec& in = r.inputs;
+  report.heading("Design data");
+  report.row("feed", "xf", shortest(in.xf));
+  report.row("distillate", "xd", shortest(in.xd));
+  report.row("bottoms", "xb", shortest(in.xb));
+  report.row("feed quality", "q", shortest(in.q) + " (" + feedcondition(in.q) + ")");
+  if (in.reflux) report.row("reflux ratio", "R", shortest(*in.reflux));
+  if (in.refluxfactor) report.row("reflux factor", "R/Rmin", shortest(*in.refluxfactor));
+  report.row("Murphree vapour efficiency", "E", shortest(in.murphree));
+  report.row("equilibrium", "", curvetext(curve));
+  if (!curve.source.empty()) report.row("data", "", curve.source);
+}
+
+void infinitecolumn(Report& report, const DesignResult& r) {
+  report.line("  No finite column: the reflux ratio R = " + fixed(r.reflux, ratio) +
+              " is at or below the minimum reflux Rmin = " + fixed(r.refluxmin, ratio) + ";");
+  report.line("  the operating lines touch the equilibrium curve at the " + std::string(kindname(r.pinch.kind)) +
+              " pinch");
+  report.line("  (" + at(r.pinch.at) + ") in the " + sectionname(r.pinch.section) + " section.");
+}
+
+void figures(Report& report, const DesignResult& r) {
+  report.heading("Result");
+  if (r.infinite) infinitecolumn(report, r);
+  if (!r.infinite && !r.stopreason.empty()) report.line("  The stepping stopped short: " + r.stopreason);
+  report.row("equilibrium stages", "N", r.infinite ? "infinite" : orna(r.stages));
+  report.row("fractional stages", "", orna(r.stagesfractional, 3));
+  report.row("plates", "", orna(r.plates));
+  report.row("feed stage", "", orna(r.feedstage));
+  report.row("reflux ratio", "R", fixed(r.reflux, ratio));
+  report.row("minimum reflux", "Rmin", fixed(r.refluxmin, ratio));
+  report.row("pinch", "", pinchtext(r.pinch));
+  report.row("reflux factor", "R/Rmin", fixed(r.refluxfactor, 3));
+  report.row("minimum stages, stepped", "Nmin",
+             std::to_string(r.stagesmin) + " (" + fixed(r.stagesminfractional, 3) + " fractional)");
+  report.row("minimum stages, Fenske", "", r.fenske ? orna(r.fenske, estimate) : "n/a (no constant alpha)");
+  report.row("Gilliland (Molokanov)", "", orna(r.gilliland, estimate));
+  report.row("operating lines cross at", "", at(r.intersection));
+}
+
+void flows(Report& report, const design::Flows& f) {
+  report.heading("Flows per mole of feed");
+  report.row("distillate", "D", fixed(f.distillate, ratio));
+  report.row("bottoms", "B", fixed(f.bottoms, ratio));
+  report.row("rectifying liquid", "L", fixed(f.liquidrectifying, ratio));
+  report.row("rectifying vapour", "V", fixed(f.vapourrectifying, ratio));
+  report.row("stripping liquid", "L'", fixed(f.liquidstripping, ratio));
+  report.row("stripping vapour", "V'", fixed(f.vapourstripping, ratio));
+  report.row("boil-up ratio", "V'/B", fixed(f.boilupratio, ratio));
+}
+
+void azeotropes(Report& report, const std::vector<design::Azeotrope>& found) {
+  if (found.empty()) {
+    report.row("azeotropes", "", "none");
+    return;
+  }
+  for (const design::Azeotrope& a : found)
+    report.row("azeotrope", "x", fixed(a.x, composition) + (a.temperature ? ", boiling at " + fixed(*a.temperature, 2) + " °C" : ""));
+}
+
+std::string note(const DesignResult& r, const design::Stage& s) {
+  if (!r.infinite && r.stages && s.stage == *r.stages) return "reboiler";
+  if (r.feedstage && s.stage == *r.feedstage) return "feed";
+  return "";
+}
+
+/// The stage's bubble point in °C, in a column of its own where the curve knows it.
+std::string temperature(const design::Stage& s) { return s.temperature ? padleft(fixed(*s.temperature, 2), 9) : ""; }
+
+void stagetable(Report& report, const DesignResult& r) {
+  report.heading("Stage table");
+  if (r.stagetable.empty()) {
+    report.line("  none: no staircase reaches xb");
+    return;
+  }
+  const bool temperatures = r.stagetable.front().temperature.has_value();
+  report.line(std::string("  stage        x        y") + (temperatures ? "     t °C" : "") + "  section");
+  for (const design::Stage& s : r.stagetable)
+    report.line(trimmed("  " + padleft(std::to_string(s.stage), 5) + padleft(fixed(s.x, composition), 9) +
+                        padleft(fixed(s.y, composition), 9) + temperature(s) + "  " +
+                        padded(sectionname(s.section), 12) + note(r, s)));
+}
+
+}  // namespace
+
+std::string textreport(const DesignResult& result, const CurveInput& curve) {
+  Report report;
+  report.line("McCabe-Thiele design of a binary distillation column");
+  report.line("");
+  report.line(stageconventions);
+  designdata(report, result, curve);
+  figures(report, result);
+  azeotropes(report, result.azeotropes);
+  flows(report, result.flows);
+  stagetable(report, result);
+  if (!result.warnings.empty()) report.line("");
+  for (const std::string& w : result.warnings) report.line("warning: " + w);
+  return report.text();
+}
+
+}  // namespace mt::report

@@ -1,0 +1,18 @@
+// The design as a report a person reads: the conventions, the design data, the figures (stages,
+// minimum reflux and its pinch, minimum stages, Gilliland's estimate, flows, azeotropes), the
+// stage table and the warnings, in aligned plain-ASCII columns. Formatting only.
+#pragma once
+
+#include <string>
+
+#include "design/records.h"
+#include "report/curveinput.h"
+
+namespace mt::report {
+
+/// The conventions the counts follow, two lines of text (the report and --help state them).
+extern const char* const stageconventions;
+
+std::string textreport(const design::DesignResult& result, const CurveInput& curve);
+
+}  // namespace mt::report

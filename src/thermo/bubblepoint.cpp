@@ -1,0 +1,129 @@
+#include "thermo/bubblepoint.h"
+
+#include <algorithm>
+#include <boost/math/differentiation/finite_difference.hpp>
+#include <boost/math/tools/toms748_solve.hpp>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "design/records.h"
+
+namespace mt::thermo {
+namespace {
+
+constexpr double zerocelsius = 273.15;  // K
+constexpr double coldest = -150;        // °C
+constexpr double hottest = 400;         // °C
+constexpr double bracketwidth = 1e-10;  // K
+
+/// The partial pressures over liquid `x` at `celsius`, kPa.
+std::array<double, 2> partialpressures(const BinarySystem& system, double x, double celsius) {
+  const auto lngamma = system.model->lngamma(x, celsius + zerocelsius);
+  return {x * std::exp(lngamma[0] + system.antoine[0].lnpsat(celsius)),
+          (1 - x) * std::exp(lngamma[1] + system.antoine[1].lnpsat(celsius))};
+}
+
+std::string celsiustext(double celsius) { return std::to_string(static_cast<int>(celsius)); }
+
+/// The coldest temperature the search may take: Antoine's equation has its pole at t = −C.
+double coldlimit(const BinarySystem& system) {
+  return std::max({coldest, 1 - system.antoine[0].c, 1 - system.antoine[1].c});
+}
+
+struct Bracket {
+  double low, high, flow, fhigh;
+};
+
+/// Widens [guess − step, guess + step] until the residual changes sign across it.
+Bracket bracket(const BinarySystem& system, double x, double guess) {
+  const double cold = coldlimit(system);
+  const auto residual = [&](double t) { return bubbleresidual(system, x, t); };
+  double step = 0.05;
+  Bracket b{std::clamp(guess - step, cold, hottest), std::clamp(guess + step, cold, hottest), 0, 0};
+  b.flow = residual(b.low);
+  b.fhigh = residual(b.high);
+  while (b.flow > 0 || b.fhigh < 0) {
+    if (std::isnan(b.flow) || std::isnan(b.fhigh)) {
+      throw design::SpecError("parameters", "the model gives no finite activity coefficients at x = " +
+                                                std::to_string(x));
+    }
+    if ((b.flow > 0 && b.low == cold) || (b.fhigh < 0 && b.high == hottest)) {
+      throw design::SpecError("pressure", "no bubble point lies between " + celsiustext(cold) +
+                                              " and " + celsiustext(hottest) + " °C at this pressure");
+    }
+    step *= 2;
+    if (b.flow > 0) {
+      b.high = b.low;
+      b.fhigh = b.flow;
+      b.low = std::max(b.low - step, cold);
+      b.flow = residual(b.low);
+    } else {
+      b.low = b.high;
+      b.flow = b.fhigh;
+      b.high = std::min(b.high + step, hottest);
+      b.fhigh = residual(b.high);
+    }
+  }
+  return b;
+}
+
+double solvetemperature(const BinarySystem& system, double x, double guess) {
+  const Bracket b = bracket(system, x, guess);
+  if (b.flow == 0) return b.low;
+  if (b.fhigh == 0) return b.high;
+  std::uintmax_t iterations = 200;
+  const auto [low, high] = boost::math::tools::toms748_solve(
+      [&](double t) { return bubbleresidual(system, x, t); }, b.low, b.high, b.flow, b.fhigh,
+      [](double a, double c) { return std::abs(c - a) <= bracketwidth; }, iterations);
+  return (low + high) / 2;
+}
+
+/// d ln γᵢ / dx and d ln γᵢ / dT at (x, kelvin), by central differences.
+struct Slopes {
+  std::array<double, 2> byx, byt;
+};
+
+Slopes lngammaslopes(const ActivityModel& model, double x, double kelvin) {
+  using boost::math::differentiation::finite_difference_derivative;
+  Slopes s{};
+  for (const std::size_t i : {0U, 1U}) {
+    const auto alongx = [&](double u) { return model.lngamma(u, kelvin)[i]; };
+    const auto alongt = [&](double u) { return model.lngamma(x, u)[i]; };
+    s.byx[i] = finite_difference_derivative<decltype(alongx), double, 2>(alongx, x);
+    s.byt[i] = finite_difference_derivative<decltype(alongt), double, 2>(alongt, kelvin);
+  }
+  return s;
+}
+
+}  // namespace
+
+double bubbleresidual(const BinarySystem& system, double x, double celsius) {
+  const auto p = partialpressures(system, x, celsius);
+  return std::log((p[0] + p[1]) / system.pressurekpa);
+}
+
+BubblePoint bubblepoint(const BinarySystem& system, double x, double guess) {
+  const double t = solvetemperature(system, x, guess);
+  const double kelvin = t + zerocelsius;
+  const auto lngamma = system.model->lngamma(x, kelvin);
+  const auto slopes = lngammaslopes(*system.model, x, kelvin);
+  // γᵢ Pᵢˢᵃᵗ, the partial pressures pᵢ, and the slopes of ln pᵢ along t; differentiating
+  // p1 + p2 = P along the bubble curve gives dt/dx, and y = p1 / P then gives dy/dx.
+  std::array<double, 2> fugacity{}, partial{}, bytemperature{};
+  for (const std::size_t i : {0U, 1U}) {
+    fugacity[i] = std::exp(lngamma[i] + system.antoine[i].lnpsat(t));
+    bytemperature[i] = slopes.byt[i] + system.antoine[i].dlnpsat(t);
+  }
+  partial[0] = x * fugacity[0];
+  partial[1] = (1 - x) * fugacity[1];
+  const double total = partial[0] + partial[1];
+  const double dsdx = fugacity[0] - fugacity[1] + partial[0] * slopes.byx[0] +
+                      partial[1] * slopes.byx[1];
+  const double dsdt = partial[0] * bytemperature[0] + partial[1] * bytemperature[1];
+  const double dtdx = -dsdx / dsdt;
+  const double dp1dx = fugacity[0] + partial[0] * (slopes.byx[0] + bytemperature[0] * dtdx);
+  return {t, partial[0] / total, dp1dx / total, dtdx};
+}
+
+}  // namespace mt::thermo

@@ -1,0 +1,185 @@
+#include "thermo/mixtureequilibrium.h"
+
+#include <algorithm>
+#include <boost/math/tools/toms748_solve.hpp>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "design/records.h"
+#include "thermo/text.h"
+
+namespace mt::thermo {
+namespace {
+
+constexpr auto general = std::chars_format::general;
+constexpr int coarse = 16;   // intervals of the first grid
+constexpr int maxdepth = 12;  // halvings of one of them, at most
+
+struct Node {
+  double x;
+  BubblePoint b;
+};
+
+/// The cubic Hermite's value at the middle of an interval of width `h` from its ends' values
+/// `a`, `b` and slopes `da`, `db`.
+double hermitemiddle(double a, double da, double b, double db, double h) {
+  return (a + b) / 2 + h * (da - db) / 8;
+}
+
+BubblePoint solved(const BinarySystem& system, double x, double guess) {
+  const BubblePoint b = bubblepoint(system, x, guess);
+  if (!(b.dydx > 0)) {
+    throw design::SpecError("parameters",
+                            "at x = " + numbertext(x, general, 3) +
+                                " the vapour grows leaner as the liquid grows richer: this model's "
+                                "liquid splits in two there, and one curve cannot stand for it");
+  }
+  return b;
+}
+
+/// Appends the nodes between `a` and `b`: the middle, solved, and on each side of it more
+/// while the cubic through the ends missed the middle by more than 8 times a tolerance (the
+/// error of a cubic Hermite falls 16-fold as its interval halves, so each half keeps within
+/// half the tolerance).
+void refine(const BinarySystem& system, const Node& a, const Node& b, int depth,
+            std::vector<Node>& nodes) {
+  const double h = b.x - a.x;
+  const double t = hermitemiddle(a.b.celsius, a.b.dtdx, b.b.celsius, b.b.dtdx, h);
+  const Node m{(a.x + b.x) / 2, solved(system, (a.x + b.x) / 2, t)};
+  const bool close = std::abs(hermitemiddle(a.b.y, a.b.dydx, b.b.y, b.b.dydx, h) - m.b.y) <=
+                         8 * MixtureEquilibrium::ytolerance &&
+                     std::abs(t - m.b.celsius) <= 8 * MixtureEquilibrium::ttolerance;
+  if (!close && depth < maxdepth) refine(system, a, m, depth + 1, nodes);
+  nodes.push_back(m);
+  if (!close && depth < maxdepth) refine(system, m, b, depth + 1, nodes);
+}
+
+/// The bubble points on a Chebyshev–Lobatto grid, which crowds towards the pure ends where a
+/// dilute curve bends most, refined where the interpolation needs it.
+std::vector<Node> tabulate(const BinarySystem& system) {
+  std::vector<Node> nodes{{0, solved(system, 0, system.antoine[1].tsat(system.pressurekpa))}};
+  for (int i = 1; i <= coarse; ++i) {
+    const double x = (1 - std::cos(std::numbers::pi * i / coarse)) / 2;
+    const Node a = nodes.back();
+    const Node b{x, solved(system, x, a.b.celsius + a.b.dtdx * (x - a.x))};
+    refine(system, a, b, 0, nodes);
+    nodes.push_back(b);
+  }
+  return nodes;
+}
+
+/// The root of `f` between `low` and `high`, where f changes sign, to full precision.
+template <class F>
+double root(F f, double low, double high) {
+  std::uintmax_t iterations = 100;
+  const auto [a, b] = boost::math::tools::toms748_solve(
+      f, low, high, boost::math::tools::eps_tolerance<double>(), iterations);
+  return (a + b) / 2;
+}
+
+std::string_view modeltitle(std::string_view option) {
+  for (const auto& model : activitymodels()) {
+    if (model.option == option) return model.title;
+  }
+  return option;
+}
+
+}  // namespace
+
+MixtureEquilibrium::MixtureEquilibrium(BinarySystem system, MixtureInfo info)
+    : system_(std::move(system)), info_(std::move(info)) {
+  std::vector<double> dydx, dtdx;
+  for (const Node& n : tabulate(system_)) {
+    xs_.push_back(n.x);
+    ys_.push_back(n.b.y);
+    ts_.push_back(n.b.celsius);
+    dydx.push_back(n.b.dydx);
+    dtdx.push_back(n.b.dtdx);
+  }
+  for (std::size_t i = 1; i + 1 < xs_.size(); ++i) {
+    if ((dydx[i] - dydx[i - 1]) * (dydx[i + 1] - dydx[i]) < 0) knots_.push_back(xs_[i]);
+  }
+  y_.emplace(std::vector(xs_), std::vector(ys_), std::move(dydx));
+  t_.emplace(std::vector(xs_), std::vector(ts_), std::move(dtdx));
+  warnings_ = rangewarnings();
+}
+
+double MixtureEquilibrium::y(double x) const {
+  return std::clamp((*y_)(std::clamp(x, 0.0, 1.0)), 0.0, 1.0);
+}
+
+double MixtureEquilibrium::x(double y) const {
+  y = std::clamp(y, 0.0, 1.0);
+  const auto above = std::upper_bound(ys_.begin(), ys_.end(), y);
+  if (above == ys_.end()) return 1;
+  const auto i = static_cast<std::size_t>(above - ys_.begin()) - 1;
+  if (ys_[i] == y) return xs_[i];
+  return root([&](double u) { return (*y_)(u)-y; }, xs_[i], xs_[i + 1]);
+}
+
+std::vector<double> MixtureEquilibrium::knots() const { return knots_; }
+
+std::optional<double> MixtureEquilibrium::temperature(double x) const {
+  return (*t_)(std::clamp(x, 0.0, 1.0));
+}
+
+std::string MixtureEquilibrium::describe() const {
+  return "mixture " + info_.name + " (" + std::string(modeltitle(info_.model)) + ") at " +
+         numbertext(system_.pressurekpa) + " kPa";
+}
+
+double MixtureEquilibrium::crossing(double low, double high, double celsius) const {
+  return root([&](double u) { return (*t_)(u)-celsius; }, low, high);
+}
+
+std::vector<MixtureEquilibrium::Stretch> MixtureEquilibrium::outofrange(std::size_t c) const {
+  const Antoine& antoine = system_.antoine[c];
+  const std::size_t last = xs_.size() - 1;
+  // A component's vapour pressure does not count where it is absent: x = 0 for the first.
+  const std::size_t absent = c == 0 ? 0 : last;
+  const auto outside = [&](std::size_t i) { return i != absent && !antoine.inrange(ts_[i]); };
+  std::vector<Stretch> stretches;
+  for (std::size_t i = 0; i <= last; ++i) {
+    if (!outside(i)) continue;
+    std::size_t j = i;
+    while (j < last && outside(j + 1)) ++j;
+    const bool hot = ts_[i] > antoine.tmax;
+    // The stretch ends where the temperature crosses the range's end, or at the absent end.
+    const auto edge = [&](std::size_t in, std::size_t out) {
+      if (!antoine.inrange(ts_[out])) return xs_[out];
+      return crossing(xs_[std::min(in, out)], xs_[std::max(in, out)],
+                      hot ? antoine.tmax : antoine.tmin);
+    };
+    Stretch s{i == 0 ? xs_[0] : edge(i, i - 1), j == last ? xs_[last] : edge(j, j + 1), 0, hot};
+    std::vector<double> ts(ts_.begin() + static_cast<long>(i), ts_.begin() + static_cast<long>(j) + 1);
+    ts.push_back((*t_)(s.from));
+    ts.push_back((*t_)(s.to));
+    s.extreme = hot ? *std::max_element(ts.begin(), ts.end()) : *std::min_element(ts.begin(), ts.end());
+    stretches.push_back(s);
+    i = j;
+  }
+  return stretches;
+}
+
+std::vector<std::string> MixtureEquilibrium::rangewarnings() const {
+  std::vector<std::string> warnings;
+  for (const std::size_t c : {0U, 1U}) {
+    const Antoine& antoine = system_.antoine[c];
+    for (const Stretch& s : outofrange(c)) {
+      const std::string where = s.from == 0 ? "below " + numbertext(s.to, general, 3)
+                                : s.to == 1 ? "above " + numbertext(s.from, general, 3)
+                                            : "between " + numbertext(s.from, general, 3) +
+                                                  " and " + numbertext(s.to, general, 3);
+      warnings.push_back(info_.components[c] + ": the bubble points reach " +
+                         numbertext(s.extreme, std::chars_format::fixed, 1) + " °C for x " + where +
+                         ", outside the " + numbertext(antoine.tmin) + " to " +
+                         numbertext(antoine.tmax) +
+                         " °C over which its Antoine constants were fitted; its vapour pressure "
+                         "there is extrapolated");
+    }
+  }
+  return warnings;
+}
+
+}  // namespace mt::thermo

@@ -1,0 +1,38 @@
+// The mixtures this program knows by name, and those a user composes from its components: each
+// an equilibrium curve at a given pressure in kPa. The numbers come from the bundled data file;
+// errors name the option at fault ("mixture", "components", "model", "parameters", "pressure").
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "thermo/mixtureequilibrium.h"
+
+namespace mt::thermo {
+
+/// The standard atmosphere, kPa: the pressure when none is given.
+inline constexpr double atmosphere = 101.325;
+
+/// The bundled pair `name` ("ethanol-water") at `pressurekpa`.
+std::unique_ptr<MixtureEquilibrium> bundledmixture(std::string_view name, double pressurekpa);
+
+/// A pair of bundled components, "A,B" with the more volatile first, under `model` (ideal,
+/// margules, vanlaar, wilson or nrtl) with `parameters` as "name=value,..." in its units:
+///   ideal     none
+///   margules  A12, A21            dimensionless, ln γ at infinite dilution
+///   vanlaar   A12, A21            dimensionless, ln γ at infinite dilution, of one sign
+///   wilson    a12, a21, V1, V2    cal/mol, and the liquid molar volumes in cm³/mol
+///   nrtl      b12, b21, alpha     cal/mol, and the non-randomness
+std::unique_ptr<MixtureEquilibrium> custommixture(std::string_view components,
+                                                  std::string_view model,
+                                                  std::string_view parameters, double pressurekpa);
+
+/// The bundled pairs, in name order.
+std::vector<MixtureInfo> listmixtures();
+
+/// The names of the bundled components, in name order.
+std::vector<std::string> listcomponents();
+
+}  // namespace mt::thermo

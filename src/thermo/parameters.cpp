@@ -1,0 +1,67 @@
+#include "thermo/parameters.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "design/records.h"
+#include "thermo/text.h"
+
+namespace mt::thermo {
+namespace {
+
+[[noreturn]] void fail(const std::string& reason) { throw design::SpecError("parameters", reason); }
+
+double number(std::string_view name, std::string_view text) {
+  double value = 0;
+  const auto* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
+    fail(std::string(name) + " is '" + std::string(text) + "', not a finite number");
+  }
+  return value;
+}
+
+}  // namespace
+
+Parameters parseparameters(std::string_view text) {
+  Parameters parameters;
+  if (trim(text).empty()) return parameters;
+  while (true) {
+    const auto comma = text.find(',');
+    const auto item = text.substr(0, comma);
+    const auto equals = item.find('=');
+    if (equals == std::string_view::npos) {
+      fail("'" + std::string(trim(item)) + "' is not of the form name=value");
+    }
+    const auto name = trim(item.substr(0, equals));
+    if (name.empty()) fail("'" + std::string(trim(item)) + "' has no name before '='");
+    const double value = number(name, trim(item.substr(equals + 1)));
+    if (!parameters.emplace(name, value).second) fail(std::string(name) + " is given twice");
+    if (comma == std::string_view::npos) return parameters;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+std::vector<double> takeparameters(const Parameters& parameters, std::string_view model,
+                                   const std::vector<std::string_view>& names) {
+  std::vector<double> values;
+  for (const auto name : names) {
+    const auto found = parameters.find(name);
+    requireparameter(found != parameters.end(), model,
+                     "needs " + joined(names) + "; " + std::string(name) + " is missing");
+    values.push_back(found->second);
+  }
+  for (const auto& [name, value] : parameters) {
+    requireparameter(std::find(names.begin(), names.end(), name) != names.end(), model,
+                     "takes " + joined(names) + ", not " + name);
+  }
+  return values;
+}
+
+void requireparameter(bool holds, std::string_view model, std::string_view reason) {
+  if (!holds) fail(std::string(model) + ": " + std::string(reason));
+}
+
+}  // namespace mt::thermo

@@ -1,0 +1,29 @@
+// The named parameters of an activity-coefficient model, as the command line gives them
+// ("A12=1.6798,A21=0.9227") or the bundled data file holds them. Values are plain numbers in
+// the units the model states; nothing here knows what a parameter means.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mt::thermo {
+
+using Parameters = std::map<std::string, double, std::less<>>;
+
+/// Reads "name=value,name=value" (blanks around names and values allowed; empty text gives no
+/// parameters). Throws SpecError("parameters") for an item without '=', a value that is not a
+/// finite number, or a name given twice.
+Parameters parseparameters(std::string_view text);
+
+/// The values of `names` in that order, for `model`. Throws SpecError("parameters") when one is
+/// missing or when `parameters` holds a name that is not among them.
+std::vector<double> takeparameters(const Parameters& parameters, std::string_view model,
+                                   const std::vector<std::string_view>& names);
+
+/// Throws SpecError("parameters") with "`model`: `reason`" unless `holds`.
+void requireparameter(bool holds, std::string_view model, std::string_view reason);
+
+}  // namespace mt::thermo

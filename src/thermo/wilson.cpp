@@ -1,0 +1,29 @@
+#include "thermo/wilson.h"
+
+#include <cmath>
+
+namespace mt::thermo {
+
+Wilson::Wilson(const Parameters& parameters) {
+  const auto values = takeparameters(parameters, "wilson", {"a12", "a21", "V1", "V2"});
+  a12_ = values[0];
+  a21_ = values[1];
+  v1_ = values[2];
+  v2_ = values[3];
+  requireparameter(std::abs(a12_) <= 20000 && std::abs(a21_) <= 20000, "wilson",
+                   "a12 and a21 must lie within -20000 to 20000 cal/mol");
+  requireparameter(v1_ > 0 && v2_ > 0, "wilson", "V1 and V2 must be above 0 cm3/mol");
+}
+
+std::array<double, 2> Wilson::lngamma(double x1, double kelvin) const {
+  const double x2 = 1 - x1;
+  const double rt = gasconstant * kelvin;
+  const double l12 = v2_ / v1_ * std::exp(-a12_ / rt);
+  const double l21 = v1_ / v2_ * std::exp(-a21_ / rt);
+  const double s1 = x1 + x2 * l12;
+  const double s2 = x2 + x1 * l21;
+  const double bracket = l12 / s1 - l21 / s2;
+  return {-std::log(s1) + x2 * bracket, -std::log(s2) - x1 * bracket};
+}
+
+}  // namespace mt::thermo

@@ -1,0 +1,116 @@
+#include "thermo/activitymodel.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/math/differentiation/finite_difference.hpp>
+#include <string>
+
+#include "design/records.h"
+
+namespace mt::thermo {
+namespace {
+
+struct ModelCase {
+  const char* model;
+  const char* parameters;
+};
+
+// The bundled parameter sets, and some of the user's own.
+const ModelCase models[] = {
+    {"ideal", ""},
+    {"margules", "A12=0.372,A21=0.198"},
+    {"margules", "A12=-0.8,A21=1.1"},
+    {"vanlaar", "A12=1.6798,A21=0.9227"},
+    {"vanlaar", "A12=-0.5,A21=-1.5"},
+    {"wilson", "a12=291.27,a21=1448.01,V1=74.05,V2=18.07"},
+    {"wilson", "a12=-161.88,a21=583.11,V1=74.05,V2=40.73"},
+    {"nrtl", "b12=-253.88,b21=845.21,alpha=0.2994"},
+    {"nrtl", "b12=730.09,b21=1175.41,alpha=0.4743"},
+};
+
+// Gibbs–Duhem at constant temperature and pressure: x1 d ln γ1 + x2 d ln γ2 = 0. A coefficient
+// with a wrong index or sign anywhere in a model breaks it.
+TEST(ActivityModels, GibbsDuhem) {
+  using boost::math::differentiation::finite_difference_derivative;
+  for (const auto& c : models) {
+    SCOPED_TRACE(std::string(c.model) + " " + c.parameters);
+    const auto model = makeactivitymodel(c.model, parseparameters(c.parameters));
+    for (const double kelvin : {320.0, 370.0}) {
+      for (const double x : {0.01, 0.2, 0.5, 0.77, 0.99}) {
+        const auto lng1 = [&](double u) { return model->lngamma(u, kelvin)[0]; };
+        const auto lng2 = [&](double u) { return model->lngamma(u, kelvin)[1]; };
+        const double sum = x * finite_difference_derivative(lng1, x) +
+                           (1 - x) * finite_difference_derivative(lng2, x);
+        EXPECT_NEAR(sum, 0, 1e-9) << "x = " << x << ", T = " << kelvin;
+      }
+    }
+  }
+}
+
+// Each coefficient is 1 in its own pure liquid; Margules and van Laar take theirs at infinite
+// dilution as the parameters (their definition in the textbooks).
+TEST(ActivityModels, PureAndInfiniteDilution) {
+  for (const auto& c : models) {
+    SCOPED_TRACE(std::string(c.model) + " " + c.parameters);
+    const auto model = makeactivitymodel(c.model, parseparameters(c.parameters));
+    EXPECT_NEAR(model->lngamma(1, 350)[0], 0, 1e-15);
+    EXPECT_NEAR(model->lngamma(0, 350)[1], 0, 1e-15);
+  }
+  const auto vanlaar = makeactivitymodel("vanlaar", parseparameters("A12=1.6798,A21=0.9227"));
+  EXPECT_DOUBLE_EQ(vanlaar->lngamma(0, 350)[0], 1.6798);
+  EXPECT_DOUBLE_EQ(vanlaar->lngamma(1, 350)[1], 0.9227);
+  const auto margules = makeactivitymodel("margules", parseparameters("A12=0.372,A21=0.198"));
+  EXPECT_DOUBLE_EQ(margules->lngamma(0, 350)[0], 0.372);
+  EXPECT_DOUBLE_EQ(margules->lngamma(1, 350)[1], 0.198);
+}
+
+struct BadCase {
+  const char* option;  // the option the error names
+  const char* model;
+  const char* parameters;
+  const char* reason;  // part of the message
+};
+
+TEST(ActivityModels, BadModelsAndParameters) {
+  const BadCase cases[] = {
+      {"model", "unifac", "", "'unifac' is not a model"},
+      {"model", "VanLaar", "A12=1,A21=1", "not a model"},
+      {"parameters", "vanlaar", "A12=1.6798", "A21 is missing"},
+      {"parameters", "vanlaar", "", "A12 is missing"},
+      {"parameters", "vanlaar", "A12=1,A21=1,A31=2", "not A31"},
+      {"parameters", "ideal", "A12=1", "takes none, not A12"},
+      {"parameters", "vanlaar", "A12=1,A21=-1", "of one sign"},
+      {"parameters", "vanlaar", "A12=0,A21=0", "of one sign"},
+      {"parameters", "margules", "A12=25,A21=0", "within -20 to 20"},
+      {"parameters", "wilson", "a12=1,a21=1,V1=0,V2=18", "V1 and V2 must be above 0"},
+      {"parameters", "wilson", "a12=1e6,a21=1,V1=1,V2=18", "within -20000 to 20000"},
+      {"parameters", "nrtl", "b12=1,b21=1,alpha=0", "alpha must lie in (0, 1]"},
+      {"parameters", "nrtl", "b12=1,b21=1,alpha=1.5", "alpha must lie in (0, 1]"},
+      {"parameters", "margules", "A12=1,A21=nan", "not a finite number"},
+      {"parameters", "margules", "A12=1,A21=inf", "not a finite number"},
+      {"parameters", "margules", "A12=1,A21=1x", "'1x', not a finite number"},
+      {"parameters", "margules", "A12=1,A21=", "'', not a finite number"},
+      {"parameters", "margules", "A12=1,A12=2", "A12 is given twice"},
+      {"parameters", "margules", "A12=1;A21=2", "'1;A21=2', not a finite number"},
+      {"parameters", "margules", "A12=1,,A21=2", "'' is not of the form name=value"},
+      {"parameters", "margules", "=1,A21=2", "has no name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " " + c.parameters);
+    try {
+      makeactivitymodel(c.model, parseparameters(c.parameters));
+      ADD_FAILURE() << "accepted";
+    } catch (const design::SpecError& e) {
+      EXPECT_EQ(e.option(), c.option);
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(ActivityModels, ParameterSyntax) {
+  EXPECT_EQ(parseparameters(" A12 = 1.5 , A21=-2e-1 "), (Parameters{{"A12", 1.5}, {"A21", -0.2}}));
+  EXPECT_TRUE(parseparameters("  ").empty());
+}
+
+}  // namespace
+}  // namespace mt::thermo

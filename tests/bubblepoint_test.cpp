@@ -1,0 +1,72 @@
+#include "thermo/bubblepoint.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "design/records.h"
+#include "thermo/mixtures.h"
+
+namespace mt::thermo {
+namespace {
+
+// The solved bubble point leaves the stated residual, for every bundled pair over the whole
+// composition range and at pressures from a tenth of an atmosphere to five.
+TEST(BubblePoint, ResidualBelowTheStatedTolerance) {
+  for (const auto& info : listmixtures()) {
+    for (const double kpa : {10.0, atmosphere, 500.0}) {
+      SCOPED_TRACE(info.name + " at " + std::to_string(kpa) + " kPa");
+      const auto curve = bundledmixture(info.name, kpa);
+      const BinarySystem& system = curve->system();
+      double guess = system.antoine[0].tsat(kpa);
+      for (int i = 0; i <= 200; ++i) {
+        const double x = i / 200.0;
+        const BubblePoint b = bubblepoint(system, x, guess);
+        EXPECT_LT(std::abs(bubbleresidual(system, x, b.celsius)), bubbletolerance) << "x = " << x;
+        guess = b.celsius;
+      }
+    }
+  }
+}
+
+// CRC Handbook of Chemistry and Physics, 97th ed. (2016), "Physical Constants of Organic
+// Compounds": the normal boiling points at 101.325 kPa; water, 99.97 °C on ITS-90, from the
+// same handbook's "Fixed Point Properties of H2O and D2O". The bubble points of the pure
+// liquids are the Antoine fits of Smith, Van Ness and Abbott's Table B.2, which reproduce these
+// within 0.2 K.
+TEST(BubblePoint, NormalBoilingPointsOfThePureComponents) {
+  struct Case {
+    const char* mixture;
+    double light, heavy;  // °C
+  };
+  const Case cases[] = {
+      {"benzene-toluene", 80.09, 110.63}, {"ethanol-water", 78.29, 99.97},
+      {"methanol-water", 64.6, 99.97},    {"acetone-water", 56.05, 99.97},
+      {"acetone-methanol", 56.05, 64.6},  {"methanol-benzene", 64.6, 80.09},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mixture);
+    const auto curve = bundledmixture(c.mixture, atmosphere);
+    EXPECT_NEAR(*curve->temperature(1), c.light, 0.2);
+    EXPECT_NEAR(*curve->temperature(0), c.heavy, 0.2);
+    EXPECT_NEAR(bubblepoint(curve->system(), 1, 20).celsius, c.light, 0.2);
+    EXPECT_NEAR(bubblepoint(curve->system(), 0, 150).celsius, c.heavy, 0.2);
+  }
+}
+
+TEST(BubblePoint, NoneWithinTheSearchedTemperatures) {
+  for (const double kpa : {1e-15, 1e6}) {
+    SCOPED_TRACE(kpa);
+    try {
+      bundledmixture("benzene-toluene", kpa);
+      ADD_FAILURE() << "a curve at " << kpa << " kPa";
+    } catch (const design::SpecError& e) {
+      EXPECT_EQ(e.option(), "pressure");
+      EXPECT_NE(std::string(e.what()).find("no bubble point lies between"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mt::thermo

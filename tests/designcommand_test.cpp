@@ -1,0 +1,249 @@
+// `mccabe-thiele design` as a user runs it: the typical column's figures in each format, every
+// kind of mistake with its message and exit status, outputs that cannot be written, and the
+// plot in its three formats.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "process.h"
+
+namespace mt {
+namespace {
+
+using namespace mt::testing;
+namespace fs = std::filesystem;
+
+const std::vector<std::string> typical{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1",
+                                       "--q",    "1",    "--reflux", "2", "--alpha", "2.5"};
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+/// What a command prints on its standard output, run under a time limit.
+std::string commandoutput(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(("timeout 30 " + command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  pclose(pipe);
+  return out;
+}
+
+/// `text` with every run of white space as one blank: rotated text comes out a word a line.
+std::string words(const std::string& text) {
+  std::istringstream in(text);
+  std::string out;
+  for (std::string word; in >> word;) out += (out.empty() ? "" : " ") + word;
+  return out;
+}
+
+/// A scratch folder of this test's own, removed afterwards.
+struct Scratch {
+  fs::path folder = fs::path(::testing::TempDir()) /
+                    ("mt-design-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  Scratch() {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~Scratch() { fs::remove_all(folder); }
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+};
+
+// The typical column: 8 equilibrium stages (7.136 fractional), the feed on stage 4, Rmin =
+// 13/15 by the feed pinch at x = 0.5 (y = 2.5·0.5/1.75 = 5/7), Fenske ln(81)/ln(2.5) = 4.80.
+TEST(DesignCommand, TheTypicalColumnsFigures) {
+  const ProcessResult r = runprogram(with(typical, {"--format", "json"}), "");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["stages"], 8);
+  EXPECT_NEAR(j["stages_fractional"].get<double>(), 7.136, 5e-4);
+  EXPECT_EQ(j["plates"], 7);
+  EXPECT_EQ(j["feed_stage"], 4);
+  EXPECT_NEAR(j["reflux_min"].get<double>(), 13.0 / 15.0, 1e-12);
+  EXPECT_EQ(j["pinch"]["kind"], "feed");
+  EXPECT_NEAR(j["pinch"]["y"].get<double>(), 5.0 / 7.0, 1e-12);
+  EXPECT_NEAR(j["fenske"].get<double>(), 4.80, 5e-3);
+  EXPECT_EQ(j["stage_table"].size(), 8U);
+  EXPECT_EQ(j["inputs"]["alpha"], 2.5);
+
+  const ProcessResult text = runprogram(typical, "");
+  EXPECT_EQ(text.status, 0);
+  for (const char* line : {"equilibrium stages            N       8\n", "fractional stages                     7.136\n",
+                           "feed stage                            4\n", "minimum reflux                Rmin    0.8667\n",
+                           "minimum stages, Fenske                4.80\n", "Stages are equilibrium stages"})
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
+
+  const ProcessResult csv = runprogram(with(typical, {"--format", "csv"}), "");
+  EXPECT_EQ(csv.status, 0);
+  EXPECT_TRUE(csv.out.starts_with("stage,x,y,section\n1,0.782608695652174,0.9,rectifying\n")) << csv.out;
+}
+
+TEST(DesignCommand, BelowTheMinimumRefluxIsAnInfiniteColumn) {
+  const std::vector<std::string> args{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "0.5",
+                                      "--alpha", "2.5", "--format", "json"};
+  const ProcessResult r = runprogram(args, "");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["infinite"], true);
+  EXPECT_TRUE(j["stages"].is_null());
+  EXPECT_NEAR(j["reflux_min"].get<double>(), 13.0 / 15.0, 1e-12);
+}
+
+TEST(DesignCommand, EveryMistakeIsNamedWithItsOptionAndRange) {
+  struct Case {
+    std::vector<std::string> args;  // after the typical column's, or in place of them
+    bool replace;
+    const char* message;
+    int status;
+  };
+  const std::vector<std::string> column{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1"};
+  const Case cases[] = {
+      {{"--murphree", "abc"}, false, "--murphree: 'abc' is not a finite number; 0 < E <= 1", 2},
+      {{"--q", "nan"}, false, "--q: 'nan' is not a finite number; any real number", 2},
+      {{"--murphree", "inf"}, false, "--murphree: 'inf' is not a finite number; 0 < E <= 1", 2},
+      {{"--murphree", "1.5"}, false, "--murphree: must be a number in (0, 1]", 2},
+      {{"--reflux-factor", "1.5"}, false, "--reflux, --reflux-factor: give only one of --reflux R (R > 0) or "
+                                          "--reflux-factor M (M > 0)", 2},
+      {with(column, {"--alpha", "2.5"}), true, "--reflux, --reflux-factor: give one of --reflux R (R > 0) or "
+                                               "--reflux-factor M (M > 0)", 2},
+      {with(column, {"--reflux", "2"}), true, "--alpha, --equilibrium, --mixture, --components: give one of "
+                                              "--alpha A (A > 1) or --equilibrium FILE or --mixture NAME or "
+                                              "--components A,B", 2},
+      {{"--equilibrium", "x.csv"}, false, "--alpha, --equilibrium, --mixture, --components: give only one of", 2},
+      {{"--interpolation", "linear"}, false, "--interpolation requires --equilibrium", 2},
+      {{"--format", "xml"}, false, "--format: xml not in {text,json,csv}", 2},
+      {{"--plot", "diagram.jpg"}, false, "--plot: 'diagram.jpg' is not a plot file; the file name ends in .png, "
+                                         ".svg or .pdf", 2},
+      {{"--xf", "0.6"}, false, "--xf: At Most 1 required but received 2", 2},
+      {{"--bogus"}, false, "The following argument was not expected: --bogus", 2},
+      {{"design", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--alpha", "2.5"}, true, "--xf is required", 2},
+      {{"design", "--xf", "0.5", "--xd", "0.4", "--xb", "0.1", "--reflux", "2", "--alpha", "2.5"}, true,
+       "--xd: must be above xf (0 < xb < xf < xd < 1)", 2},
+      {{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "-1", "--alpha", "2.5"}, true,
+       "--reflux: must be a finite number greater than 0", 2},
+      {{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--alpha", "1"}, true,
+       "--alpha: must be a finite number greater than 1", 2},
+      {{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--equilibrium", "/nonexistent.csv"},
+       true, "/nonexistent.csv: ", 1},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> args = c.replace ? c.args : with(typical, c.args);
+    std::string line;
+    for (const std::string& a : args) line += a + " ";
+    SCOPED_TRACE(line);
+    const ProcessResult r = runprogram(args, "");
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with("mccabe-thiele design: ")) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+TEST(DesignCommand, TablesThatCannotBeReadOrAreMalformed) {
+  const Scratch scratch;
+  const std::string bad = scratch.path("bad.csv");
+  std::ofstream(bad) << "x,y\n0,0\n0.1,0.2\nabc,0.3\n1,1\n";
+  const std::vector<std::string> column{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2",
+                                        "--equilibrium"};
+  const ProcessResult malformed = runprogram(with(column, {bad}), "");
+  EXPECT_EQ(malformed.status, 2);
+  EXPECT_NE(malformed.err.find("--equilibrium: " + bad + ":4: "), std::string::npos) << malformed.err;
+  const ProcessResult folder = runprogram(with(column, {scratch.folder.string()}), "");
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_NE(folder.err.find(scratch.folder.string()), std::string::npos) << folder.err;
+}
+
+TEST(DesignCommand, OutputThatCannotBeWrittenIsAFailure) {
+  const ProcessResult full = runprogram(typical, "", {.stdoutpath = "/dev/full"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "mccabe-thiele design: cannot write the output: No space left on device\n");
+  const ProcessResult closed = runprogram(typical, "", {.closestdout = true});
+  EXPECT_EQ(closed.status, 1);
+  EXPECT_EQ(closed.err, "mccabe-thiele design: cannot write the output: Bad file descriptor\n");
+}
+
+TEST(DesignCommand, APlotIsSavedEvenWhenTheReportCannotBeWritten) {
+  const Scratch scratch;
+  const ProcessResult r = runprogram(with(typical, {"--plot", scratch.path("d.svg")}), "", {.closestdout = true});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(fs::exists(scratch.path("d.svg")));
+  const ProcessResult unwritable = runprogram(with(typical, {"--plot", "/nonexistent/d.png"}), "");
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_NE(unwritable.out.find("equilibrium stages            N       8\n"), std::string::npos);
+  EXPECT_EQ(unwritable.err, "mccabe-thiele design: cannot write /nonexistent/d.png: No such file or directory\n");
+}
+
+TEST(DesignCommand, HelpStatesTheOptionsAndTheConventions) {
+  const ProcessResult r = runprogram({"design", "--help"}, "");
+  EXPECT_EQ(r.status, 0);
+  for (const char* text : {"--xf X REQUIRED", "--reflux-factor M", "--equilibrium FILE", "--interpolation pchip|linear",
+                           "--murphree E", "--format text|json|csv", "--plot FILE", "include the partial reboiler",
+                           "the total condenser is not", "plates = stages - 1", "starts at (xd, xd)",
+                           "The feed stage is the first stage", "Fractional stages = (n - 1)", "Murphree: the liquid",
+                           "Minimum reflux: the smallest R", "Gilliland's correlation in Molokanov's form"})
+    EXPECT_NE(r.out.find(text), std::string::npos) << text;
+}
+
+/// The width and height in a PNG's header, after its signature.
+std::pair<unsigned, unsigned> pngsize(const std::string& png) {
+  const auto word = [&](std::size_t at) {
+    unsigned v = 0;
+    for (std::size_t i = at; i < at + 4; ++i) v = v << 8 | static_cast<unsigned char>(png[i]);
+    return v;
+  };
+  return {word(16), word(20)};
+}
+
+TEST(DesignCommand, ThePlotInItsThreeFormats) {
+  const Scratch scratch;
+  const std::vector<std::string> labels{"Liquid mole fraction of the more volatile component, x",
+                                        "Vapour mole fraction of the more volatile component, y",
+                                        "McCabe–Thiele diagram: 8 stages (7.14), feed on stage 4",
+                                        "Equilibrium curve, α = 2.5", "Rectifying line", "Stripping line", "q-line",
+                                        "Feed stage 4", "Pinch (feed, rectifying)", "Minimum reflux"};
+  for (const char* name : {"d.png", "d.svg", "d.pdf"}) {
+    SCOPED_TRACE(name);
+    const ProcessResult r = runprogram(with(typical, {"--plot", scratch.path(name)}), "");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+  }
+  const std::string png = slurp(scratch.path("d.png"));
+  ASSERT_GT(png.size(), 24U);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(pngsize(png), std::make_pair(1600U, 1600U));
+
+  // Cairo writes an SVG's text as outlines: the drawing is checked by rendering it, its title
+  // by reading it. The PDF keeps its text, which carries the labels.
+  const std::string svg = slurp(scratch.path("d.svg"));
+  EXPECT_NE(svg.find("width=\"400pt\" height=\"400pt\""), std::string::npos);
+  EXPECT_NE(svg.find("<title>McCabe-Thiele diagram: 8 equilibrium stages</title>"), std::string::npos);
+  EXPECT_EQ(commandoutput("rsvg-convert -o '" + scratch.path("svg.png") + "' '" + scratch.path("d.svg") + "'"), "");
+  const auto [width, height] = pngsize(slurp(scratch.path("svg.png")));
+  EXPECT_GT(width, 500U);  // 400 pt at 96 px to the inch
+  EXPECT_EQ(width, height);
+
+  const std::string pdf = slurp(scratch.path("d.pdf"));
+  EXPECT_TRUE(pdf.starts_with("%PDF-"));
+  EXPECT_NE(words(commandoutput("pdfinfo '" + scratch.path("d.pdf") + "'")).find("Page size: 400 x 400 pts"),
+            std::string::npos);
+  const std::string text = words(commandoutput("pdftotext -raw '" + scratch.path("d.pdf") + "' -"));
+  for (const std::string& label : labels) EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+}
+
+}  // namespace
+}  // namespace mt

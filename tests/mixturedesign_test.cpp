@@ -1,0 +1,137 @@
+// The design model on the curves of real mixtures: their azeotropes, a tangent pinch, and the
+// constant-α design that an ideal liquid with vapour pressures in a fixed ratio must give.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "design/azeotropes.h"
+#include "design/column.h"
+#include "design/constantalpha.h"
+#include "design/table.h"
+#include "thermo/mixtures.h"
+
+namespace mt::thermo {
+namespace {
+
+using design::DesignSpec;
+
+DesignSpec column(double xf, double xd, double xb, double q, double reflux) {
+  DesignSpec in;
+  in.xf = xf;
+  in.xd = xd;
+  in.xb = xb;
+  in.q = q;
+  in.reflux = reflux;
+  return in;
+}
+
+// The azeotropes at one atmosphere. Ethanol–water: C. J. Geankoplis, Transport Processes and
+// Separation Process Principles, 4th ed. (2003), Table A.3-23, x = 0.8943 at 78.15 °C; the van
+// Laar fit puts it at 0.916, 78.10 °C, its curve being that flat there. Acetone–methanol
+// (55.5 °C, 88 % acetone by mass, x = 0.80) and methanol–benzene (57.5 °C, 39.5 % methanol by
+// mass, x = 0.61): L. H. Horsley, Azeotropic Data—III, Advances in Chemistry Series 116
+// (American Chemical Society, 1973). Benzene–toluene, methanol–water and acetone–water have none.
+TEST(MixtureDesign, AzeotropesAtOneAtmosphere) {
+  struct Case {
+    const char* mixture;
+    int count;
+    double x, celsius;    // the published azeotrope
+    double dx, dcelsius;  // what the bundled model earns
+  };
+  const Case cases[] = {
+      {"ethanol-water", 1, 0.8943, 78.15, 0.025, 0.1},
+      {"acetone-methanol", 1, 0.80, 55.5, 0.01, 0.1},
+      {"methanol-benzene", 1, 0.61, 57.5, 0.01, 0.8},
+      {"benzene-toluene", 0, 0, 0, 0, 0},
+      {"methanol-water", 0, 0, 0, 0, 0},
+      {"acetone-water", 0, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mixture);
+    const auto curve = bundledmixture(c.mixture, atmosphere);
+    const auto azeotropes = design::findazeotropes(*curve);
+    ASSERT_EQ(static_cast<int>(azeotropes.size()), c.count);
+    if (c.count == 0) continue;
+    EXPECT_NEAR(azeotropes[0].x, c.x, c.dx);
+    ASSERT_TRUE(azeotropes[0].temperature);
+    EXPECT_NEAR(*azeotropes[0].temperature, c.celsius, c.dcelsius);
+    EXPECT_NEAR(curve->y(azeotropes[0].x), azeotropes[0].x, 1e-6);
+  }
+}
+
+// The measured curve: Geankoplis, 4th ed., Table A.3-23 (after Perry's Chemical Engineers'
+// Handbook), in data/ethanol-water-101kPa.csv. The van Laar curve keeps within 0.012 of it.
+TEST(MixtureDesign, EthanolWaterFollowsTheMeasuredTable) {
+  const auto curve = bundledmixture("ethanol-water", atmosphere);
+  const design::TableEquilibrium table =
+      design::readtable(MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv", design::Interpolation::linear);
+  for (const double x : table.knots()) EXPECT_NEAR(curve->y(x), table.y(x), 0.012) << "x = " << x;
+}
+
+// The column xf = 0.2, xd = 0.8, xb = 0.02 from saturated liquid pinches on a tangent in the
+// rectifying section, above the feed: on the published table the chord from (0.8, 0.8) through
+// its point (0.5732, 0.6841) gives Rmin = 0.1159 / 0.1109 = 1.045. The van Laar curve, 0.006
+// richer in vapour there, pinches within 12 % of it, and far above the feed pinch that a
+// feed-only method would report. Each stage's temperature falls towards the top.
+TEST(MixtureDesign, EthanolWaterTangentPinch) {
+  const auto curve = bundledmixture("ethanol-water", atmosphere);
+  const DesignSpec in = column(0.2, 0.8, 0.02, 1, 2);
+  const design::DesignResult r = design::designcolumn(in, *curve);
+  EXPECT_EQ(r.pinch.kind, design::Pinch::Kind::tangent);
+  EXPECT_EQ(r.pinch.section, design::Section::rectifying);
+  EXPECT_GT(r.pinch.at.x, 0.5);
+  EXPECT_LT(r.pinch.at.x, 0.7);
+  EXPECT_NEAR(r.refluxmin, 0.1159 / 0.1109, 0.12 * 0.1159 / 0.1109);
+  const double yfeed = curve->y(0.2);
+  EXPECT_GT(r.refluxmin, 1.05 * (0.8 - yfeed) / (yfeed - 0.2));
+  ASSERT_FALSE(r.infinite);
+  for (std::size_t i = 0; i < r.stagetable.size(); ++i) {
+    ASSERT_TRUE(r.stagetable[i].temperature);
+    EXPECT_NEAR(*r.stagetable[i].temperature, *curve->temperature(r.stagetable[i].x), 1e-12);
+    if (i > 0) {
+      EXPECT_GT(*r.stagetable[i].temperature, *r.stagetable[i - 1].temperature);
+    }
+  }
+}
+
+TEST(MixtureDesign, ProductBeyondTheAzeotropeNamesIt) {
+  const auto curve = bundledmixture("ethanol-water", atmosphere);
+  try {
+    design::designcolumn(column(0.2, 0.95, 0.02, 1, 2), *curve);
+    ADD_FAILURE() << "designed";
+  } catch (const design::SpecError& e) {
+    EXPECT_EQ(e.option(), "xd");
+    EXPECT_NE(std::string(e.what()).find("0.91"), std::string::npos) << e.what();
+  }
+}
+
+// An ideal liquid whose vapour pressures stand in the ratio 2.5 at every temperature designs
+// the typical column as the constant relative volatility 2.5 does: 8 stages, the feed on the
+// 4th, Rmin = 13/15.
+TEST(MixtureDesign, IdealLiquidWithConstantRatioGivesTheConstantAlphaDesign) {
+  const Antoine heavy{13.9320, 3056.96, 217.625, 13, 136};
+  const Antoine light{heavy.a + std::log(2.5), heavy.b, heavy.c, 13, 136};
+  const MixtureEquilibrium mixture({{light, heavy}, makeactivitymodel("ideal", {}), atmosphere},
+                                   {"light-heavy", {"light", "heavy"}, "ideal", "constructed"});
+  const design::ConstantAlpha alpha(2.5);
+  for (const double q : {1.0, 0.0, 1.3, -0.4}) {
+    SCOPED_TRACE(q);
+    const DesignSpec in = column(0.5, 0.9, 0.1, q, 2);
+    const design::DesignResult a = design::designcolumn(in, alpha);
+    const design::DesignResult m = design::designcolumn(in, mixture);
+    EXPECT_EQ(m.stages, a.stages);
+    EXPECT_EQ(m.feedstage, a.feedstage);
+    EXPECT_NEAR(m.refluxmin, a.refluxmin, 1e-7);
+    EXPECT_NEAR(*m.stagesfractional, *a.stagesfractional, 1e-6);
+    EXPECT_EQ(m.stagesmin, a.stagesmin);
+    ASSERT_EQ(m.stagetable.size(), a.stagetable.size());
+    for (std::size_t i = 0; i < m.stagetable.size(); ++i) {
+      EXPECT_NEAR(m.stagetable[i].x, a.stagetable[i].x, 1e-7) << "stage " << i + 1;
+    }
+  }
+  EXPECT_NEAR(design::designcolumn(column(0.5, 0.9, 0.1, 1, 2), mixture).refluxmin, 13.0 / 15, 1e-7);
+}
+
+}  // namespace
+}  // namespace mt::thermo

@@ -1,0 +1,193 @@
+// The writers of a design over hand-filled records: the JSON object's keys and nulls, the CSV
+// stage table, and what the text report must say.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "design/constantalpha.h"
+#include "report/designjson.h"
+#include "report/plot/mccabethieleplot.h"
+#include "report/plotformat.h"
+#include "report/numberformat.h"
+#include "report/stagecsv.h"
+#include "report/textreport.h"
+#include "reportrecords.h"
+
+namespace mt {
+namespace {
+
+using testing::infiniteresult;
+using testing::typicalresult;
+
+const report::CurveInput alpha{2.5, "", ""};
+const report::CurveInput table{std::nullopt, "data/ethanol-water.csv", "pchip"};
+
+TEST(DesignJson, KeysInOrderWithTheirValues) {
+  const auto j = report::designjson(typicalresult(), alpha);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : j.items()) keys.push_back(key);
+  const std::vector<std::string> expected{
+      "stages",       "stages_fractional", "plates",     "feed_stage",  "infinite",   "reflux",
+      "reflux_min",   "reflux_factor",     "pinch",      "stages_min",  "stages_min_fractional",
+      "fenske",       "gilliland",         "intersection", "flows",     "azeotropes", "stage_table",
+      "inputs",       "warnings",          "stop_reason"};
+  EXPECT_EQ(keys, expected);
+  EXPECT_EQ(j["stages"], 8);
+  EXPECT_TRUE(j["stages"].is_number_integer());
+  EXPECT_EQ(j["feed_stage"], 4);
+  EXPECT_EQ(j["infinite"], false);
+  EXPECT_EQ(j["pinch"], nlohmann::ordered_json::parse(
+                            R"({"x": 0.5, "y": 0.7142857142857143, "kind": "feed", "section": "rectifying"})"));
+  EXPECT_EQ(j["flows"].dump(), R"({"distillate":0.5,"bottoms":0.5,"liquid_rectifying":1.0,"vapour_rectifying":1.5,)"
+                               R"("liquid_stripping":2.0,"vapour_stripping":1.5,"boilup_ratio":3.0})");
+  EXPECT_EQ(j["stage_table"].size(), 8U);
+  EXPECT_EQ(j["stage_table"][3].dump(), R"({"stage":4,"x":0.4243875963092552,"y":0.6482836688490486,"section":"stripping"})");
+  EXPECT_EQ(j["inputs"].dump(), R"({"xf":0.5,"xd":0.9,"xb":0.1,"q":1.0,"reflux":2.0,"reflux_factor":null,)"
+                                R"("murphree":1.0,"alpha":2.5,"equilibrium":null,"interpolation":null})");
+  EXPECT_EQ(j["azeotropes"], nlohmann::ordered_json::array());
+  EXPECT_TRUE(j["stop_reason"].is_null());
+}
+
+TEST(DesignJson, NullWhereAValueDoesNotExist) {
+  struct Case {
+    const char* name;
+    design::DesignResult result;
+    report::CurveInput curve;
+    std::vector<const char*> nulls;
+  };
+  design::DesignResult nonfinite = typicalresult();
+  nonfinite.gilliland = std::numeric_limits<double>::quiet_NaN();
+  nonfinite.refluxfactor = std::numeric_limits<double>::infinity();
+  nonfinite.stagetable[0].x = -std::numeric_limits<double>::infinity();
+  design::DesignResult fromtable = typicalresult();
+  fromtable.fenske.reset();
+  fromtable.inputs.reflux.reset();
+  fromtable.inputs.refluxfactor = 1.5;
+  fromtable.azeotropes = {{0.8943, std::nullopt}};
+  const Case cases[] = {
+      {"infinite", infiniteresult(), alpha, {"stages", "stages_fractional", "plates", "feed_stage", "gilliland"}},
+      {"non-finite numbers", nonfinite, alpha, {"gilliland", "reflux_factor"}},
+      {"a table", fromtable, table, {"fenske"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto j = report::designjson(c.result, c.curve);
+    for (const char* key : c.nulls) EXPECT_TRUE(j[key].is_null()) << key;
+    const std::string text = j.dump();
+    for (const char* token : {"NaN", ":nan", "Infinity", ":inf", ":-inf"})
+      EXPECT_EQ(text.find(token), std::string::npos) << token;
+  }
+  EXPECT_EQ(report::designjson(infiniteresult(), alpha)["infinite"], true);
+  EXPECT_EQ(report::designjson(infiniteresult(), alpha)["stage_table"], nlohmann::ordered_json::array());
+  EXPECT_TRUE(report::designjson(nonfinite, alpha)["stage_table"][0]["x"].is_null());
+  const auto j = report::designjson(fromtable, table);
+  EXPECT_EQ(j["inputs"]["equilibrium"], "data/ethanol-water.csv");
+  EXPECT_EQ(j["inputs"]["interpolation"], "pchip");
+  EXPECT_TRUE(j["inputs"]["alpha"].is_null());
+  EXPECT_TRUE(j["inputs"]["reflux"].is_null());
+  EXPECT_EQ(j["inputs"]["reflux_factor"], 1.5);
+  EXPECT_EQ(j["azeotropes"].dump(), R"([{"x":0.8943}])");
+}
+
+TEST(StageCsv, HeaderThenOneRowAStage) {
+  const std::string csv = report::stagecsv(typicalresult());
+  EXPECT_TRUE(csv.starts_with("stage,x,y,section\n"
+                              "1,0.782608695652174,0.9,rectifying\n"
+                              "2,0.6483704974271013,0.8217391304347826,rectifying\n"))
+      << csv;
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 9);
+  EXPECT_NE(csv.find("\n8,0.0475620074264441,0.11098688032661197,stripping\n"), std::string::npos);
+  EXPECT_EQ(report::stagecsv(infiniteresult()), "stage,x,y,section\n");
+}
+
+TEST(TextReport, SaysTheConventionsFiguresAndWarnings) {
+  design::DesignResult r = typicalresult();
+  r.warnings = {"R/Rmin is 1.02, below 1.05: the count is sensitive to the reflux",
+                "201 stages: above 200"};
+  const std::string text = report::textreport(r, alpha);
+  const char* expected[] = {
+      report::stageconventions,
+      "  equilibrium stages            N       8\n",
+      "  fractional stages                     7.136\n",
+      "  plates                                7\n",
+      "  feed stage                            4\n",
+      "  minimum reflux                Rmin    0.8667\n",
+      "  pinch                                 feed pinch at x = 0.5000, y = 0.7143, rectifying section\n",
+      "  minimum stages, Fenske                4.80\n",
+      "  boil-up ratio                 V'/B    3.0000\n",
+      "      4   0.4244   0.6483  stripping   feed\n",
+      "      8   0.0476   0.1110  stripping   reboiler\n",
+      "\nwarning: R/Rmin is 1.02, below 1.05: the count is sensitive to the reflux\n"
+      "warning: 201 stages: above 200\n",
+  };
+  for (const char* line : expected) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+TEST(TextReport, AnInfiniteColumnSaysItsMinimumRefluxAndPinch) {
+  const std::string text = report::textreport(infiniteresult(), table);
+  EXPECT_NE(text.find("No finite column: the reflux ratio R = 0.5000 is at or below the minimum reflux "
+                      "Rmin = 0.8667;\n  the operating lines touch the equilibrium curve at the feed pinch\n"
+                      "  (x = 0.5000, y = 0.7143) in the rectifying section.\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("  equilibrium stages            N       infinite\n"), std::string::npos);
+  EXPECT_NE(text.find("  Gilliland (Molokanov)                 n/a\n"), std::string::npos);
+  EXPECT_NE(text.find("  equilibrium                           table data/ethanol-water.csv, pchip interpolation\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("warning"), std::string::npos);
+}
+
+TEST(TextReport, NeverPrintsANonFiniteNumber) {
+  design::DesignResult r = typicalresult();
+  r.gilliland = std::numeric_limits<double>::quiet_NaN();
+  r.flows.boilupratio = std::numeric_limits<double>::infinity();
+  const std::string text = report::textreport(r, alpha);
+  EXPECT_EQ(text.find("nan"), std::string::npos);
+  EXPECT_EQ(text.find("inf\n"), std::string::npos);
+  EXPECT_NE(text.find("  Gilliland (Molokanov)                 n/a\n"), std::string::npos);
+}
+
+TEST(NumberFormat, ShortestFixedAndSignificant) {
+  struct Case {
+    double value;
+    const char *shortest, *fixed4, *significant3;
+  };
+  const Case cases[] = {
+      {0.1, "0.1", "0.1000", "0.1"},
+      {2.0 / 3.0, "0.6666666666666666", "0.6667", "0.667"},
+      {1e-7, "1e-07", "0.0000", "1e-07"},
+      {1234.5, "1234.5", "1234.5000", "1.23e+03"},
+      {std::numeric_limits<double>::quiet_NaN(), "", "", ""},
+      {-std::numeric_limits<double>::infinity(), "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shortest);
+    EXPECT_EQ(report::shortest(c.value), c.shortest);
+    EXPECT_EQ(report::fixed(c.value, 4), c.fixed4);
+    EXPECT_EQ(report::significant(c.value, 3), c.significant3);
+  }
+}
+
+TEST(PlotFormat, ByTheExtension) {
+  using report::PlotFormat;
+  const std::pair<const char*, std::optional<PlotFormat>> cases[] = {
+      {"d.png", PlotFormat::png}, {"out/D.SVG", PlotFormat::svg}, {"a.b.pdf", PlotFormat::pdf},
+      {"d.jpg", std::nullopt},    {"png", std::nullopt},          {"d.png/plot", std::nullopt},
+      {"d.", std::nullopt},
+  };
+  for (const auto& [path, format] : cases) EXPECT_EQ(report::plotformatfor(path), format) << path;
+}
+
+// An infinite column has no staircase and no feed stage; its diagram still shows the pinch.
+TEST(McCabeThielePlot, AnInfiniteColumnsDiagram) {
+  const design::DesignResult r = infiniteresult();
+  const design::ConstantAlpha curve(2.5);
+  const std::string pdf = report::renderplot(report::PlotFormat::pdf, report::mccabethieleplot(r, alpha, curve));
+  EXPECT_TRUE(pdf.starts_with("%PDF-"));
+  EXPECT_NE(pdf.find("McCabe-Thiele diagram: no finite column"), std::string::npos);  // the document's title
+}
+
+}  // namespace
+}  // namespace mt

@@ -1,0 +1,229 @@
+#include "design/table.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "design/azeotropes.h"
+
+namespace mt::design {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
+
+/// y = x² at x = 0, 1/4, 1/2, 3/4, 1: exact in binary, so every figure below is worked by hand.
+TableEquilibrium squares(Interpolation how) {
+  return {{{0.25, 0.0625}, {0.5, 0.25}, {0.75, 0.5625}}, how};
+}
+
+TEST(Table, PchipIsSciPysForm) {
+  const TableEquilibrium curve = squares(Interpolation::pchip);
+  // At the knots, the data; (0, 0) and (1, 1) were added.
+  EXPECT_EQ(curve.knots(), (std::vector<double>{0, 0.25, 0.5, 0.75, 1}));
+  for (const double x : {0.0, 0.25, 0.5, 0.75, 1.0}) EXPECT_DOUBLE_EQ(curve.y(x), x * x) << x;
+  // At 1/8, the Hermite cubic between (0, 0) with the end slope 0 and (1/4, 1/16) with the
+  // harmonic mean 2/(1/(1/4) + 1/(3/4)) = 3/8 of its neighbouring secants:
+  // 1/2 · 1/16 − 1/4 · 1/8 · 3/8 = 5/256.
+  EXPECT_DOUBLE_EQ(curve.y(0.125), 5.0 / 256);
+  // The three-point end slope at x = 1 is ((2h + h)·7/4 − h·5/4)/(2h) = 2, exact for a parabola;
+  // a one-sided end (the secant, 7/4) would give another curve.
+  const double h = 1e-6;
+  EXPECT_NEAR((curve.y(1) - curve.y(1 - h)) / h, 2, 1e-5);
+}
+
+TEST(Table, LinearJoinsThePoints) {
+  const TableEquilibrium curve = squares(Interpolation::linear);
+  EXPECT_DOUBLE_EQ(curve.y(0.125), 0.03125);
+  EXPECT_DOUBLE_EQ(curve.y(0.625), 0.40625);
+  EXPECT_DOUBLE_EQ(curve.x(0.40625), 0.625);
+}
+
+TEST(Table, InverseIsTheSmallestLiquid) {
+  // A flat stretch: y = 0.5 for every x in [0.4, 0.6].
+  const std::vector<Point> points{{0.2, 0.3}, {0.4, 0.5}, {0.6, 0.5}, {0.8, 0.8}};
+  for (const Interpolation how : {Interpolation::pchip, Interpolation::linear}) {
+    SCOPED_TRACE(how == Interpolation::pchip ? "pchip" : "linear");
+    const TableEquilibrium curve(points, how);
+    EXPECT_EQ(curve.x(0.5), 0.4);
+    EXPECT_EQ(curve.x(0), 0);
+    EXPECT_EQ(curve.x(1), 1);
+    for (int i = 1; i < 100; ++i) {
+      const double x = i / 100.0;
+      if (x > 0.4 && x <= 0.6) continue;
+      EXPECT_NEAR(curve.x(curve.y(x)), x, 1e-12) << x;
+    }
+    double last = 0;
+    for (int i = 0; i <= 1000; ++i) {
+      const double y = curve.y(i / 1000.0);
+      // The cubic on the flat stretch sums to 0.5 to within an ulp.
+      EXPECT_GE(y, last - 1e-16) << "monotone at " << i / 1000.0;
+      last = y;
+    }
+  }
+}
+
+TEST(Table, PointsThatAreNoCurve) {
+  struct Case {
+    const char* name;
+    std::vector<Point> points;
+    Interpolation how;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"x back",
+       {{0.2, 0.3}, {0.1, 0.4}},
+       Interpolation::linear,
+       "point 2 (0.1, 0.4): x must increase"},
+      {"x twice", {{0.2, 0.3}, {0.2, 0.4}}, Interpolation::linear, "x must increase strictly"},
+      {"y falls", {{0.2, 0.4}, {0.3, 0.35}}, Interpolation::linear, "y must not decrease"},
+      {"y above 1", {{0.2, 1.2}}, Interpolation::linear, "y must lie in [0, 1]"},
+      {"x below 0", {{-0.1, 0}}, Interpolation::linear, "x must lie in [0, 1]"},
+      {"NaN", {{NAN, 0.5}}, Interpolation::linear, "x must lie in [0, 1]"},
+      {"end at 0", {{0, 0.1}, {0.5, 0.6}}, Interpolation::linear, "y must be 0 at x = 0"},
+      {"end at 1", {{0.5, 0.6}, {1, 0.9}}, Interpolation::linear, "y must be 1 at x = 1"},
+      {"nothing inside", {}, Interpolation::linear, "at least one point strictly between"},
+      {"one inside, pchip", {{0.5, 0.7}}, Interpolation::pchip, "at least two points strictly"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      TableEquilibrium(c.points, c.how, "t.csv");
+      ADD_FAILURE() << "accepted";
+    } catch (const SpecError& e) {
+      EXPECT_EQ(e.option(), "equilibrium");
+      EXPECT_NE(std::string(e.what()).find(std::string("t.csv: ")), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+  }
+}
+
+/// A scratch folder of files, removed afterwards.
+struct Files {
+  fs::path folder =
+      fs::temp_directory_path() / ("mt-table-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  Files() { fs::create_directories(folder); }
+  ~Files() { fs::remove_all(folder); }
+  std::string write(const std::string& name, const std::string& text) const {
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+};
+
+TEST(TableFile, FormsOfTheSameTable) {
+  const Files files;
+  const char* forms[] = {
+      "0.2,0.4\n0.5,0.7\n",
+      "x,y\n0.2, 0.4\n 0.5 ,0.7",
+      "# measured\n\nx y\n0.2 0.4\n\n# more\n0.5\t\t0.7\n",
+      "liquid;vapour\r\n0.2 , 0.4\r\n0.5,0.7\r\n",
+      "0,0\n0.2,0.4\n0.5,0.7\n1,1\n",
+  };
+  for (const char* text : forms) {
+    SCOPED_TRACE(text);
+    const TableEquilibrium curve = readtable(files.write("t.csv", text), Interpolation::linear);
+    EXPECT_EQ(curve.knots(), (std::vector<double>{0, 0.2, 0.5, 1}));
+    EXPECT_DOUBLE_EQ(curve.y(0.35), 0.55);
+    EXPECT_EQ(curve.describe(), "table t.csv (linear)");
+  }
+}
+
+TEST(TableFile, RowFaultsNameFileAndLine) {
+  const Files files;
+  struct Case {
+    const char* text;
+    const char* where;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"x,y\nx,y\n", ":2: ", "expected two numbers"},
+      {"0.1,0.2\n# note\n0.3;0.4\n", ":3: ", "expected two numbers"},
+      {"x,y\n0.1,0.2\nfoo\n", ":3: ", "expected two numbers"},
+      {"0.1,0.2\n0.3,0.4,0.5\n", ":2: ", "expected two numbers"},
+      {"0.1 0.2 0.3\n0.2 0.3\n0.4\n", ":3: ", "expected two numbers"},
+      {"0.1,0.2\n0.3,inf\n", ":2: ", "expected two numbers"},
+      {"0.3,0.5\n\n0.2,0.6\n", ":3: ", "x must increase strictly"},
+      {"0.3,0.5\n0.4,0.45\n", ":2: ", "y must not decrease"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string path = files.write("bad.csv", c.text);
+    try {
+      readtable(path, Interpolation::pchip);
+      ADD_FAILURE() << "accepted";
+    } catch (const SpecError& e) {
+      EXPECT_EQ(e.option(), "equilibrium");
+      const std::string what = e.what();
+      EXPECT_NE(what.find(path + c.where), std::string::npos) << what;
+      EXPECT_NE(what.find(c.reason), std::string::npos) << what;
+    }
+  }
+}
+
+TEST(TableFile, UnreadableFilesNameThePath) {
+  const Files files;
+  for (const std::string& path : {(files.folder / "missing.csv").string(), files.folder.string()}) {
+    SCOPED_TRACE(path);
+    try {
+      readtable(path, Interpolation::pchip);
+      ADD_FAILURE() << "read";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.path(), path);
+      EXPECT_EQ(std::string(e.what()).rfind(path + ": ", 0), 0u) << e.what();
+    }
+  }
+}
+
+TEST(Azeotropes, EthanolWaterAtItsTabulatedPoint) {
+  for (const Interpolation how : {Interpolation::pchip, Interpolation::linear}) {
+    SCOPED_TRACE(how == Interpolation::pchip ? "pchip" : "linear");
+    const std::vector<Azeotrope> found = findazeotropes(readtable(ethanolwater, how));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NEAR(found[0].x, 0.8943, 1e-6);
+    EXPECT_FALSE(found[0].temperature);
+  }
+}
+
+/// y = x + x(1 − x)(0.6 − x)/2: increasing, above the diagonal below 0.6 and under it above,
+/// with a bubble point that falls linearly from 100 °C.
+class Crossing final : public Equilibrium {
+ public:
+  double y(double x) const override { return x + x * (1 - x) * (0.6 - x) / 2; }
+  double x(double y) const override { return y; }  // not used here
+  std::vector<double> knots() const override { return {}; }
+  std::optional<double> temperature(double x) const override { return 100 - 20 * x; }
+  std::string describe() const override { return "crossing at 0.6"; }
+};
+
+TEST(Azeotropes, LocatedWithTheirBoilingPoint) {
+  const std::vector<Azeotrope> found = findazeotropes(Crossing());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NEAR(found[0].x, 0.6, 1e-9);
+  ASSERT_TRUE(found[0].temperature);
+  EXPECT_NEAR(*found[0].temperature, 88, 1e-7);
+  // A column across it: the bottoms are on the other side.
+  DesignSpec across;
+  across.xb = 0.3;
+  across.xf = 0.7;
+  across.xd = 0.9;
+  try {
+    checkazeotropes(across, found);
+    ADD_FAILURE() << "accepted";
+  } catch (const SpecError& e) {
+    EXPECT_EQ(e.option(), "xb");
+    EXPECT_NE(std::string(e.what()).find("azeotrope x = 0.6"), std::string::npos) << e.what();
+  }
+  across.xb = 0.65;
+  EXPECT_NO_THROW(checkazeotropes(across, found));
+}
+
+}  // namespace
+}  // namespace mt::design
