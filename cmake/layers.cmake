@@ -14,7 +14,8 @@
 #   design        the column design in real arithmetic: curves, Rmin, stages     (nothing)
 #   thermo        real mixtures' curves from vapour pressures and activities     (design)
 #   report        the design's text, JSON, CSV and plot file                     (design, export, module)
-#   commands      the subcommands: design, mixtures                              (report, thermo, run)
+#   batch         designs from a CSV file, streamed through threads in order       (design, tty)
+#   commands      the subcommands: design, sweep, batch, mixtures                (report, thermo, batch, run)
 
 set(MT_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/../src)
 
@@ -66,11 +67,14 @@ target_sources(mt-thermo PRIVATE ${MT_MIXTURES_DATA})
 target_link_libraries(mt-thermo PRIVATE nlohmann_json::nlohmann_json)
 mt_layer(report USES design export module)
 target_link_libraries(mt-report PUBLIC nlohmann_json::nlohmann_json)
-mt_layer(commands USES report thermo run)
+find_package(Threads REQUIRED)
+mt_layer(batch USES design tty)
+target_link_libraries(mt-batch PUBLIC csv Threads::Threads nlohmann_json::nlohmann_json)
+mt_layer(commands USES report thermo batch run)
 find_package(CLI11 CONFIG REQUIRED)
 target_link_libraries(mt-commands PUBLIC CLI11::CLI11)
 
 # Everything the program is made of but main and the presenter modules. Object libraries pass
 # their objects only to what links them directly, so users list them all.
-set(MT_CORE_LAYERS mt-commands mt-report mt-thermo mt-design mt-run mt-construction mt-present
-  mt-export mt-raster mt-tty mt-module)
+set(MT_CORE_LAYERS mt-commands mt-report mt-batch mt-thermo mt-design mt-run mt-construction
+  mt-present mt-export mt-raster mt-tty mt-module)

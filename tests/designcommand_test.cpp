@@ -117,10 +117,10 @@ TEST(DesignCommand, EveryMistakeIsNamedWithItsOptionAndRange) {
       {{"--q", "nan"}, false, "--q: 'nan' is not a finite number; any real number", 2},
       {{"--murphree", "inf"}, false, "--murphree: 'inf' is not a finite number; 0 < E <= 1", 2},
       {{"--murphree", "1.5"}, false, "--murphree: must be a number in (0, 1]", 2},
-      {{"--reflux-factor", "1.5"}, false, "--reflux, --reflux-factor: give only one of --reflux R (R > 0) or "
-                                          "--reflux-factor M (M > 0)", 2},
-      {with(column, {"--alpha", "2.5"}), true, "--reflux, --reflux-factor: give one of --reflux R (R > 0) or "
-                                               "--reflux-factor M (M > 0)", 2},
+      {{"--reflux-factor", "1.5"}, false, "--reflux, --reflux-factor, --stages: give only one of --reflux R (R > 0) "
+                                          "or --reflux-factor M (M > 0) or --stages N (N >= the minimum stages)", 2},
+      {with(column, {"--alpha", "2.5"}), true, "--reflux, --reflux-factor, --stages: give one of --reflux R (R > 0) or "
+                                               "--reflux-factor M (M > 0) or --stages N (N >= the minimum stages)", 2},
       {with(column, {"--reflux", "2"}), true, "--alpha, --equilibrium, --mixture, --components: give one of "
                                               "--alpha A (A > 1) or --equilibrium FILE or --mixture NAME or "
                                               "--components A,B", 2},

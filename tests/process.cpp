@@ -64,10 +64,14 @@ ProcessResult runprogram(const std::vector<std::string>& args, const std::string
   close(err[1]);
   signal(SIGPIPE, SIG_IGN);
 
+  // The input is written as the program takes it, never blocking: a program that stops reading
+  // until its output is read must not stall the test that reads it.
+  fcntl(in[1], F_SETFL, fcntl(in[1], F_GETFL) | O_NONBLOCK);
   ProcessResult result;
+  std::string piece = options.inputpieces ? options.inputpieces() : input;
   std::size_t written = 0;
   int inputfd = in[1];
-  if (input.empty()) {
+  if (piece.empty()) {
     close(inputfd);
     inputfd = -1;
   }
@@ -96,9 +100,14 @@ ProcessResult runprogram(const std::vector<std::string>& args, const std::string
       }
     }
     if (inputfd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
-      const ssize_t n = write(inputfd, input.data() + written, std::min<std::size_t>(input.size() - written, 65536));
+      const ssize_t n = write(inputfd, piece.data() + written, std::min<std::size_t>(piece.size() - written, 65536));
+      if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
       if (n > 0) written += static_cast<std::size_t>(n);
-      if (n <= 0 || written == input.size()) {
+      if (n > 0 && written == piece.size() && options.inputpieces) {
+        piece = options.inputpieces();
+        written = 0;
+      }
+      if (n <= 0 || written == piece.size()) {
         close(inputfd);
         inputfd = -1;
       }

@@ -3,6 +3,7 @@
 // within a time limit.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct ProcessOptions {
   bool closestdout = false;      ///< start with standard output closed
   bool brokenstdout = false;     ///< standard output a pipe whose reader has gone (`| true`)
   bool withoutoverride = false;  ///< as root, without the power to write where permissions forbid
+  /// The input made a piece at a time as the program takes it, until an empty piece, in place
+  /// of `input`: inputs far larger than the test's own memory, and no file on disk.
+  std::function<std::string()> inputpieces;
 };
 
 ProcessResult runprogram(const std::vector<std::string>& args, const std::string& input,

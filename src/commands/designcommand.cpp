@@ -6,36 +6,20 @@
 
 #include "commands/designoptions.h"
 #include "design/column.h"
-#include "design/constantalpha.h"
-#include "design/table.h"
+#include "design/sweep.h"
 #include "report/designjson.h"
 #include "report/plotfile.h"
 #include "report/stagecsv.h"
 #include "report/textreport.h"
-#include "thermo/mixtures.h"
 
 namespace mt::commands {
 namespace {
 
-/// A mixture's curve, bundled or the user's pair; it completes `curve` with what the reports say
-/// of it and `warnings` with where its vapour pressures are extrapolated.
-std::unique_ptr<design::Equilibrium> makemixture(const DesignOptions& o, report::CurveInput& curve,
-                                                 std::vector<std::string>& warnings) {
-  auto mixture = o.components ? thermo::custommixture(*o.components, o.curve.model, o.curve.parameters, *o.curve.pressure)
-                              : thermo::bundledmixture(o.curve.mixture, *o.curve.pressure);
-  curve.mixture = mixture->info().name;
-  curve.model = mixture->info().model;
-  curve.description = mixture->describe();
-  curve.source = mixture->info().source;
-  warnings = mixture->warnings();
-  return mixture;
-}
-
-std::unique_ptr<design::Equilibrium> makeequilibrium(const DesignOptions& o, report::CurveInput& curve,
-                                                     std::vector<std::string>& warnings) {
-  if (o.curve.alpha) return std::make_unique<design::ConstantAlpha>(*o.curve.alpha);
-  if (o.curve.pressure) return makemixture(o, curve, warnings);
-  return std::make_unique<design::TableEquilibrium>(design::readtable(o.curve.table, o.interpolation));
+/// The inputs with their reflux: as given, or the least at which the stages asked for suffice.
+design::DesignSpec withreflux(const DesignOptions& o, const design::Equilibrium& equilibrium) {
+  design::DesignSpec spec = o.spec;
+  if (o.stages) spec.reflux = design::refluxforstages(spec, equilibrium, *o.stages);
+  return spec;
 }
 
 std::string report(const DesignOptions& o, const report::CurveInput& curve, const design::DesignResult& result) {
@@ -64,7 +48,7 @@ int designcommand(std::span<const std::string> args, ByteSink& out) {
   report::CurveInput curve = o.curve;
   std::vector<std::string> curvewarnings;
   const auto equilibrium = makeequilibrium(o, curve, curvewarnings);
-  design::DesignResult result = design::designcolumn(o.spec, *equilibrium);
+  design::DesignResult result = design::designcolumn(withreflux(o, *equilibrium), *equilibrium);
   result.warnings.insert(result.warnings.end(), curvewarnings.begin(), curvewarnings.end());
   // The plot is saved even when the report cannot be written: a reader gone away must not
   // lose the file.

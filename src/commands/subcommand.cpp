@@ -5,8 +5,12 @@
 #include <utility>
 
 #include "commands/designcommand.h"
-#include "commands/designoptions.h"
+#include "batch/columns.h"
+#include "batch/inputchunks.h"
+#include "commands/batchcommand.h"
+#include "commands/columnoptions.h"
 #include "commands/mixturescommand.h"
+#include "commands/sweepcommand.h"
 #include "design/fileerror.h"
 #include "design/records.h"
 #include "report/plotfile.h"
@@ -17,8 +21,10 @@ namespace {
 
 using Command = int (*)(std::span<const std::string>, ByteSink&);
 
-constexpr std::array<std::pair<std::string_view, Command>, 2> commands{
-    {{"design", designcommand}, {"mixtures", mixturescommand}}};
+constexpr std::array<std::pair<std::string_view, Command>, 4> commands{{{"design", designcommand},
+                                                                         {"sweep", sweepcommand},
+                                                                         {"batch", batchcommand},
+                                                                         {"mixtures", mixturescommand}}};
 
 /// The reason of a SpecError without the name it starts with.
 std::string reason(const design::SpecError& e) {
@@ -51,7 +57,12 @@ int runsubcommand(std::span<const std::string> args, ByteSink& out, ByteSink& er
   } catch (const design::SpecError& e) {
     message = optionname(e.option()) + ": " + reason(e);
     status = exitstatus::usage;
+  } catch (const batch::HeaderError& e) {
+    message = e.what();
+    status = exitstatus::usage;
   } catch (const design::FileError& e) {
+    message = e.what();
+  } catch (const batch::InputError& e) {
     message = e.what();
   } catch (const OutputError& e) {
     message = e.what();

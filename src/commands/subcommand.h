@@ -15,7 +15,8 @@ namespace mt::commands {
 bool issubcommand(std::string_view name);
 
 /// Runs the subcommand `args[0]` with the arguments after it. Returns the exit status: 0 done,
-/// 1 a file that cannot be read or an output that cannot be written, 2 a bad option or value.
+/// 1 a file that cannot be read or an output that cannot be written (or a batch's row that
+/// could not be designed), 2 a bad option or value.
 int runsubcommand(std::span<const std::string> args, ByteSink& out, ByteSink& errors);
 
 }  // namespace mt::commands

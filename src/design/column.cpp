@@ -41,9 +41,10 @@ std::string pinchtext(const Pinch& p) {
   return kind + " pinch (" + decimal(p.at.x, 6) + ", " + decimal(p.at.y, 6) + ")";
 }
 
-void step(DesignResult& r, const OperatingLines& lines, const Equilibrium& curve) {
-  r.stagetable.reserve(32);
-  const Staircase s = stepstages(lines, curve, r.inputs.murphree, r.stagetable);
+void step(DesignResult& r, const OperatingLines& lines, const Equilibrium& curve, StageTable table) {
+  if (table == StageTable::keep) r.stagetable.reserve(32);
+  const Staircase s =
+      stepstages(lines, curve, r.inputs.murphree, table == StageTable::keep ? &r.stagetable : nullptr);
   if (!s.complete) {
     r.infinite = true;
     r.stopreason = s.stopreason;
@@ -70,24 +71,31 @@ void addwarnings(DesignResult& r) {
 
 }  // namespace
 
-DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve) {
-  checkinputs(inputs);
+ColumnBasis columnbasis(const DesignSpec& inputs, const Equilibrium& curve) {
+  checkcolumn(inputs);
+  ColumnBasis b{inputs, findazeotropes(curve), {}, {}};
+  checkazeotropes(inputs, b.azeotropes);
+  b.minimum = minimumreflux(inputs, curve);
+  b.least = minimumstages(inputs.xd, inputs.xb, curve);
+  return b;
+}
+
+DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const Equilibrium& curve,
+                      StageTable table) {
   DesignResult r;
   r.inputs = inputs;
-  r.azeotropes = findazeotropes(curve);
-  checkazeotropes(inputs, r.azeotropes);
-
-  const MinimumReflux minimum = minimumreflux(inputs, curve);
-  r.refluxmin = minimum.reflux;
-  r.pinch = minimum.pinch;
+  r.azeotropes = basis.azeotropes;
+  r.refluxmin = basis.minimum.reflux;
+  r.pinch = basis.minimum.pinch;
   r.reflux = chosenreflux(inputs, r.refluxmin);
-  r.refluxfactor = r.refluxmin > 0 ? r.reflux / r.refluxmin : 0;
+  // The factor as given, where it was: R/Rmin computed back could differ in its last digit.
+  r.refluxfactor = inputs.refluxfactor ? *inputs.refluxfactor : r.refluxmin > 0 ? r.reflux / r.refluxmin : 0;
   r.flows = columnflows(inputs, r.reflux);
   requirestrippingvapour(r);
   const OperatingLines lines = operatinglines(inputs, r.reflux, r.flows);
   r.intersection = lines.intersection;
 
-  const MinimumStages least = minimumstages(inputs.xd, inputs.xb, curve);
+  const MinimumStages& least = basis.least;
   r.stagesmin = least.stages;
   r.stagesminfractional = least.fractional;
   r.fenske = least.fenske;
@@ -99,12 +107,17 @@ DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve) {
                    decimal(r.refluxmin) + ": the operating lines meet the equilibrium curve at " +
                    "the " + pinchtext(r.pinch);
   } else {
-    step(r, lines, curve);
+    step(r, lines, curve, table);
   }
   if (!r.infinite)
     r.gilliland = gilliland(r.reflux, r.refluxmin, least.fenske.value_or(least.fractional));
   addwarnings(r);
   return r;
+}
+
+DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve, StageTable table) {
+  checkinputs(inputs);
+  return designat(columnbasis(inputs, curve), inputs, curve, table);
 }
 
 }  // namespace mt::design

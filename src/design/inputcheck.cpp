@@ -22,6 +22,16 @@ void positive(const char* option, double value, const char* meaning) {
 }  // namespace
 
 void checkinputs(const DesignSpec& inputs) {
+  checkcolumn(inputs);
+  if (inputs.reflux && inputs.refluxfactor)
+    throw SpecError("reflux", "give the reflux or the reflux factor, not both");
+  if (!inputs.reflux && !inputs.refluxfactor)
+    throw SpecError("reflux", "give the reflux or the reflux factor");
+  if (inputs.reflux) positive("reflux", *inputs.reflux, " (R = L/D)");
+  if (inputs.refluxfactor) positive("reflux_factor", *inputs.refluxfactor, " (R = factor · Rmin)");
+}
+
+void checkcolumn(const DesignSpec& inputs) {
   fraction("xf", inputs.xf);
   fraction("xd", inputs.xd);
   fraction("xb", inputs.xb);
@@ -31,12 +41,6 @@ void checkinputs(const DesignSpec& inputs) {
     throw SpecError("q",
                     "must be a finite number (any real: above 1 a subcooled liquid, 1 a "
                     "saturated liquid, 0 a saturated vapour, below 0 a superheated vapour)");
-  if (inputs.reflux && inputs.refluxfactor)
-    throw SpecError("reflux", "give the reflux or the reflux factor, not both");
-  if (!inputs.reflux && !inputs.refluxfactor)
-    throw SpecError("reflux", "give the reflux or the reflux factor");
-  if (inputs.reflux) positive("reflux", *inputs.reflux, " (R = L/D)");
-  if (inputs.refluxfactor) positive("reflux_factor", *inputs.refluxfactor, " (R = factor · Rmin)");
   if (!(inputs.murphree > 0 && inputs.murphree <= 1))
     throw SpecError("murphree", "must be a number in (0, 1]: the Murphree vapour efficiency");
 }

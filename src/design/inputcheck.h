@@ -11,4 +11,7 @@ namespace mt::design {
 /// "reflux_factor", "murphree") and whose reason states the valid range.
 void checkinputs(const DesignSpec& inputs);
 
+/// The same checks but those of the reflux: a column whose reflux is still to be chosen.
+void checkcolumn(const DesignSpec& inputs);
+
 }  // namespace mt::design

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cstdint>
+#include <typeinfo>
 
+#include "design/constantalpha.h"
 #include "design/decimal.h"
 
 namespace mt::design {
@@ -49,8 +51,8 @@ std::string stalled(int stage, double xabove, const char* meets) {
 
 /// One walk for both kinds of line. `plate(y, xeq, xabove)` gives a plate's liquid, or empty
 /// at a pinch; `record` takes each stage.
-template <class Line, class Plate, class Record>
-Staircase walk(const Line& line, const Equilibrium& curve, double xd, double xb,
+template <class Line, class Curve, class Plate, class Record>
+Staircase walk(const Line& line, const Curve& curve, double xd, double xb,
                double intersectionx, const char* meets, Plate plate, Record record) {
   Staircase s;
   double xabove = xd;
@@ -76,26 +78,41 @@ Staircase walk(const Line& line, const Equilibrium& curve, double xd, double xb,
   }
 }
 
+/// `step` with the curve as its own type where it is a constant α, whose calls then inline: the
+/// walk's cost is its divisions, not its calls.
+template <class Step>
+Staircase oncurve(const Equilibrium& curve, Step step) {
+  if (typeid(curve) == typeid(ConstantAlpha)) return step(static_cast<const ConstantAlpha&>(curve));
+  return step(curve);
+}
+
 }  // namespace
 
 Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, double murphree,
-                     std::vector<Stage>& table) {
+                     std::vector<Stage>* table) {
   const auto plate = [&](double y, double xeq, double xabove) -> std::optional<double> {
     if (murphree == 1) return xeq;
     return murphreeliquid(lines, curve, murphree, y, xeq, xabove);
   };
   const char* meets = murphree == 1 ? "the operating line meets the equilibrium curve"
                                     : "the operating line meets the pseudo-equilibrium curve";
-  return walk(lines, curve, lines.xd, lines.xb, lines.intersection.x, meets, plate,
-              [&](const Stage& stage) { table.push_back(stage); });
+  return oncurve(curve, [&](const auto& c) {
+    const auto walkon = [&](auto record) {
+      return walk(lines, c, lines.xd, lines.xb, lines.intersection.x, meets, plate, record);
+    };
+    if (table == nullptr) return walkon([](const Stage& /*stage*/) {});
+    return walkon([&](const Stage& stage) { table->push_back(stage); });
+  });
 }
 
 Staircase stepdiagonal(double xd, double xb, const Equilibrium& curve) {
   const auto plate = [](double /*y*/, double xeq, double /*xabove*/) -> std::optional<double> {
     return xeq;
   };
-  return walk(Diagonal{}, curve, xd, xb, -1.0, "the equilibrium curve meets the diagonal", plate,
-              [](const Stage& /*stage*/) {});
+  return oncurve(curve, [&](const auto& c) {
+    return walk(Diagonal{}, c, xd, xb, -1.0, "the equilibrium curve meets the diagonal", plate,
+                [](const Stage& /*stage*/) {});
+  });
 }
 
 }  // namespace mt::design

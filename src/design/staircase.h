@@ -21,13 +21,13 @@ struct Staircase {
   std::string stopreason;
 };
 
-/// Steps between `lines` and `curve`, appending each stage to `table`. A plate's liquid xₙ
+/// Steps between `lines` and `curve`, appending each stage to `table` where there is one. A plate's liquid xₙ
 /// solves yₙ = y_op(xₙ) + E·(y*(xₙ) − y_op(xₙ)), y_op the line in force at xₙ (E = 1: xₙ =
 /// x*(yₙ)); the step whose equilibrium liquid x*(yₙ) reaches xb is the reboiler, taken at
 /// equilibrium. The feed stage is the first whose liquid is at or below the lines'
 /// intersection. Stops with a reason, never loops, when a step makes no progress.
 Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, double murphree,
-                     std::vector<Stage>& table);
+                     std::vector<Stage>* table);
 
 /// The staircase at total reflux (both lines the diagonal), at equilibrium: the minimum stages.
 Staircase stepdiagonal(double xd, double xb, const Equilibrium& curve);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "report/jsonnumber.h"
 #include "report/recordnames.h"
 
 namespace mt::report {
@@ -11,27 +12,16 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-/// A number, or null where there is none: no NaN or infinity ever reaches the output.
-json number(std::optional<double> value) {
-  if (!value || !std::isfinite(*value)) return nullptr;
-  return *value;
-}
-
-json count(std::optional<int> value) {
-  if (!value) return nullptr;
-  return *value;
-}
-
-json point(const design::Point& p) { return {{"x", number(p.x)}, {"y", number(p.y)}}; }
+json point(const design::Point& p) { return {{"x", jsonnumber(p.x)}, {"y", jsonnumber(p.y)}}; }
 
 json flows(const design::Flows& f) {
-  return {{"distillate", number(f.distillate)},
-          {"bottoms", number(f.bottoms)},
-          {"liquid_rectifying", number(f.liquidrectifying)},
-          {"vapour_rectifying", number(f.vapourrectifying)},
-          {"liquid_stripping", number(f.liquidstripping)},
-          {"vapour_stripping", number(f.vapourstripping)},
-          {"boilup_ratio", number(f.boilupratio)}};
+  return {{"distillate", jsonnumber(f.distillate)},
+          {"bottoms", jsonnumber(f.bottoms)},
+          {"liquid_rectifying", jsonnumber(f.liquidrectifying)},
+          {"vapour_rectifying", jsonnumber(f.vapourrectifying)},
+          {"liquid_stripping", jsonnumber(f.liquidstripping)},
+          {"vapour_stripping", jsonnumber(f.vapourstripping)},
+          {"boilup_ratio", jsonnumber(f.boilupratio)}};
 }
 
 // A mixture's curve knows the bubble point of each stage and azeotrope; a constant α or a table
@@ -40,8 +30,8 @@ json flows(const design::Flows& f) {
 json stagetable(const std::vector<design::Stage>& stages) {
   json rows = json::array();
   for (const design::Stage& s : stages) {
-    json row = {{"stage", s.stage}, {"x", number(s.x)}, {"y", number(s.y)}};
-    if (s.temperature) row["temperature"] = number(s.temperature);
+    json row = {{"stage", s.stage}, {"x", jsonnumber(s.x)}, {"y", jsonnumber(s.y)}};
+    if (s.temperature) row["temperature"] = jsonnumber(s.temperature);
     row["section"] = sectionname(s.section);
     rows.push_back(row);
   }
@@ -51,8 +41,8 @@ json stagetable(const std::vector<design::Stage>& stages) {
 json azeotropes(const std::vector<design::Azeotrope>& found) {
   json rows = json::array();
   for (const design::Azeotrope& a : found) {
-    json row = {{"x", number(a.x)}};
-    if (a.temperature) row["temperature"] = number(a.temperature);
+    json row = {{"x", jsonnumber(a.x)}};
+    if (a.temperature) row["temperature"] = jsonnumber(a.temperature);
     rows.push_back(row);
   }
   return rows;
@@ -60,21 +50,21 @@ json azeotropes(const std::vector<design::Azeotrope>& found) {
 
 json inputs(const design::DesignSpec& spec, const CurveInput& curve) {
   const auto text = [](const std::string& s) { return s.empty() ? json(nullptr) : json(s); };
-  json given = {{"xf", number(spec.xf)},
-                {"xd", number(spec.xd)},
-                {"xb", number(spec.xb)},
-                {"q", number(spec.q)},
-                {"reflux", number(spec.reflux)},
-                {"reflux_factor", number(spec.refluxfactor)},
-                {"murphree", number(spec.murphree)},
-                {"alpha", number(curve.alpha)},
+  json given = {{"xf", jsonnumber(spec.xf)},
+                {"xd", jsonnumber(spec.xd)},
+                {"xb", jsonnumber(spec.xb)},
+                {"q", jsonnumber(spec.q)},
+                {"reflux", jsonnumber(spec.reflux)},
+                {"reflux_factor", jsonnumber(spec.refluxfactor)},
+                {"murphree", jsonnumber(spec.murphree)},
+                {"alpha", jsonnumber(curve.alpha)},
                 {"equilibrium", text(curve.table)},
                 {"interpolation", text(curve.interpolation)}};
   if (!curve.mixture.empty()) {
     given["mixture"] = curve.mixture;
     given["model"] = curve.model;
     given["parameters"] = text(curve.parameters);
-    given["pressure"] = number(curve.pressure);
+    given["pressure"] = jsonnumber(curve.pressure);
     given["source"] = curve.source;
   }
   return given;
@@ -86,19 +76,19 @@ json designjson(const design::DesignResult& r, const CurveInput& curve) {
   json pinch = point(r.pinch.at);
   pinch["kind"] = kindname(r.pinch.kind);
   pinch["section"] = sectionname(r.pinch.section);
-  return {{"stages", count(r.stages)},
-          {"stages_fractional", number(r.stagesfractional)},
-          {"plates", count(r.plates)},
-          {"feed_stage", count(r.feedstage)},
+  return {{"stages", jsoncount(r.stages)},
+          {"stages_fractional", jsonnumber(r.stagesfractional)},
+          {"plates", jsoncount(r.plates)},
+          {"feed_stage", jsoncount(r.feedstage)},
           {"infinite", r.infinite},
-          {"reflux", number(r.reflux)},
-          {"reflux_min", number(r.refluxmin)},
-          {"reflux_factor", number(r.refluxfactor)},
+          {"reflux", jsonnumber(r.reflux)},
+          {"reflux_min", jsonnumber(r.refluxmin)},
+          {"reflux_factor", jsonnumber(r.refluxfactor)},
           {"pinch", pinch},
           {"stages_min", r.stagesmin},
-          {"stages_min_fractional", number(r.stagesminfractional)},
-          {"fenske", number(r.fenske)},
-          {"gilliland", number(r.gilliland)},
+          {"stages_min_fractional", jsonnumber(r.stagesminfractional)},
+          {"fenske", jsonnumber(r.fenske)},
+          {"gilliland", jsonnumber(r.gilliland)},
           {"intersection", point(r.intersection)},
           {"flows", flows(r.flows)},
           {"azeotropes", azeotropes(r.azeotropes)},

@@ -1,4 +1,5 @@
-// Saving a design's McCabe-Thiele diagram as a PNG, SVG or PDF file, by the file's extension.
+// Saving a design's McCabe-Thiele diagram, or a sweep's stages against reflux, as a PNG, SVG or
+// PDF file, by the file's extension.
 // The drawing lives in the plot module (mccabe-thiele-plot.so, Cairo and Pango) beside the
 // program, loaded only when a plot is asked for: those libraries take longer to load than a
 // whole run without a plot. This side finds the module and writes the file atomically.
@@ -9,6 +10,7 @@
 
 #include "design/equilibrium.h"
 #include "design/records.h"
+#include "design/sweep.h"
 #include "report/curveinput.h"
 #include "report/plotformat.h"
 
@@ -28,9 +30,17 @@ using DiagramRenderer = bool (*)(const design::DesignResult& result, const Curve
 inline constexpr const char* plotmodule = "mccabe-thiele-plot.so";
 inline constexpr const char* diagramrenderer = "mccabethiele_renderdiagram";
 
+/// The same for a reflux sweep's plot, `sweeprenderer`.
+using SweepRenderer = bool (*)(const design::Sweep& sweep, const CurveInput& curve, PlotFormat format,
+                               std::string& bytes, std::string& error);
+inline constexpr const char* sweeprenderer = "mccabethiele_rendersweep";
+
 /// Draws the diagram and writes it to `path`, whose extension names a plot format (the caller
 /// has checked it with plotformatfor). Throws PlotError.
 void savemccabethieleplot(const std::string& path, const design::DesignResult& result,
                           const CurveInput& curve, const design::Equilibrium& equilibrium);
+
+/// Draws the sweep's plot and writes it to `path`, as savemccabethieleplot does.
+void savesweepplot(const std::string& path, const design::Sweep& sweep, const CurveInput& curve);
 
 }  // namespace mt::report

@@ -12,6 +12,20 @@ const char* const stageconventions =
     "Stages are equilibrium stages and include the partial reboiler; the total condenser is not\n"
     "a stage; stage 1 is the top plate; plates = stages - 1.";
 
+std::string feedcondition(double q) {
+  if (q > 1) return "subcooled liquid";
+  if (q == 1) return "saturated liquid";
+  if (q > 0) return "partly vaporised";
+  if (q == 0) return "saturated vapour";
+  return "superheated vapour";
+}
+
+std::string curvetext(const CurveInput& curve) {
+  if (!curve.mixture.empty()) return curve.description;
+  if (curve.alpha) return "constant relative volatility " + shortest(*curve.alpha);
+  return "table " + curve.table + ", " + curve.interpolation + " interpolation";
+}
+
 namespace {
 
 using design::DesignResult;
@@ -58,20 +72,6 @@ class Report {
 
 std::string at(const design::Point& p) {
   return "x = " + fixed(p.x, composition) + ", y = " + fixed(p.y, composition);
-}
-
-std::string feedcondition(double q) {
-  if (q > 1) return "subcooled liquid";
-  if (q == 1) return "saturated liquid";
-  if (q > 0) return "partly vaporised";
-  if (q == 0) return "saturated vapour";
-  return "superheated vapour";
-}
-
-std::string curvetext(const CurveInput& curve) {
-  if (!curve.mixture.empty()) return curve.description;
-  if (curve.alpha) return "constant relative volatility " + shortest(*curve.alpha);
-  return "table " + curve.table + ", " + curve.interpolation + " interpolation";
 }
 
 std::string pinchtext(const design::Pinch& pinch) {

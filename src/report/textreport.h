@@ -13,6 +13,12 @@ namespace mt::report {
 /// The conventions the counts follow, two lines of text (the report and --help state them).
 extern const char* const stageconventions;
 
+/// The feed's condition in words for its quality `q`: "saturated liquid", "subcooled liquid".
+std::string feedcondition(double q);
+
+/// How the equilibrium was given, in words: "constant relative volatility 2.5".
+std::string curvetext(const CurveInput& curve);
+
 std::string textreport(const design::DesignResult& result, const CurveInput& curve);
 
 }  // namespace mt::report

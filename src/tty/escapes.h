@@ -15,6 +15,7 @@ constexpr std::string_view hidecursor = "\x1b[?25l";
 constexpr std::string_view showcursor = "\x1b[?25h";
 constexpr std::string_view alternatescreen = "\x1b[?1049h";   ///< saves the main screen
 constexpr std::string_view mainscreen = "\x1b[?1049l";        ///< and brings it back
+constexpr std::string_view erasetoend = "\x1b[K";           ///< of the line, from the cursor
 constexpr std::string_view deletekittyimages = "\x1b_Ga=d\x1b\\";  ///< kitty keeps images apart
 
 constexpr std::string_view askdeviceattributes = "\x1b[c";   ///< "CSI ? level ; features c"

@@ -333,4 +333,11 @@ void Chart::legend(const std::vector<LegendEntry>& entries, const std::vector<Co
   }
 }
 
+std::string markup(const std::string& plain) {
+  gchar* escaped = g_markup_escape_text(plain.c_str(), -1);
+  std::string out(escaped);
+  g_free(escaped);
+  return out;
+}
+
 }  // namespace mt::report

@@ -73,6 +73,9 @@ struct LegendEntry {
   std::optional<Marker> marker;
 };
 
+/// The Pango markup that shows `plain` as it is (a file name, say), its <, > and & escaped.
+std::string markup(const std::string& plain);
+
 enum class Corner { lowerright, upperright, upperleft, lowerleft };
 
 class Chart {

@@ -1,7 +1,5 @@
 #include "report/plot/mccabethieleplot.h"
 
-#include <glib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "report/plot/chart.h"
+#include "report/plot/palette.h"
 #include "report/numberformat.h"
 #include "report/recordnames.h"
 
@@ -22,16 +21,7 @@ using design::Point;
 constexpr double pagesize = 400;  // points: a 1600 px PNG
 constexpr int curvesamples = 400;
 
-// Okabe and Ito's colours, told apart with the common colour-vision deficiencies and in grey.
-constexpr Colour black{};
-constexpr Colour blue = rgb(0x0072b2);
-constexpr Colour sky = rgb(0x56b4e9);
-constexpr Colour vermillion = rgb(0xd55e00);
-constexpr Colour green = rgb(0x009e73);
-constexpr Colour purple = rgb(0xcc79a7);
-constexpr Colour orange = rgb(0xe69f00);
-constexpr Colour grey = rgb(0x808080);
-constexpr Colour dark = rgb(0x404040);
+using namespace palette;
 
 Stroke curvestroke() { return {blue, 1.5, {}}; }
 Stroke pseudostroke() { return {sky, 1.1, {4, 2}}; }
@@ -47,13 +37,6 @@ constexpr Marker productmarker{Marker::Shape::dot, 1.4, black, black};
 constexpr Marker azeotropemarker{Marker::Shape::diamond, 2.4, {1, 1, 1}, black};
 constexpr TextStyle stagestyle{6.5, false, {}};
 constexpr TextStyle productstyle{8, false, {}};
-
-std::string escaped(const std::string& text) {
-  gchar* escapedtext = g_markup_escape_text(text.c_str(), -1);
-  std::string out(escapedtext);
-  g_free(escapedtext);
-  return out;
-}
 
 /// The curve's points over the whole axis, its knots included so that a table's corners show.
 std::vector<Point> curvepoints(const design::Equilibrium& equilibrium) {
@@ -144,11 +127,11 @@ void products(Chart& chart, const design::DesignSpec& in) {
 
 /// A mixture as the plot names it: "ethanol-water at 101.325 kPa".
 std::string mixturename(const CurveInput& curve) {
-  return escaped(curve.mixture) + " at " + shortest(curve.pressure.value_or(0)) + " kPa";
+  return markup(curve.mixture) + " at " + shortest(curve.pressure.value_or(0)) + " kPa";
 }
 
 std::string curvename(const CurveInput& curve) {
-  if (!curve.mixture.empty()) return "Equilibrium curve, " + mixturename(curve) + " (" + escaped(curve.model) + ")";
+  if (!curve.mixture.empty()) return "Equilibrium curve, " + mixturename(curve) + " (" + markup(curve.model) + ")";
   if (curve.alpha) return "Equilibrium curve, α = " + shortest(*curve.alpha);
   return "Equilibrium curve, table (" + curve.interpolation + ")";
 }
@@ -195,7 +178,7 @@ std::string designline(const DesignResult& r, const CurveInput& curve) {
   if (in.murphree < 1) line += ", E = " + shortest(in.murphree);
   line += !curve.mixture.empty() ? ", " + mixturename(curve)
           : curve.alpha          ? ", α = " + shortest(*curve.alpha)
-                                 : ", " + escaped(std::filesystem::path(curve.table).filename().string());
+                                 : ", " + markup(std::filesystem::path(curve.table).filename().string());
   return line;
 }
 

@@ -1,0 +1,33 @@
+// A batch of designs: a CSV of inputs in, one result row per input row out (CSV or a JSON
+// array), in input order whatever the number of threads, streamed in bounded memory so that the
+// output begins before the input ends. A bad row is reported in its place; it stops nothing.
+#pragma once
+
+#include <cstddef>
+
+#include "tty/streams.h"
+
+namespace mt::batch {
+
+enum class BatchFormat { csv, json };
+
+struct BatchOptions {
+  BatchFormat format = BatchFormat::csv;
+  int jobs = 1;  ///< worker threads
+};
+
+struct BatchSummary {
+  std::size_t rows = 0;
+  std::size_t failed = 0;  ///< rows with status error
+};
+
+/// The cores this process may run on.
+int availablecores();
+
+/// Reads the batch from descriptor `in` and writes the results to `out`, drawing the progress
+/// on descriptor `progress` when that is a terminal. Throws HeaderError for a header that does
+/// not name the columns a design needs (nothing is written then), InputError when the input
+/// cannot be read and OutputError when the output cannot be written.
+BatchSummary runbatch(int in, ByteSink& out, int progress, const BatchOptions& options);
+
+}  // namespace mt::batch

@@ -1,0 +1,36 @@
+// The columns of a batch as its header names them: where each input of a design stands, and all
+// the names in their order (the ones the batch only carries to the output included). Column
+// numbers count from 0. Not the values of any row.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "batch/csvrows.h"
+
+namespace mt::batch {
+
+/// A header that does not name the columns a design needs: the batch cannot start.
+class HeaderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Columns {
+  std::vector<std::string> names;
+  std::optional<std::size_t> xf, xd, xb, q, reflux, refluxfactor, alpha, equilibrium, interpolation,
+      murphree;
+};
+
+/// The columns the batch adds to each row, in order.
+extern const std::vector<std::string> resultcolumns;
+
+/// Reads a header row. Throws HeaderError naming the column at fault: xf, xd or xb missing,
+/// neither reflux nor reflux_factor, neither alpha nor equilibrium, a name given twice or one of
+/// the result columns. A UTF-8 byte order mark before the first name is dropped.
+Columns readheader(const Fields& header);
+
+}  // namespace mt::batch

@@ -1,0 +1,37 @@
+#include "batch/csvrows.h"
+
+#include <new>
+
+namespace mt::batch {
+
+CsvParser::CsvParser() {
+  if (csv_init(&parser_, 0) != 0) throw std::bad_alloc();
+  // libcsv grows a field's buffer by this much at a time: large enough that a long field is
+  // not copied over and over.
+  csv_set_blk_size(&parser_, std::size_t{64} * 1024);
+}
+
+CsvParser::~CsvParser() { csv_free(&parser_); }
+
+void CsvParser::onfield(void* field, std::size_t size, void* self) {
+  static_cast<CsvParser*>(self)->fields_.add({static_cast<const char*>(field), size});
+}
+
+void CsvParser::onrowend(int /*terminator*/, void* self) {
+  auto* parser = static_cast<CsvParser*>(self);
+  (*parser->onrow_)(parser->fields_);
+  parser->fields_.clear();
+}
+
+void CsvParser::parse(std::string_view text, const std::function<void(const Fields&)>& onrow) {
+  onrow_ = &onrow;
+  fields_.clear();
+  const std::size_t parsed = csv_parse(&parser_, text.data(), text.size(), onfield, onrowend, this);
+  if (parsed != text.size()) {
+    csv_fini(&parser_, nullptr, nullptr, nullptr);
+    throw std::bad_alloc();
+  }
+  csv_fini(&parser_, onfield, onrowend, this);
+}
+
+}  // namespace mt::batch

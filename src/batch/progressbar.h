@@ -1,0 +1,38 @@
+// The progress of a batch on the error stream while it runs: a bar and the share done (where the
+// input's size is known), the rows so far, their rate and the time left. Drawn over one
+// terminal line, only where the stream is a terminal; nothing is written anywhere else.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace mt::batch {
+
+/// The line for `rows` rows done in `seconds`, `done` the share of the input read (0 to 1)
+/// where the input's size is known.
+std::string progressline(std::size_t rows, double seconds, std::optional<double> done);
+
+class ProgressBar {
+ public:
+  /// Draws on `fd` if it is a terminal; `totalbytes` is the input's size where known.
+  ProgressBar(int fd, std::optional<std::size_t> totalbytes);
+  ~ProgressBar();
+  ProgressBar(const ProgressBar&) = delete;
+  ProgressBar& operator=(const ProgressBar&) = delete;
+
+  /// Counts `rows` more rows from `inputbytes` more bytes; redraws at most ten times a second.
+  void advance(std::size_t rows, std::size_t inputbytes);
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  int fd_;
+  bool shown_;
+  std::optional<std::size_t> totalbytes_;
+  std::size_t rows_ = 0, bytes_ = 0;
+  Clock::time_point start_ = Clock::now(), drawn_ = start_;
+  bool drawnonce_ = false;
+};
+
+}  // namespace mt::batch

@@ -1,0 +1,40 @@
+// One row of a batch designed: its inputs read from its fields, the column designed, and the
+// figures the batch reports of it, or why the row could not be designed. Numbers are read with
+// std::from_chars, independent of the locale. Not the formatting of the result.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "batch/columns.h"
+#include "batch/csvrows.h"
+#include "batch/tablecache.h"
+#include "design/records.h"
+
+namespace mt::batch {
+
+struct RowResult {
+  enum class Status { ok, infinite, error };
+  Status status = Status::ok;
+  std::optional<int> stages;
+  std::optional<double> stagesfractional;
+  std::optional<int> feedstage;
+  std::optional<double> refluxmin;
+  std::optional<int> stagesmin;
+  std::optional<double> stagesminfractional;
+  /// error: the column at fault and its valid range; infinite: why no staircase closes;
+  /// ok: the design's warnings, if any.
+  std::string message;
+};
+
+const char* statusname(RowResult::Status status);
+
+/// The number in `text`: none for an empty field, NaN for one that is not a number (which the
+/// design then refuses with the column's valid range).
+std::optional<double> readnumber(std::string_view text);
+
+/// The design of the row `fields` laid out by `columns`; tables come from `tables`. A bad value
+/// gives status error with the column's name and valid range, never an exception.
+RowResult designrow(const Fields& fields, const Columns& columns, TableCache& tables);
+
+}  // namespace mt::batch

@@ -1,0 +1,102 @@
+#include "batch/rowformat.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "batch/csvfield.h"
+
+namespace mt::batch {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+template <typename Number>
+void appendnumber(std::string& out, std::optional<Number> value) {
+  if (!value || !std::isfinite(static_cast<double>(*value))) return;
+  std::array<char, 32> text{};  // the longest shortest form of a double is 24 characters
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), *value).ptr;
+  out.append(text.data(), end);
+}
+
+template <typename Number>
+json jsonnumber(std::optional<Number> value) {
+  if (!value || !std::isfinite(static_cast<double>(*value))) return nullptr;
+  return *value;
+}
+
+bool readasnumber(const Columns& c, std::size_t column) {
+  for (const auto& numeric : {c.xf, c.xd, c.xb, c.q, c.reflux, c.refluxfactor, c.alpha, c.murphree})
+    if (numeric == column) return true;
+  return false;
+}
+
+bool designinput(const Columns& c, std::size_t column) {
+  return readasnumber(c, column) || c.equilibrium == column || c.interpolation == column;
+}
+
+/// A number column's value: its number, null when empty, its text when it is not a number.
+json inputjson(std::string_view text) {
+  const std::optional<double> value = readnumber(text);
+  if (!value) return nullptr;
+  if (!std::isfinite(*value)) return std::string(text);
+  return *value;
+}
+
+}  // namespace
+
+void appendcsvheader(std::string& out, const Columns& columns) {
+  bool first = true;
+  for (const std::vector<std::string>* names : {&columns.names, &resultcolumns})
+    for (const std::string& name : *names) {
+      if (!first) out += ',';
+      first = false;
+      appendfield(out, name);
+    }
+  out += '\n';
+}
+
+void appendcsvrow(std::string& out, const Fields& fields, const Columns& columns, const RowResult& r) {
+  for (std::size_t i = 0; i < columns.names.size(); ++i) {
+    if (i < fields.size()) appendfield(out, fields[i]);
+    out += ',';
+  }
+  appendnumber(out, r.stages);
+  out += ',';
+  appendnumber(out, r.stagesfractional);
+  out += ',';
+  appendnumber(out, r.feedstage);
+  out += ',';
+  appendnumber(out, r.refluxmin);
+  out += ',';
+  appendnumber(out, r.stagesmin);
+  out += ',';
+  appendnumber(out, r.stagesminfractional);
+  out += ',';
+  out += statusname(r.status);
+  out += ',';
+  appendfield(out, r.message);
+  out += '\n';
+}
+
+json rowjson(const Fields& fields, const Columns& columns, const RowResult& r) {
+  json row = json::object();
+  for (std::size_t i = 0; i < columns.names.size(); ++i) {
+    const std::string_view text = i < fields.size() ? fields[i] : std::string_view();
+    if (readasnumber(columns, i)) row[columns.names[i]] = inputjson(text);
+    else if (text.empty() && designinput(columns, i)) row[columns.names[i]] = nullptr;  // not given
+    else row[columns.names[i]] = std::string(text);
+  }
+  row["stages"] = jsonnumber(r.stages);
+  row["stages_fractional"] = jsonnumber(r.stagesfractional);
+  row["feed_stage"] = jsonnumber(r.feedstage);
+  row["reflux_min"] = jsonnumber(r.refluxmin);
+  row["stages_min"] = jsonnumber(r.stagesmin);
+  row["stages_min_fractional"] = jsonnumber(r.stagesminfractional);
+  row["status"] = statusname(r.status);
+  row["message"] = r.message.empty() ? json(nullptr) : json(r.message);
+  return row;
+}
+
+}  // namespace mt::batch

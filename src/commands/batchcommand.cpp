@@ -1,0 +1,87 @@
+#include "commands/batchcommand.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "batch/batch.h"
+#include "commands/optionparts.h"
+#include "design/fileerror.h"
+
+namespace mt::commands {
+namespace {
+
+const char* const footer = R"(
+The first row names the columns. Each row needs xf, xd and xb; reflux or reflux_factor; and
+alpha or equilibrium (an x-y table's file, read once however many rows name it; the column
+interpolation, pchip or linear, says how it is read). q (default 1) and murphree (default 1)
+may be given; other columns are carried to the output as they are. Quoted fields and CR LF line
+ends are read as CSV has them; numbers are read and written in the C locale's form.
+
+Each output row is its input row, then stages, stages_fractional, feed_stage, reflux_min,
+stages_min, stages_min_fractional, status and message, in the order of the input whatever the
+number of jobs. status is ok, infinite (the reflux is at or below the minimum: no stage count)
+or error (the message names the column and its valid range); a bad row stops nothing. With
+--format json the rows are objects in one array, numbers as numbers and null where there is
+none. On a terminal the error stream shows the progress.
+
+Exit status: 0 every row designed (an infinite column too); 1 a row that could not be designed,
+an input that cannot be read or an output that cannot be written; 2 a bad option, or a header
+that does not name the columns a design needs.
+)";
+
+struct BatchArguments {
+  std::string input;
+  batch::BatchOptions options;
+};
+
+std::optional<BatchArguments> parsebatch(std::span<const std::string> args, ByteSink& out) {
+  BatchArguments a;
+  a.options.jobs = batch::availablecores();
+  std::string format = "csv";
+  CLI::App app("Designs of binary distillation columns from a CSV file, one result row a column.",
+               "mccabe-thiele batch");
+  app.get_formatter()->column_width(24);
+  app.footer(footer);
+  app.add_option("FILE", a.input, "the designs, a CSV file; - for standard input")->required();
+  app.add_option("--format", format, "the results on standard output (default csv)")
+      ->option_text("csv|json")->check(CLI::IsMember({"csv", "json"}));
+  app.add_option("--jobs", a.options.jobs, "threads designing at once (default: the cores available, " +
+                                               std::to_string(a.options.jobs) + ")")
+      ->option_text("N")->check(CLI::Range(1, 1024));
+  if (const auto help = parse(app, args)) {
+    out.write(*help);
+    out.flush();
+    return std::nullopt;
+  }
+  a.options.format = format == "json" ? batch::BatchFormat::json : batch::BatchFormat::csv;
+  return a;
+}
+
+/// The input as a descriptor: standard input for "-", else the file opened (FileError).
+int openinput(const std::string& path) {
+  if (path == "-") return STDIN_FILENO;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw design::FileError(path, std::strerror(errno));
+  return fd;
+}
+
+}  // namespace
+
+int batchcommand(std::span<const std::string> args, ByteSink& out) {
+  const auto a = parsebatch(args, out);
+  if (!a) return 0;
+  const int in = openinput(a->input);
+  struct Closer {
+    int fd;
+    ~Closer() {
+      if (fd != STDIN_FILENO) ::close(fd);
+    }
+  } closer{in};
+  const batch::BatchSummary summary = batch::runbatch(in, out, STDERR_FILENO, a->options);
+  return summary.failed > 0 ? 1 : 0;
+}
+
+}  // namespace mt::commands

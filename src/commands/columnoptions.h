@@ -1,0 +1,76 @@
+// A column on the command line, defined once for every command that designs one (design,
+// sweep): the compositions, the feed quality, the equilibrium (exactly one way), the Murphree
+// efficiency and the outputs, parsed with CLI11. Not the reflux: each command gives it its own
+// way. Only the form of each value is checked here (a finite number, a known word); whether the
+// values make a column is the design model's to say.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/optionparts.h"
+#include "design/equilibrium.h"
+#include "design/records.h"
+#include "design/table.h"
+#include "report/curveinput.h"
+#include "thermo/mixtures.h"
+
+namespace mt::commands {
+
+enum class Format { text, json, csv };
+
+/// A column as the command line gives it, and where its report goes.
+struct ColumnOptions {
+  design::DesignSpec spec;  ///< the reflux fields as the command sets them
+  report::CurveInput curve;
+  std::optional<std::string> components;  ///< the user's own pair "A,B", with --components
+  design::Interpolation interpolation = design::Interpolation::pchip;
+  Format format = Format::text;
+  std::string plot;  ///< where to save the diagram; empty for nowhere
+};
+
+/// What the user asked for when it was the help text.
+struct HelpText {
+  std::string text;
+};
+
+/// The options of a column on a CLI11 command line, for every command that designs one.
+class ColumnOptionSet {
+ public:
+  explicit ColumnOptionSet(CLI::App& app, ColumnOptions& into) : app_(app), o_(into) {}
+  /// Adds --xf, --xd, --xb and --q (before the command's reflux in the help).
+  void addcolumn();
+  /// Adds the curve's options (--alpha, --equilibrium with --interpolation, --mixture or
+  /// --components with --model, --parameters and --pressure), --murphree, --format and --plot,
+  /// saying what csv and the plot hold ("the diagram: .png (1600 x 1600 px)").
+  void addcurveandoutputs(const std::string& csvhelp, const std::string& plothelp);
+  /// After the parse: the equilibrium given one way, the words read.
+  void finish();
+
+ private:
+  CLI::App& app_;
+  ColumnOptions& o_;
+  double alpha_ = 0;
+  double pressurekpa_ = thermo::atmosphere;
+  std::string interpolation_ = "pchip", format_ = "text", components_;
+  std::vector<Choice> curve_;
+  CLI::Option* pressure_ = nullptr;
+};
+
+/// The help's account of the conventions the figures follow, and of the exit statuses.
+std::string conventionshelp();
+
+/// The equilibrium the options name: the constant α, the table read from its file, or the
+/// mixture (bundled, or the user's pair), which completes `curve` with what the reports say of
+/// it and `warnings` with where its vapour pressures are extrapolated.
+std::unique_ptr<design::Equilibrium> makeequilibrium(const ColumnOptions& o, report::CurveInput& curve,
+                                                     std::vector<std::string>& warnings);
+
+/// The option at fault for the design model's name of a value: "reflux_factor" is
+/// "--reflux-factor".
+std::string optionname(const std::string& name);
+
+}  // namespace mt::commands

@@ -1,0 +1,63 @@
+#include "commands/sweepoptions.h"
+
+#include <cmath>
+
+namespace mt::commands {
+namespace {
+
+/// Reads FROM:TO:COUNT, two finite numbers and a whole number; the order and the signs are the
+/// design model's to check.
+bool readrange(const std::string& text, design::RefluxRange& range) {
+  const std::size_t first = text.find(':');
+  const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+  if (second == std::string::npos) return false;
+  return CLI::detail::lexical_cast(text.substr(0, first), range.from) && std::isfinite(range.from) &&
+         CLI::detail::lexical_cast(text.substr(first + 1, second - first - 1), range.to) &&
+         std::isfinite(range.to) && CLI::detail::lexical_cast(text.substr(second + 1), range.count);
+}
+
+CLI::Validator rangecheck() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        design::RefluxRange range;
+        if (readrange(text, range)) return {};
+        return "'" + text + "' is not FROM:TO:COUNT (two numbers 0 < FROM < TO and a whole COUNT >= 2)";
+      },
+      "", "range");
+}
+
+}  // namespace
+
+std::variant<SweepOptions, HelpText> parsesweepoptions(std::span<const std::string> args) {
+  SweepOptions o;
+  std::string reflux, refluxfactor;
+  bool geometric = false;
+  CLI::App app("Stages against reflux for a binary distillation column, in real arithmetic.",
+               "mccabe-thiele sweep");
+  app.get_formatter()->column_width(32);
+  app.footer(
+      "\nGive one of --reflux and --reflux-factor as FROM:TO:COUNT: COUNT values from FROM to TO,\n"
+      "evenly spaced, or in a constant ratio with --log. The minimum reflux and the minimum stages\n"
+      "are those of the column, found once." +
+      conventionshelp());
+  ColumnOptionSet column(app, o);
+  column.addcolumn();
+  const std::vector<Choice> refluxchoice{
+      {app.add_option("--reflux", reflux, "reflux ratios L/D, FROM:TO:COUNT")
+           ->option_text("FROM:TO:COUNT")->check(rangecheck()),
+       "0 < FROM < TO"},
+      {app.add_option("--reflux-factor", refluxfactor, "multiples of the minimum reflux, FROM:TO:COUNT")
+           ->option_text("FROM:TO:COUNT")->check(rangecheck()),
+       "0 < FROM < TO"}};
+  app.add_flag("--log", geometric, "space the values geometrically (a constant ratio), not evenly");
+  column.addcurveandoutputs("one row a point", "stages against R/Rmin: .png (1600 x 1200 px)");
+  if (auto help = parse(app, args)) return HelpText{*help};
+  const std::size_t given = exactlyone(refluxchoice);
+  readrange(given == 0 ? reflux : refluxfactor, o.range);
+  o.range.of = given == 0 ? design::RefluxRange::Of::reflux : design::RefluxRange::Of::refluxfactor;
+  o.range.geometric = geometric;
+  column.finish();
+  return o;
+}
+
+}  // namespace mt::commands

@@ -1,0 +1,105 @@
+#include "design/sweep.h"
+
+#include <algorithm>
+#include <boost/math/tools/roots.hpp>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "design/column.h"
+#include "design/flows.h"
+#include "design/inputcheck.h"
+
+namespace mt::design {
+namespace {
+
+const char* rangeoption(const RefluxRange& range) {
+  return range.of == RefluxRange::Of::reflux ? "reflux" : "reflux_factor";
+}
+
+DesignSpec withreflux(DesignSpec column, RefluxRange::Of of, double value) {
+  column.reflux.reset();
+  column.refluxfactor.reset();
+  (of == RefluxRange::Of::reflux ? column.reflux : column.refluxfactor) = value;
+  checkinputs(column);
+  return column;
+}
+
+SweepPoint point(const DesignResult& r) {
+  return {r.reflux, r.refluxfactor, r.infinite, r.stages, r.stagesfractional, r.feedstage, r.gilliland};
+}
+
+/// The stages the column needs at `reflux` (none where it cannot close).
+std::optional<int> stagesat(const ColumnBasis& basis, const Equilibrium& curve, double reflux) {
+  return designat(basis, withreflux(basis.inputs, RefluxRange::Of::reflux, reflux), curve, StageTable::skip).stages;
+}
+
+bool enough(const ColumnBasis& basis, const Equilibrium& curve, double reflux, int stages) {
+  const std::optional<int> needed = stagesat(basis, curve, reflux);
+  return needed && *needed <= stages;
+}
+
+}  // namespace
+
+std::vector<double> rangevalues(const RefluxRange& range) {
+  if (!(range.from > 0 && range.to > range.from && std::isfinite(range.to)))
+    throw SpecError(rangeoption(range), "the range FROM:TO:COUNT needs finite numbers 0 < FROM < TO");
+  if (range.count < 2 || range.count > maxpoints)
+    throw SpecError(rangeoption(range),
+                    "the range FROM:TO:COUNT needs a COUNT from 2 to " + std::to_string(maxpoints));
+  std::vector<double> values(static_cast<std::size_t>(range.count));
+  const double last = range.count - 1;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const double t = static_cast<double>(i) / last;
+    values[i] = range.geometric ? range.from * std::pow(range.to / range.from, t)
+                                : range.from + (range.to - range.from) * t;
+  }
+  values.back() = range.to;  // exactly, whatever the rounding on the way
+  return values;
+}
+
+Sweep sweepreflux(const DesignSpec& inputs, const Equilibrium& curve, const RefluxRange& range) {
+  const std::vector<double> values = rangevalues(range);
+  const ColumnBasis basis = columnbasis(inputs, curve);
+  Sweep s;
+  s.inputs = basis.inputs;
+  s.inputs.reflux.reset();
+  s.inputs.refluxfactor.reset();
+  s.refluxmin = basis.minimum.reflux;
+  s.pinch = basis.minimum.pinch;
+  s.stagesmin = basis.least.stages;
+  s.stagesminfractional = basis.least.fractional;
+  s.fenske = basis.least.fenske;
+  s.points.reserve(values.size());
+  for (const double v : values)
+    s.points.push_back(point(designat(basis, withreflux(s.inputs, range.of, v), curve, StageTable::skip)));
+  return s;
+}
+
+double refluxforstages(const DesignSpec& inputs, const Equilibrium& curve, int stages) {
+  if (stages < 1) throw SpecError("stages", "must be a whole number of stages, at least 1");
+  const ColumnBasis basis = columnbasis(inputs, curve);
+  if (stages < basis.least.stages)
+    throw SpecError("stages", "must be at least the minimum stages, " + std::to_string(basis.least.stages) +
+                                  " (at total reflux)");
+  // Below both the minimum reflux and the least reflux that leaves vapour in the stripping
+  // section no count suffices; above them the count falls in steps as the reflux rises.
+  const double lo = std::max(basis.minimum.reflux, refluxforvapour(basis.inputs));
+  if (lo <= 0 && enough(basis, curve, std::numeric_limits<double>::min(), stages))
+    throw SpecError("stages", std::to_string(stages) + " suffice at any reflux (the minimum reflux is 0); give the reflux");
+  double hi = std::max(2 * lo, 1.0);
+  for (int doubling = 0; !enough(basis, curve, hi, stages); ++doubling) {
+    // Murphree plates need more than the minimum stages even at total reflux.
+    if (doubling == 64)
+      throw SpecError("stages", std::to_string(stages) + " are too few at any reflux: even near total reflux the "
+                                                         "column needs " +
+                                    std::to_string(stagesat(basis, curve, hi).value_or(0)));
+    hi *= 2;
+  }
+  const auto sufficient = [&](double reflux) { return reflux > lo && enough(basis, curve, reflux, stages) ? 1 : -1; };
+  const auto closed = [](double a, double b) { return b - a <= 1e-9 * b; };
+  return boost::math::tools::bisect(sufficient, lo, hi, closed).second;
+}
+
+}  // namespace mt::design

@@ -1,0 +1,131 @@
+#include "report/plot/sweepplot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "report/numberformat.h"
+#include "report/plot/chart.h"
+#include "report/plot/palette.h"
+#include "report/recordnames.h"
+
+namespace mt::report {
+namespace {
+
+using design::Point;
+using design::Sweep;
+using design::SweepPoint;
+using namespace palette;
+
+constexpr double pagewidth = 400, pageheight = 300;  // points: a 1600 × 1200 px PNG
+
+Stroke wholestroke() { return {black, 1.1, {}}; }
+Stroke fractionalstroke() { return {blue, 1.5, {}}; }
+Stroke gillilandstroke() { return {vermillion, 1.2, {4, 2}}; }
+Stroke asymptotestroke() { return {green, 1, {2, 2}}; }
+Stroke minimumstroke() { return {dark, 0.9, {3.5, 2}}; }
+
+/// Against R/Rmin, or against R where the minimum reflux is 0 and R/Rmin does not exist.
+bool byfactor(const Sweep& s) { return s.refluxmin > 0; }
+
+double across(const Sweep& s, const SweepPoint& p) { return byfactor(s) ? p.refluxfactor : p.reflux; }
+
+/// An axis over [from, to] in a step of 1, 2 or 5 times a power of ten, about eight of them.
+Axis niceaxis(double from, double to, std::string title) {
+  const double raw = std::max(to - from, 1e-9) / 8;
+  const double power = std::pow(10, std::floor(std::log10(raw)));
+  const double norm = raw / power;
+  const double step = (norm < 1.5 ? 1 : norm < 3.5 ? 2 : norm < 7.5 ? 5 : 10) * power;
+  const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+  return {std::floor(from / step) * step, std::ceil(to / step) * step, step, 2, decimals, std::move(title)};
+}
+
+/// The stages drawn: up to the largest found, but no higher than four times the minimum, where
+/// the counts near the minimum reflux would flatten everything else.
+double stagesceiling(const Sweep& s) {
+  double highest = s.stagesminfractional;
+  for (const SweepPoint& p : s.points) {
+    if (p.stages) highest = std::max(highest, static_cast<double>(*p.stages));
+    if (p.gilliland) highest = std::max(highest, *p.gilliland);
+  }
+  return std::min(highest, std::max(4.0 * s.stagesmin, 10.0)) + 0.5;
+}
+
+/// The whole stages as steps: level from one point to the next, then up or down to its count.
+std::vector<Point> wholesteps(const Sweep& s) {
+  std::vector<Point> points;
+  for (const SweepPoint& p : s.points) {
+    if (!p.stages) continue;
+    const double x = across(s, p), n = *p.stages;
+    if (!points.empty()) points.push_back({x, points.back().y});
+    points.push_back({x, n});
+  }
+  return points;
+}
+
+template <typename Value>
+std::vector<Point> curve(const Sweep& s, Value value) {
+  std::vector<Point> points;
+  for (const SweepPoint& p : s.points)
+    if (const std::optional<double> v = value(p)) points.push_back({across(s, p), *v});
+  return points;
+}
+
+std::string designline(const Sweep& s, const CurveInput& curve) {
+  const design::DesignSpec& in = s.inputs;
+  std::string line = "x<sub>F</sub> = " + shortest(in.xf) + ", x<sub>D</sub> = " + shortest(in.xd) +
+                     ", x<sub>B</sub> = " + shortest(in.xb) + ", q = " + shortest(in.q);
+  if (in.murphree < 1) line += ", E = " + shortest(in.murphree);
+  return line + (curve.alpha ? ", α = " + shortest(*curve.alpha)
+                             : ", " + markup(std::filesystem::path(curve.table).filename().string()));
+}
+
+std::string figuresline(const Sweep& s) {
+  std::string line = "R<sub>min</sub> = " + significant(s.refluxmin, 4) + " (" + kindname(s.pinch.kind) +
+                     " pinch), N<sub>min</sub> = " + std::to_string(s.stagesmin) + " (" +
+                     fixed(s.stagesminfractional, 2) + ")";
+  if (s.fenske) line += ", Fenske " + fixed(*s.fenske, 2);
+  return line + "; the stages include the reboiler";
+}
+
+std::vector<LegendEntry> legend(const Sweep& s) {
+  return {{"Equilibrium stages", wholestroke(), {}},
+          {"Fractional stages", fractionalstroke(), {}},
+          {"Gilliland (Molokanov)", gillilandstroke(), {}},
+          {"Minimum stages, N<sub>min</sub> = " + fixed(s.stagesminfractional, 2), asymptotestroke(), {}},
+          {"Minimum reflux, R<sub>min</sub> = " + significant(s.refluxmin, 3), minimumstroke(), {}}};
+}
+
+void draw(cairo_t* cr, const Sweep& s, const CurveInput& curveinput) {
+  double low = byfactor(s) ? 1 : 0, high = low;  // the minimum reflux always in view
+  for (const SweepPoint& p : s.points) {
+    low = std::min(low, across(s, p));
+    high = std::max(high, across(s, p));
+  }
+  const double minimum = byfactor(s) ? 1 : 0;
+  Axis x = niceaxis(low, high, byfactor(s) ? "Reflux factor, <i>R</i>/<i>R</i><sub>min</sub>"
+                                           : "Reflux ratio, <i>R</i> (<i>R</i><sub>min</sub> = 0)");
+  // A step of room before the minimum reflux, so that its mark stands clear of the frame.
+  if (x.from >= minimum) x.from -= x.step;
+  const Axis y = niceaxis(0, stagesceiling(s), "Equilibrium stages, <i>N</i>");
+  Chart chart(cr, pagewidth, pageheight, {"Stages against reflux", designline(s, curveinput), figuresline(s)}, x,
+              y, false);
+  chart.drawframe();
+  chart.line({{minimum, y.from}, {minimum, y.to}}, minimumstroke());
+  chart.line({{x.from, s.stagesminfractional}, {x.to, s.stagesminfractional}}, asymptotestroke());
+  chart.line(curve(s, [](const SweepPoint& p) { return p.gilliland; }), gillilandstroke());
+  chart.line(wholesteps(s), wholestroke());
+  chart.line(curve(s, [](const SweepPoint& p) { return p.stagesfractional; }), fractionalstroke());
+  chart.legend(legend(s), {Corner::upperright, Corner::lowerright, Corner::upperleft});
+}
+
+}  // namespace
+
+Plot sweepplot(const Sweep& sweep, const CurveInput& curve) {
+  return {pagewidth, pageheight, "Stages against reflux",
+          [&sweep, &curve](cairo_t* cr) { draw(cr, sweep, curve); }};
+}
+
+}  // namespace mt::report

@@ -1,0 +1,77 @@
+#include "report/sweepreport.h"
+
+#include <nlohmann/json.hpp>
+
+#include "report/jsonnumber.h"
+#include "report/numberformat.h"
+#include "report/recordnames.h"
+#include "report/textreport.h"
+
+namespace mt::report {
+namespace {
+
+using design::SweepPoint;
+
+std::string padleft(const std::string& text, std::size_t width) {
+  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+/// A count or a value with `decimals`, or `none` where there is none.
+std::string cell(std::optional<double> value, int decimals, const char* none = "") {
+  return value ? fixed(*value, decimals) : none;
+}
+
+std::string cell(std::optional<int> value) { return value ? std::to_string(*value) : ""; }
+
+std::string tablerow(const SweepPoint& p, bool factors) {
+  std::string row = padleft(fixed(p.reflux, 4), 10) + padleft(factors ? fixed(p.refluxfactor, 3) : "n/a", 9);
+  if (p.infinite) return row + "  infinite (R <= Rmin)";
+  row += padleft(cell(p.stages), 8) + padleft(cell(p.stagesfractional, 3), 12) + padleft(cell(p.feedstage), 7) +
+         padleft(cell(p.gilliland, 2, "n/a"), 11);
+  return row;
+}
+
+}  // namespace
+
+std::string sweeptext(const design::Sweep& s, const CurveInput& curve) {
+  const design::DesignSpec& in = s.inputs;
+  std::string text = "Reflux sweep of a binary distillation column\n\n" + std::string(stageconventions) + "\n\n";
+  text += "Column: xf " + shortest(in.xf) + ", xd " + shortest(in.xd) + ", xb " + shortest(in.xb) + ", q " +
+          shortest(in.q) + " (" + feedcondition(in.q) + "), Murphree E " + shortest(in.murphree) + ", " +
+          curvetext(curve) + "\n";
+  text += "Minimum reflux Rmin " + fixed(s.refluxmin, 4) + ": " + kindname(s.pinch.kind) + " pinch at x = " +
+          fixed(s.pinch.at.x, 4) + ", y = " + fixed(s.pinch.at.y, 4) + "\n";
+  text += "Minimum stages Nmin " + std::to_string(s.stagesmin) + " (" + fixed(s.stagesminfractional, 3) +
+          " fractional" + (s.fenske ? "; Fenske " + fixed(*s.fenske, 2) : std::string()) + ")\n\n";
+  text += "         R   R/Rmin  stages  fractional   feed  Gilliland\n";
+  for (const SweepPoint& p : s.points) text += tablerow(p, s.refluxmin > 0) + "\n";
+  return text;
+}
+
+nlohmann::ordered_json sweepjson(const design::Sweep& s) {
+  nlohmann::ordered_json points = nlohmann::ordered_json::array();
+  for (const SweepPoint& p : s.points)
+    points.push_back({{"reflux", jsonnumber(p.reflux)},
+                      {"reflux_factor", s.refluxmin > 0 ? jsonnumber(p.refluxfactor) : nullptr},
+                      {"stages", jsoncount(p.stages)},
+                      {"stages_fractional", jsonnumber(p.stagesfractional)},
+                      {"feed_stage", jsoncount(p.feedstage)},
+                      {"gilliland", jsonnumber(p.gilliland)},
+                      {"infinite", p.infinite}});
+  return {{"reflux_min", jsonnumber(s.refluxmin)},
+          {"stages_min", s.stagesmin},
+          {"stages_min_fractional", jsonnumber(s.stagesminfractional)},
+          {"points", points}};
+}
+
+std::string sweepcsv(const design::Sweep& s) {
+  std::string csv = "reflux,reflux_factor,stages,stages_fractional,feed_stage,gilliland,infinite\n";
+  const auto number = [](std::optional<double> v) { return v ? shortest(*v) : std::string(); };
+  for (const SweepPoint& p : s.points)
+    csv += shortest(p.reflux) + "," + (s.refluxmin > 0 ? shortest(p.refluxfactor) : "") + "," + cell(p.stages) +
+           "," + number(p.stagesfractional) + "," + cell(p.feedstage) + "," + number(p.gilliland) + "," +
+           (p.infinite ? "true" : "false") + "\n";
+  return csv;
+}
+
+}  // namespace mt::report

@@ -1,0 +1,19 @@
+// A reflux sweep as output: a text table a person reads (the column, its minimum reflux and
+// stages, then a row a point), JSON ({reflux_min, stages_min, stages_min_fractional, points})
+// or CSV (a row a point). The points' keys are reflux, reflux_factor, stages,
+// stages_fractional, feed_stage, gilliland and infinite. Formatting only.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "design/sweep.h"
+#include "report/curveinput.h"
+
+namespace mt::report {
+
+std::string sweeptext(const design::Sweep& sweep, const CurveInput& curve);
+nlohmann::ordered_json sweepjson(const design::Sweep& sweep);
+std::string sweepcsv(const design::Sweep& sweep);
+
+}  // namespace mt::report

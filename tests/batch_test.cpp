@@ -1,0 +1,276 @@
+// `mccabe-thiele batch` as a user runs it: each row the design that `design` gives for the same
+// inputs, rows kept in order and none lost on many threads, bounded memory on a gigabyte of
+// input, CSV's quoting and line ends, and outputs that cannot be written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "batch/csvrows.h"
+#include "process.h"
+
+namespace mt {
+namespace {
+
+using namespace mt::testing;
+using json = nlohmann::json;
+
+const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
+const std::vector<std::string> inputcolumns{"xf", "xd", "xb", "q", "reflux", "reflux_factor", "alpha",
+                                            "equilibrium", "murphree"};
+const std::vector<std::string> resultkeys{"stages",     "stages_fractional", "feed_stage",
+                                          "reflux_min", "stages_min",        "stages_min_fractional"};
+
+/// A design as the row of a batch, its values in the order of `inputcolumns`; empty for none.
+struct Design {
+  const char* what;
+  std::vector<std::string> values;
+};
+
+const Design designs[] = {
+    {"typical", {"0.5", "0.9", "0.1", "1", "2", "", "2.5", "", ""}},
+    {"by factor", {"0.5", "0.9", "0.1", "", "", "1.3", "2.5", "", ""}},
+    {"subcooled", {"0.4", "0.95", "0.05", "1.3", "", "1.2", "2", "", ""}},
+    {"superheated", {"0.5", "0.9", "0.1", "-0.4", "3", "", "2.5", "", ""}},
+    {"Murphree", {"0.5", "0.9", "0.1", "1", "2", "", "2.5", "", "0.6"}},
+    {"infinite", {"0.5", "0.9", "0.1", "1", "0.5", "", "2.5", "", ""}},
+    {"tangent pinch", {"0.1", "0.8", "0.02", "1", "", "1.5", "", ethanolwater, ""}},
+    {"the table again", {"0.1", "0.8", "0.02", "1", "3", "", "", ethanolwater, ""}},
+    {"xf out of range", {"1.2", "0.9", "0.1", "1", "2", "", "2.5", "", ""}},
+    {"xb above xf", {"0.5", "0.9", "0.6", "1", "2", "", "2.5", "", ""}},
+    {"alpha at 1", {"0.5", "0.9", "0.1", "1", "2", "", "1", "", ""}},
+    {"murphree above 1", {"0.5", "0.9", "0.1", "1", "2", "", "2.5", "", "1.5"}},
+    {"both refluxes", {"0.5", "0.9", "0.1", "1", "2", "1.5", "2.5", "", ""}},
+    {"no vapour below the feed", {"0.5", "0.9", "0.1", "0", "0.5", "", "5", "", ""}},
+    {"a table that is not there", {"0.5", "0.9", "0.1", "1", "2", "", "", "/nonexistent/curve.csv", ""}},
+};
+
+std::vector<std::string> designargs(const Design& d) {
+  std::vector<std::string> args{"design", "--format", "json"};
+  for (std::size_t i = 0; i < inputcolumns.size(); ++i) {
+    if (d.values[i].empty()) continue;
+    std::string option = "--" + inputcolumns[i];
+    std::replace(option.begin(), option.end(), '_', '-');
+    args.insert(args.end(), {option, d.values[i]});
+  }
+  return args;
+}
+
+std::string batchfile(const std::vector<Design>& rows) {
+  std::string csv = "name";
+  for (const std::string& c : inputcolumns) csv += "," + c;
+  csv += "\n";
+  for (const Design& d : rows) {
+    csv += d.what;
+    for (const std::string& v : d.values) csv += "," + v;
+    csv += "\n";
+  }
+  return csv;
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+Rows parsecsv(const std::string& text) {
+  batch::CsvParser parser;
+  Rows rows;
+  parser.parse(text, [&](const batch::Fields& f) {
+    std::vector<std::string>& row = rows.emplace_back();
+    for (std::size_t i = 0; i < f.size(); ++i) row.emplace_back(f[i]);
+  });
+  return rows;
+}
+
+TEST(Batch, EachRowIsTheDesignOfItsInputs) {
+  const std::vector<Design> rows(std::begin(designs), std::end(designs));
+  const ProcessResult r = runprogram({"batch", "-", "--format", "json", "--jobs", "3"}, batchfile(rows));
+  EXPECT_EQ(r.status, 1);  // some rows are bad
+  EXPECT_EQ(r.err, "");
+  const json batch = json::parse(r.out);
+  ASSERT_EQ(batch.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Design& d = rows[i];
+    const json& row = batch[i];
+    SCOPED_TRACE(d.what);
+    EXPECT_EQ(row["name"], d.what);
+    const ProcessResult single = runprogram(designargs(d), "");
+    if (single.status != 0) {
+      // The same fault named the same way: design's option is the batch's column.
+      EXPECT_EQ(row["status"], "error");
+      const std::string reason = row["message"].get<std::string>();
+      const std::size_t colon = reason.find(": ");
+      ASSERT_NE(colon, std::string::npos) << reason;
+      const std::string column = reason.substr(0, colon);
+      std::string option = "--" + column;
+      std::replace(option.begin(), option.end(), '_', '-');
+      if (single.err.find("\nRun 'mccabe-thiele design --help'") != std::string::npos) {
+        // Refused by design's command line before the model saw it: it names the option too.
+        EXPECT_NE(single.err.find(option), std::string::npos) << single.err;
+      } else {
+        const std::string designsays = column == "equilibrium" ? reason.substr(colon + 2) : option + reason.substr(colon);
+        EXPECT_EQ(single.err, "mccabe-thiele design: " + designsays + "\n");
+      }
+      for (const std::string& key : resultkeys) EXPECT_TRUE(row[key].is_null()) << key;
+      continue;
+    }
+    const json design = json::parse(single.out);
+    EXPECT_EQ(row["status"], design["infinite"] == true ? "infinite" : "ok");
+    for (const std::string& key : resultkeys) EXPECT_EQ(row[key], design[key]) << key;
+    for (const std::string& column : inputcolumns) {
+      if (row[column].is_null()) continue;
+      EXPECT_EQ(row[column], design["inputs"][column]) << column;
+    }
+  }
+
+  // The CSV holds the same values: each cell reads back as the JSON's number.
+  const ProcessResult csv = runprogram({"batch", "-"}, batchfile(rows));
+  EXPECT_EQ(csv.status, 1);
+  const Rows table = parsecsv(csv.out);
+  ASSERT_EQ(table.size(), rows.size() + 1);
+  const std::vector<std::string>& header = table[0];
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    for (std::size_t c = 0; c < header.size(); ++c) {
+      const json& value = batch[i][header[c]];
+      const std::string& cell = table[i + 1][c];
+      SCOPED_TRACE(std::string(rows[i].what) + ", " + header[c]);
+      if (value.is_null()) {
+        EXPECT_EQ(cell, "");
+      } else if (value.is_string()) {
+        EXPECT_EQ(cell, value.get<std::string>());
+      } else {
+        EXPECT_EQ(std::stod(cell), value.get<double>());
+      }
+    }
+}
+
+/// `count` rows numbered from 0 in a column id, over the usual ranges, one in fifty bad.
+std::string numberedrows(std::size_t count) {
+  std::mt19937_64 random(20261222);
+  const auto uniform = [&](double from, double to) { return std::uniform_real_distribution(from, to)(random); };
+  std::string csv = "id,xf,xd,xb,reflux_factor,alpha\n";
+  char line[128];
+  for (std::size_t i = 0; i < count; ++i) {
+    const double xb = i % 50 == 7 ? 0.8 : uniform(0.01, 0.15);  // above xf: an error
+    const int n = std::snprintf(line, sizeof line, "%zu,%.4f,%.4f,%.4f,%.3f,%.3f\n", i, uniform(0.3, 0.6),
+                                uniform(0.9, 0.99), xb, uniform(1.1, 2), uniform(1.5, 4));
+    csv.append(line, static_cast<std::size_t>(n));
+  }
+  return csv;
+}
+
+TEST(Batch, RowsKeepTheirOrderAndNoneIsLostOnManyThreads) {
+  constexpr std::size_t count = 200'000;
+  const std::string input = numberedrows(count);
+  const ProcessResult one = runprogram({"batch", "-", "--jobs", "1"}, input, {.timeoutseconds = 120});
+  const ProcessResult many = runprogram({"batch", "-", "--jobs", "15"}, input, {.timeoutseconds = 120});
+  ASSERT_FALSE(one.timedout || many.timedout);
+  EXPECT_EQ(many.status, 1);
+  EXPECT_EQ(many.err, "");
+  EXPECT_TRUE(one.out == many.out) << "the rows differ with the number of threads";
+  const Rows rows = parsecsv(many.out);
+  ASSERT_EQ(rows.size(), count + 1);
+  std::size_t failed = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    ASSERT_EQ(rows[i + 1][0], std::to_string(i));
+    failed += rows[i + 1].back().empty() ? 0 : rows[i + 1][rows[i + 1].size() - 2] == "error";
+  }
+  EXPECT_EQ(failed, count / 50);
+}
+
+TEST(Batch, AGigabyteOfInputInBoundedMemory) {
+  // Rows of 250 bytes, a carried note making up most of each, made as the program reads them.
+  const std::string note(200, 'n');
+  std::size_t made = 0;
+  const std::size_t total = std::size_t{1} << 30;
+  std::size_t row = 0;
+  const auto pieces = [&]() -> std::string {
+    if (made >= total) return {};
+    std::string piece = made == 0 ? "note,xf,xd,xb,q,reflux,alpha\n" : "";
+    while (piece.size() < (std::size_t{1} << 20)) {
+      piece += note + ",0.5,0.9,0.1," + std::to_string(row % 3) + "," + std::to_string(2 + row % 7) + ",2.5\n";
+      ++row;
+    }
+    made += piece.size();
+    return piece;
+  };
+  // The sanitizers' quarantine of freed memory would stand for the program's own.
+  const ProcessResult r = runprogram({"batch", "-"}, "",
+                                     {.env = {"ASAN_OPTIONS=quarantine_size_mb=16"},
+                                      .timeoutseconds = 280,
+                                      .stdoutpath = "/dev/null",
+                                      .inputpieces = pieces});
+  EXPECT_FALSE(r.timedout);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_GT(made, total);
+  EXPECT_LT(r.peakkilobytes, 96 * 1024);  // about 16 MB on 15 threads: the chunks in flight
+}
+
+TEST(Batch, QuotedFieldsAndCrLfLineEnds) {
+  // A byte order mark, CR LF line ends, quoted numbers, blanks around fields, and carried
+  // fields holding commas, quotes and a line break, which come out as they went in.
+  const std::string input =
+      "\xEF\xBB\xBFname,xf,xd,xb,reflux,alpha,note\r\n"
+      "\"Smith, column 1\",\"0.5\",0.9 , 0.1,2,2.5,\"said \"\"fine\"\"\"\r\n"
+      "\r\n"
+      "plain,0.5,0.9,0.1,2,2.5,\"two\r\nlines\"\r\n"
+      "last,0.5,0.9,0.1,2,2.5, padded ";
+  const std::string results = ",8,7.135801105706114,4,0.8666666666666666,5,4.8481937037037035,ok,\n";
+  const ProcessResult r = runprogram({"batch", "-"}, input);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "name,xf,xd,xb,reflux,alpha,note,stages,stages_fractional,feed_stage,reflux_min,stages_min,"
+            "stages_min_fractional,status,message\n"
+            "\"Smith, column 1\",0.5,0.9,0.1,2,2.5,\"said \"\"fine\"\"\"" + results +
+            "plain,0.5,0.9,0.1,2,2.5,\"two\r\nlines\"" + results +
+            "last,0.5,0.9,0.1,2,2.5,padded" + results);
+}
+
+TEST(Batch, AnOutputThatCannotBeWrittenFails) {
+  const std::string input = numberedrows(20'000);
+  struct Case {
+    const char* what;
+    ProcessOptions options;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"closed", {.closestdout = true}, "mccabe-thiele batch: cannot write the output: Bad file descriptor\n"},
+      {"a reader gone", {.brokenstdout = true}, "mccabe-thiele batch: cannot write the output: Broken pipe\n"},
+      {"a full disk", {.stdoutpath = "/dev/full"}, "mccabe-thiele batch: cannot write the output: No space left on device\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProcessResult r = runprogram({"batch", "-"}, input, c.options);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.message);
+  }
+}
+
+TEST(Batch, AHeaderWithoutTheColumnsADesignNeedsIsAUsageError) {
+  struct Case {
+    const char* header;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"xf,xd,reflux,alpha", "the header has no column xb; it needs xf, xd and xb"},
+      {"xf,xd,xb,alpha", "the header has neither reflux nor reflux_factor; it needs one of them"},
+      {"xf,xd,xb,reflux", "the header has neither alpha nor equilibrium; it needs one of them"},
+      {"xf,xd,xb,reflux,alpha,xf", "the header names the column xf twice"},
+      {"xf,xd,xb,reflux,alpha,status", "the header names the column status, which the batch writes; rename it"},
+      {"", "the input is empty: its first row must name the columns"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    const std::string input = *c.header == '\0' ? "\r\n\n" : std::string(c.header) + "\n0.5,0.9,0.1,2,2.5\n";
+    const ProcessResult r = runprogram({"batch", "-"}, input);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "mccabe-thiele batch: " + std::string(c.message) + "\n");
+  }
+}
+
+}  // namespace
+}  // namespace mt

@@ -1,0 +1,115 @@
+// Reading CSV in chunks: cutting a stream at row ends gives the rows one parse of the whole
+// stream gives, whatever the quoting and however the stream arrives; fields written back read
+// back unchanged.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "batch/csvfield.h"
+#include "batch/csvrows.h"
+#include "batch/rowcutter.h"
+
+namespace mt::batch {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+void collect(CsvParser& parser, std::string_view text, Rows& rows) {
+  parser.parse(text, [&](const Fields& f) {
+    std::vector<std::string>& row = rows.emplace_back();
+    for (std::size_t i = 0; i < f.size(); ++i) row.emplace_back(f[i]);
+  });
+}
+
+/// The rows of `stream` fed to a cutter in pieces of the given sizes (cycled), each chunk
+/// parsed on its own; an overlong chunk is the row {"<overlong>"}.
+Rows cutandparse(std::string_view stream, const std::vector<std::size_t>& pieces, std::size_t longestrow,
+                 bool firstrowapart = false) {
+  RowCutter cutter(longestrow, firstrowapart);
+  CsvParser parser;
+  Rows rows;
+  bool first = firstrowapart;
+  const auto parsechunk = [&](const Chunk& c) {
+    const std::size_t before = rows.size();
+    if (c.overlong) rows.push_back({"<overlong>"});
+    else collect(parser, c.text, rows);
+    if (first && rows.size() > before) {
+      rows.push_back({"<header ends>"});
+      first = false;
+    }
+  };
+  for (std::size_t at = 0, i = 0; at < stream.size(); ++i) {
+    const std::size_t n = std::min(pieces[i % pieces.size()], stream.size() - at);
+    for (const Chunk& c : cutter.take(stream.substr(at, n))) parsechunk(c);
+    at += n;
+  }
+  if (const auto last = cutter.finish()) parsechunk(*last);
+  return rows;
+}
+
+Rows parsewhole(std::string_view stream) {
+  CsvParser parser;
+  Rows rows;
+  collect(parser, stream, rows);
+  return rows;
+}
+
+TEST(RowCutter, ChunksParseAsTheWholeStreamDoes) {
+  // Every quoting libcsv reads, well formed or not: quotes inside and after quoted fields,
+  // blanks after a closing quote, quotes in unquoted fields, CR, LF and CR LF, blank lines.
+  const std::string alphabet = "a,\" \r\n";
+  std::mt19937 random(20261222);
+  for (int run = 0; run < 3000; ++run) {
+    std::string stream(random() % 60, ' ');
+    for (char& c : stream) c = alphabet[random() % alphabet.size()];
+    const std::vector<std::size_t> pieces{1 + random() % 7, 1 + random() % 13, 1 + random() % 3};
+    const Rows whole = parsewhole(stream);
+    ASSERT_EQ(cutandparse(stream, pieces, 1 << 20), whole) << "stream: " << testing::PrintToString(stream);
+    // A header apart: the first chunk with a row in it holds that row and nothing else.
+    Rows header = whole;
+    if (!header.empty()) header.insert(header.begin() + 1, {"<header ends>"});
+    ASSERT_EQ(cutandparse(stream, pieces, 1 << 20, true), header) << "stream: " << testing::PrintToString(stream);
+  }
+}
+
+TEST(RowCutter, RowsTooLongToKeepBecomeOverlongChunksInTheirPlace) {
+  struct Case {
+    const char* what;
+    std::string stream;
+    Rows rows;
+  };
+  const std::string longrow(40, 'x');
+  const Case cases[] = {
+      {"between short rows", "a,b\n" + longrow + "\nc\n", {{"a", "b"}, {"<overlong>"}, {"c"}}},
+      {"at the end without a line end", "a\n" + longrow, {{"a"}, {"<overlong>"}}},
+      {"a line end inside its quotes", "a\n\"" + longrow + "\n" + longrow + "\"\nb\r\n",
+       {{"a"}, {"<overlong>"}, {"b"}}},
+      {"one at the limit is kept", std::string(16, 'y') + "\n", {{std::string(16, 'y')}}},
+      {"one just over it, begun after a row", "a\n" + std::string(17, 'z') + "\n", {{"a"}, {"<overlong>"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (std::size_t piece : {1, 5, 1000}) EXPECT_EQ(cutandparse(c.stream, {piece}, 16), c.rows) << piece;
+  }
+}
+
+TEST(CsvField, WrittenFieldsReadBackUnchanged) {
+  const std::vector<std::string> fields{
+      "", "plain", "0.5", "a,b", "say \"hi\"", "\"", "two\nlines", "cr\r\nlf", " lead", "trail\t", " ", "é ü",
+  };
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += ',';
+    appendfield(line, fields[i]);
+  }
+  line += "\r\n";
+  EXPECT_EQ(parsewhole(line), Rows{fields});
+  std::string plain;
+  appendfield(plain, "0.5");
+  EXPECT_EQ(plain, "0.5");  // quotes only where needed
+}
+
+}  // namespace
+}  // namespace mt::batch

@@ -1,0 +1,149 @@
+// Reflux sweeps and the reflux for a number of stages, over columns of every kind: constant α
+// at each feed condition, Murphree plates, and ethanol–water's table with its tangent pinch.
+#include "design/sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/column.h"
+#include "design/constantalpha.h"
+#include "design/table.h"
+
+namespace mt::design {
+namespace {
+
+struct Case {
+  const char* what;
+  DesignSpec column;
+  std::shared_ptr<const Equilibrium> curve;
+};
+
+std::vector<Case> cases() {
+  const auto alpha = std::make_shared<ConstantAlpha>(2.5);
+  const auto ethanolwater = std::make_shared<TableEquilibrium>(
+      readtable(MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv", Interpolation::pchip));
+  return {
+      {"typical", {0.5, 0.9, 0.1, 1}, alpha},
+      {"saturated vapour", {0.5, 0.9, 0.1, 0}, alpha},
+      {"subcooled", {0.4, 0.95, 0.05, 1.3}, alpha},
+      {"superheated", {0.5, 0.9, 0.1, -0.4}, alpha},
+      {"sharp, close-boiling", {0.5, 0.995, 0.005, 1}, std::make_shared<ConstantAlpha>(1.3)},
+      {"Murphree 0.6", {0.5, 0.9, 0.1, 1, std::nullopt, std::nullopt, 0.6}, alpha},
+      {"ethanol-water, tangent pinch", {0.1, 0.8, 0.02, 1}, ethanolwater},
+  };
+}
+
+TEST(Sweep, StagesNeverRiseWithTheRefluxAndTendToTheMinimumStages) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.what);
+    const Sweep s = sweepreflux(c.column, *c.curve, {RefluxRange::Of::refluxfactor, 1.01, 1e6, 400, true});
+    ASSERT_EQ(s.points.size(), 400u);
+    DesignSpec twice = c.column;
+    twice.refluxfactor = 2;
+    EXPECT_EQ(s.refluxmin, designcolumn(twice, *c.curve).refluxmin);
+    for (std::size_t i = 1; i < s.points.size(); ++i) {
+      const SweepPoint& before = s.points[i - 1];
+      const SweepPoint& p = s.points[i];
+      ASSERT_TRUE(p.stages) << "R = " << p.reflux;
+      EXPECT_GT(p.reflux, before.reflux);
+      EXPECT_LE(*p.stages, *before.stages) << "R = " << p.reflux;
+      EXPECT_LE(*p.stagesfractional, *before.stagesfractional + 1e-9) << "R = " << p.reflux;
+      EXPECT_GE(*p.stages, s.stagesmin);
+    }
+    // Murphree plates tend to their own count at total reflux, not to the ideal one.
+    if (c.column.murphree < 1) continue;
+    EXPECT_EQ(*s.points.back().stages, s.stagesmin);
+    EXPECT_NEAR(*s.points.back().stagesfractional, s.stagesminfractional, 1e-4 * s.stagesminfractional);
+  }
+}
+
+TEST(Sweep, PointsAreTheDesignsAtTheirReflux) {
+  const Case c = cases()[5];
+  for (const bool geometric : {false, true}) {
+    const Sweep s = sweepreflux(c.column, *c.curve, {RefluxRange::Of::reflux, 0.5, 6, 12, geometric});
+    EXPECT_EQ(s.points.front().reflux, 0.5);
+    EXPECT_EQ(s.points.back().reflux, 6);
+    EXPECT_NEAR(s.points[1].reflux - s.points[0].reflux, geometric ? 0.5 * (std::pow(12, 1 / 11.0) - 1) : 0.5, 1e-12);
+    EXPECT_TRUE(s.points.front().infinite);  // below the minimum reflux, 0.867
+    for (const SweepPoint& p : s.points) {
+      DesignSpec at = c.column;
+      at.reflux = p.reflux;
+      const DesignResult r = designcolumn(at, *c.curve);
+      EXPECT_EQ(p.stages, r.stages);
+      EXPECT_EQ(p.stagesfractional, r.stagesfractional);
+      EXPECT_EQ(p.feedstage, r.feedstage);
+      EXPECT_EQ(p.gilliland, r.gilliland);
+      EXPECT_EQ(p.refluxfactor, r.refluxfactor);
+    }
+  }
+}
+
+TEST(Sweep, BadRangesNameTheirOption) {
+  const Case c = cases()[0];
+  const RefluxRange bad[] = {
+      {RefluxRange::Of::reflux, 0, 4, 10, false},          {RefluxRange::Of::reflux, 3, 2, 10, false},
+      {RefluxRange::Of::refluxfactor, 1.1, 4, 1, false},   {RefluxRange::Of::refluxfactor, 1.1, NAN, 10, true},
+      {RefluxRange::Of::reflux, 1, 2, maxpoints + 1, false},
+  };
+  for (const RefluxRange& r : bad) {
+    try {
+      sweepreflux(c.column, *c.curve, r);
+      ADD_FAILURE() << r.from << ":" << r.to << ":" << r.count;
+    } catch (const SpecError& e) {
+      EXPECT_EQ(e.option(), r.of == RefluxRange::Of::reflux ? "reflux" : "reflux_factor");
+    }
+  }
+}
+
+TEST(RefluxForStages, TheLeastRefluxThatSuffices) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.what);
+    // The fewest stages any reflux gives: those near total reflux.
+    DesignSpec total = c.column;
+    total.reflux = 1e12;
+    const int least = *designcolumn(total, *c.curve).stages;
+    for (int n = least; n <= least + 12; ++n) {
+      SCOPED_TRACE(n);
+      DesignSpec at = c.column;
+      at.reflux = refluxforstages(c.column, *c.curve, n);
+      const DesignResult r = designcolumn(at, *c.curve);
+      ASSERT_TRUE(r.stages);
+      EXPECT_LE(*r.stages, n);
+      at.reflux = *at.reflux * (1 - 1e-8);
+      const DesignResult less = designcolumn(at, *c.curve);
+      EXPECT_TRUE(less.infinite || *less.stages > n) << "R = " << *at.reflux;
+    }
+  }
+}
+
+TEST(RefluxForStages, TooFewStagesSayTheLeastThereCanBe) {
+  const std::vector<Case> all = cases();
+  struct Few {
+    const Case& c;
+    int stages;
+    const char* says;
+  };
+  const Few few[] = {
+      {all[0], 4, "must be at least the minimum stages, 5 (at total reflux)"},
+      {all[0], 0, "must be a whole number of stages, at least 1"},
+      {all[0], -3, "must be a whole number of stages, at least 1"},
+      {all[5], 7, "7 are too few at any reflux: even near total reflux the column needs 8"},  // Murphree
+  };
+  for (const Few& f : few) {
+    SCOPED_TRACE(f.stages);
+    try {
+      refluxforstages(f.c.column, *f.c.curve, f.stages);
+      ADD_FAILURE() << "no error";
+    } catch (const SpecError& e) {
+      EXPECT_EQ(e.option(), "stages");
+      EXPECT_EQ(std::string(e.what()), std::string("stages: ") + f.says);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mt::design
