@@ -52,7 +52,7 @@ int run(const mt::Options& options) {
   mt::FdSource input(STDIN_FILENO);
   mt::Console console(out, terminalform ? mt::ConsoleForm::terminal : mt::ConsoleForm::plain,
                       keyboard, [] { return mt::terminalsize(STDOUT_FILENO); });
-  const auto presenter = mt::makepresenter(options.display, keyboard, around);
+  const auto presenter = mt::makepresenter(options.display, keyboard, around, errors);
   mt::Surface surface(*presenter);
   return mt::runsession({console, input, surface, errors}, options);
 }

@@ -11,21 +11,14 @@
 #include "design/constantalpha.h"
 #include "design/minimumreflux.h"
 #include "design/table.h"
+#include "designspec.h"
 
 namespace mt::design {
 namespace {
 
-const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
+using testing::column;
 
-DesignSpec column(double xf, double xd, double xb, double q, double reflux) {
-  DesignSpec in;
-  in.xf = xf;
-  in.xd = xd;
-  in.xb = xb;
-  in.q = q;
-  in.reflux = reflux;
-  return in;
-}
+const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
 
 DesignSpec byfactor(DesignSpec in, double factor) {
   in.reflux.reset();

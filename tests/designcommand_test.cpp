@@ -25,24 +25,6 @@ std::vector<std::string> with(std::vector<std::string> args, const std::vector<s
   return args;
 }
 
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-/// What a command prints on its standard output, run under a time limit.
-std::string commandoutput(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(("timeout 30 " + command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
-
 /// `text` with every run of white space as one blank: rotated text comes out a word a line.
 std::string words(const std::string& text) {
   std::istringstream in(text);

@@ -30,7 +30,20 @@ TEST(DecodeKey, TerminalBytesToKeyCodes) {
       {"\x1b[", false, false, {}, 0},
       {"\x1b[1;", true, true, {0, 0}, 4},  // cut off: still one key
       {"\x1bx", false, true, {27, {}}, 1},
-      {"\xc3\xa9", false, true, {0xc3, {}}, 1},
+      {"\x1b[Z", false, true, {0, 15}, 3},  // Shift+Tab
+      // A character beyond ASCII is one key however many bytes it takes: its Latin-1 code, or
+      // '?' where Latin-1 has none. A byte that starts no character is a key of its own.
+      {"\xc3\xa9", false, true, {0xe9, {}}, 2},
+      {"\xc3\xa9x", false, true, {0xe9, {}}, 2},
+      {"\xe2\x82\xac", false, true, {'?', {}}, 3},
+      {"\xf0\x9f\x98\x80", false, true, {'?', {}}, 4},
+      {"\xc3", false, false, {}, 0},  // the rest may be on its way: wait
+      {"\xe2\x82", false, false, {}, 0},
+      {"\xc3", true, true, {0xc3, {}}, 1},
+      {"\xc3x", false, true, {0xc3, {}}, 1},
+      {"\xa9", false, true, {0xa9, {}}, 1},
+      {"\xc0\x80", false, true, {0xc0, {}}, 1},  // an overlong NUL is no character
+      {"\xff", false, true, {0xff, {}}, 1},
   };
   for (const Case& c : cases) {
     const DecodedKey d = decodekey(c.bytes, c.timedout);

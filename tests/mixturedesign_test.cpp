@@ -9,22 +9,15 @@
 #include "design/column.h"
 #include "design/constantalpha.h"
 #include "design/table.h"
+#include "designspec.h"
 #include "thermo/mixtures.h"
 
 namespace mt::thermo {
 namespace {
 
-using design::DesignSpec;
+using testing::column;
 
-DesignSpec column(double xf, double xd, double xb, double q, double reflux) {
-  DesignSpec in;
-  in.xf = xf;
-  in.xd = xd;
-  in.xb = xb;
-  in.q = q;
-  in.reflux = reflux;
-  return in;
-}
+using design::DesignSpec;
 
 // The azeotropes at one atmosphere. Ethanol–water: C. J. Geankoplis, Transport Processes and
 // Separation Process Principles, 4th ed. (2003), Table A.3-23, x = 0.8943 at 78.15 °C; the van

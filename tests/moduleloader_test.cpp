@@ -9,17 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "process.h"
+
 namespace mt {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::slurp;
 
 // A module planted in the working directory of a run whose own path cannot be read (/proc
 // hidden in a mount namespace of its own) must not be loaded.

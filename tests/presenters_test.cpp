@@ -11,7 +11,9 @@
 #include <regex>
 
 #include "present/autopresenter.h"
+#include "present/presenterfactory.h"
 #include "present/terminalview/symbolpicture.h"
+#include "present/terminalview/terminalpresenter.h"
 #include "present/terminalview/terminalpicture.h"
 #include "present/window/windowpresenter.h"
 #include "fixtures.h"
@@ -46,22 +48,33 @@ class RecordingPresenter : public Presenter {
 
 TEST(Presenters, AutomaticUsesTheFirstThatOpens) {
   struct Case {
-    std::vector<bool> opens;
+    std::vector<bool> opens;  // the candidates', then the last resort's
     bool opened;
     std::string log;
+    std::string notice;  // on the error stream
   };
   const Case cases[] = {
-      {{true, true}, true, "a.open a.show a.close "},
-      {{false, true, true}, true, "a.open b.open b.show b.close "},
-      {{false, false}, false, "a.open b.open "},
+      {{true, true}, true, "a.open a.show a.close ", ""},
+      {{false, true, true}, true, "a.open b.open b.show b.close ", ""},
+      // Nothing opened: the key wait is the last resort's, which is then not open either.
+      {{false, false}, false, "a.open b.open b.show ", ""},
+      // Down to the last resort although others were there: one line says why.
+      {{false, false, true}, true, "a.open b.open c.open c.show c.close ",
+       "mccabe-thiele: no a: a cannot open; no b: b cannot open\n"},
+      // Only the last resort to try (a pipeline): nothing to say.
+      {{true}, true, "a.open a.show a.close ", ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.log);
     std::string log;
-    std::vector<std::unique_ptr<Presenter>> candidates;
-    for (std::size_t i = 0; i < c.opens.size(); ++i)
-      candidates.push_back(
-          std::make_unique<RecordingPresenter>(c.opens[i], log, std::string(1, char('a' + i))));
-    AutoPresenter presenter(std::move(candidates));
+    const auto make = [&](std::size_t i) {
+      return std::make_unique<RecordingPresenter>(c.opens[i], log, std::string(1, char('a' + i)));
+    };
+    std::vector<AutoPresenter::Candidate> candidates;
+    for (std::size_t i = 0; i + 1 < c.opens.size(); ++i)
+      candidates.push_back({std::string(1, char('a' + i)), make(i)});
+    StringSink notices;
+    AutoPresenter presenter(std::move(candidates), make(c.opens.size() - 1), notices);
     std::string reason;
     ASSERT_EQ(presenter.open(reason), c.opened);
     if (c.opened) {
@@ -69,8 +82,35 @@ TEST(Presenters, AutomaticUsesTheFirstThatOpens) {
       presenter.close();
     } else {
       EXPECT_EQ(reason, "b cannot open");
+      presenter.showandwait(Framebuffer{});
     }
     EXPECT_EQ(log, c.log);
+    EXPECT_EQ(notices.text, c.notice);
+  }
+}
+
+TEST(Presenters, NotOpenTheKeyWaitIsTheKeyboards) {
+  // No terminal: the keyboard's wait is a single code 0, at once.
+  Keyboard keyboard(false);
+  const Surroundings nowhere;
+  struct Case {
+    const char* name;
+    std::unique_ptr<Presenter> presenter;
+    bool tryopen;  // a failed open first
+  };
+  Case cases[] = {
+      {"window", std::make_unique<WindowPresenter>(keyboard, nowhere), false},
+      {"window that failed", std::make_unique<WindowPresenter>(keyboard, nowhere), true},
+      {"terminal picture", std::make_unique<TerminalPresenter>(keyboard, nowhere), false},
+      {"module that did not load", makewindowpresenter(keyboard, nowhere), true},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string reason;
+    if (c.tryopen) {
+      ASSERT_FALSE(c.presenter->open(reason));
+    }
+    EXPECT_EQ(c.presenter->showandwait(Framebuffer{}), KeyCodes{});
   }
 }
 
@@ -86,7 +126,8 @@ TEST(Presenters, ExplicitChoicesFailWithTheReason) {
       {DisplayMode::terminal, "standard output is not a terminal that can show pictures"},
   };
   for (const Case& c : cases) {
-    auto presenter = makepresenter(c.mode, keyboard, nowhere);
+    StringSink notices;
+    auto presenter = makepresenter(c.mode, keyboard, nowhere, notices);
     std::string reason;
     EXPECT_FALSE(presenter->open(reason));
     EXPECT_EQ(reason, c.reason);
@@ -96,9 +137,11 @@ TEST(Presenters, ExplicitChoicesFailWithTheReason) {
 TEST(Presenters, AutomaticWithNeitherDisplayNorTerminalShowsNothing) {
   const Surroundings nowhere;
   Keyboard keyboard(false);
-  auto presenter = makepresenter(DisplayMode::automatic, keyboard, nowhere);
+  StringSink notices;
+  auto presenter = makepresenter(DisplayMode::automatic, keyboard, nowhere, notices);
   std::string reason;
   ASSERT_TRUE(presenter->open(reason));
+  EXPECT_EQ(notices.text, "");  // nothing was there to fail: nothing to say
   auto* automatic = dynamic_cast<AutoPresenter*>(presenter.get());
   ASSERT_NE(automatic, nullptr);
   EXPECT_NE(dynamic_cast<NonePresenter*>(automatic->chosen()), nullptr);

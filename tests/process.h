@@ -30,6 +30,12 @@ struct ProcessOptions {
   std::function<std::string()> inputpieces;
 };
 
+/// The whole contents of the file at `path`; empty when it cannot be read.
+std::string slurp(const std::string& path);
+
+/// What a shell command line prints, its error stream included, within a 30-second limit.
+std::string commandoutput(const std::string& line);
+
 ProcessResult runprogram(const std::vector<std::string>& args, const std::string& input,
                          const ProcessOptions& options = {});
 

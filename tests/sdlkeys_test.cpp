@@ -48,7 +48,12 @@ TEST(SdlKeys, PcCodes) {
       {SDLK_KP_0, KMOD_NUM, one('0')},
       {SDLK_KP_PERIOD, KMOD_NONE, two(83)},
       {SDLK_KP_PLUS, KMOD_NONE, one('+')},
+      {SDLK_TAB, KMOD_LSHIFT, two(15)},
+      {0xE9, KMOD_NONE, one(0xE9)},     // é on a French keyboard: one key, its Latin-1 code
+      {0x20AC, KMOD_NONE, one('?')},    // € has no Latin-1 code
       {SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt},
+      {SDLK_LALT, KMOD_LALT, std::nullopt},
+      {SDLK_APPLICATION, KMOD_NONE, std::nullopt},  // Menu
       {SDLK_RCTRL, KMOD_RCTRL, std::nullopt},
       {SDLK_LGUI, KMOD_NONE, std::nullopt},
       {SDLK_CAPSLOCK, KMOD_NONE, std::nullopt},

@@ -27,23 +27,6 @@ std::vector<std::string> command(const char* name, const std::vector<std::string
   return args;
 }
 
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::string commandoutput(const std::string& line) {
-  std::string out;
-  FILE* pipe = popen(("timeout 30 " + line + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
-
 TEST(SweepCommand, StagesAgainstTheRefluxFactorInEachFormat) {
   const ProcessResult r = runprogram(command("sweep", {"--reflux-factor", "1.05:4:60", "--format", "json"}), "");
   ASSERT_EQ(r.status, 0) << r.err;

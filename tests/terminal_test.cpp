@@ -2,7 +2,10 @@
 // terminal's settings restored afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "tmux.h"
 
@@ -127,6 +130,62 @@ TEST(Terminal, SmallTerminalsIgnoreMovesOffTheScreen) {
     EXPECT_EQ(waitforfile(t.path("status")), "0\n");
     EXPECT_EQ(waitforfile(t.path("after")), waitforfile(t.path("before")));
   }
+}
+
+TEST(Terminal, EveryCharacterIsOneKeyAndFlowControlIsNone) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+    bool key;  // else it answers nothing, and must not freeze the output either
+  };
+  const Case cases[] = {
+      {"é", {"-H", "c3", "a9"}, true},  // its two UTF-8 bytes, whatever the locale of the test
+      {"€", {"-H", "e2", "82", "ac"}, true},
+      {"Ctrl-S", {"C-s"}, false},
+      {"Ctrl-Q", {"C-q"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tmux t(recorded("--display none"), 80, 24);
+    answer(t);
+    t.sendkeys(c.keys);
+    if (!c.key) {
+      EXPECT_FALSE(t.waitfortext(closing, 0.5));  // the diagram still waits
+      t.sendkeys({"x"});
+    }
+    EXPECT_TRUE(t.waitfortext(closing, 5));  // the diagram's wait is answered, and shown
+    EXPECT_EQ(waitforfile(t.path("status"), 0.5), "");  // the result screen's is not
+    t.sendkeys({"y"});
+    EXPECT_EQ(waitforfile(t.path("status")), "0\n");
+    EXPECT_EQ(waitforfile(t.path("after")), waitforfile(t.path("before")));
+  }
+}
+
+/// Waits up to `seconds` for the file at `path` to hold something, and returns it.
+std::string waitforcontent(const std::string& path, double seconds = 10) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  std::string text;
+  while ((text = waitforfile(path, 0)).empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return text;
+}
+
+TEST(Terminal, AutomaticChoiceSaysWhyItShowsNothing) {
+  // A person at the terminal and a desktop session named: the window is tried, but the display
+  // does not answer; standard output is a file, so the terminal cannot show it either.
+  Tmux t(std::string("DISPLAY=:65000 ") + MT_PROGRAM + " > out 2> err; echo $? > s.tmp; mv s.tmp status",
+         80, 24);
+  t.sendkeys({"0.5 0.9 0.1 1 2 2.5", "Enter"});
+  const std::string err = waitforcontent(t.path("err"));
+  ASSERT_FALSE(err.empty());
+  EXPECT_EQ(err.rfind("mccabe-thiele: no window: the display :65000 does not open: ", 0), 0u) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(err.back(), '\n');
+  t.sendkeys({"x"});
+  t.sendkeys({"y"});
+  EXPECT_EQ(waitforfile(t.path("status")), "0\n");
+  EXPECT_EQ(waitforfile(t.path("err")), err);  // and nothing else
+  EXPECT_NE(waitforfile(t.path("out")).find(label + "7"), std::string::npos);
 }
 
 }  // namespace

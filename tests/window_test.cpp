@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <optional>
 #include <thread>
@@ -21,6 +22,7 @@ namespace {
 
 using testing::Picture;
 using testing::ScopedEnv;
+using testing::WindowManager;
 using testing::Xvfb;
 
 bool onpath(const char* program) {
@@ -231,6 +233,98 @@ TEST(WindowRun, AKeyInTheTerminalEndsTheWindowsWait) {
   EXPECT_EQ(testing::waitforfile(t.path("status")), "0\n");
   EXPECT_TRUE(t.waitfortext(plates));
   EXPECT_EQ(x.findwindow("mccabe-thiele", 0.5), "");  // closed
+}
+
+/// Runs the design with `args` and `env` on display `x`, while `drive` acts on the program's
+/// window once it appears (given its id).
+testing::ProcessResult runatwindow(const Xvfb& x, const std::vector<std::string>& args,
+                                   const std::function<void(const std::string&)>& drive) {
+  std::thread driver([&] {
+    const std::string id = x.findwindow("mccabe-thiele", 20);
+    if (!id.empty()) drive(id);
+  });
+  auto r = testing::runprogram(args, design,
+                               {.env = {"DISPLAY=" + x.display()}, .timeoutseconds = 40});
+  driver.join();
+  return r;
+}
+
+// Under a window manager, as on a desktop. No X error may end the run: Xlib's own handler would
+// exit with status 1 before the result screen.
+TEST(WindowRun, EveryWayOfAnsweringAtTheWindowReachesTheResultScreen) {
+  REQUIRE_X_TOOLS();
+  if (!onpath("openbox")) GTEST_SKIP() << "openbox is not installed (tools/install-deps)";
+  struct Way {
+    const char* name;
+    std::function<bool(const Xvfb&, const std::string& id)> answer;  // false: went wrong before
+  };
+  const Way ways[] = {
+      {"lone modifiers, then a letter",
+       [](const Xvfb& x, const std::string& id) {
+         for (const char* modifier : {"Shift_L", "Control_L", "Alt_L", "Menu"})
+           x.run({"xdotool", "key", "--window", id, modifier});
+         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+         const bool waiting = x.findwindow("mccabe-thiele", 0) == id;  // none of them was a key
+         x.run({"xdotool", "key", "--window", id, "a"});
+         return waiting;
+       }},
+      {"closed through the window manager",
+       [](const Xvfb& x, const std::string& id) { return x.closebywindowmanager(id); }},
+      {"destroyed",
+       [](const Xvfb& x, const std::string& id) {
+         x.run({"xdotool", "windowclose", id});
+         return true;
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Xvfb x;
+    ASSERT_TRUE(x.running());
+    WindowManager manager(x);
+    ASSERT_TRUE(manager.running());
+    bool answered = false;
+    const auto r = runatwindow(x, {"--display", "window"},
+                               [&](const std::string& id) { answered = way.answer(x, id); });
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(r.timedout);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find(plates), std::string::npos) << r.out;
+  }
+}
+
+// With neither standard input nor standard output a terminal, the automatic choice shows
+// nothing and the key waits return at once, whatever the desktop offers; a window asked for is
+// shown (above), but a video driver that shows no window is no display.
+TEST(WindowRun, APipelineIsShownNothingAndADriverWithoutWindowsIsNoDisplay) {
+  REQUIRE_X_TOOLS();
+  Xvfb x;
+  ASSERT_TRUE(x.running());
+  struct Case {
+    std::vector<std::string> args, env;
+    int status;
+    std::string err;
+  };
+  const std::string display = "DISPLAY=" + x.display();
+  const Case cases[] = {
+      {{}, {display}, 0, ""},
+      {{}, {"DISPLAY=:65000"}, 0, ""},
+      {{}, {display, "SDL_VIDEODRIVER=dummy"}, 0, ""},
+      {{"--display", "window"}, {display, "SDL_VIDEODRIVER=dummy"}, 255,
+       "mccabe-thiele: the SDL video driver dummy shows no window\n"},
+      {{"--display", "window"}, {display, "SDL_VIDEODRIVER=offscreen"}, 255,
+       "mccabe-thiele: the SDL video driver offscreen shows no window\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args) + " " + ::testing::PrintToString(c.env));
+    const auto r = testing::runprogram(c.args, design, {.env = c.env, .timeoutseconds = 20});
+    EXPECT_FALSE(r.timedout);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err, c.err);
+    if (c.status == 0) {
+      EXPECT_NE(r.out.find(plates), std::string::npos) << r.out;
+    }
+  }
 }
 
 }  // namespace

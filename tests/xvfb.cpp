@@ -85,8 +85,10 @@ Xvfb::Xvfb(int width, int height) {
     ::dup2(null, 0);
     ::dup2(null, 1);
     ::dup2(null, 2);
+    // -noreset: by default the server starts over whenever its last client leaves, and a client
+    // connecting just then (a window manager, the program) fails to open the display.
     ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
+             "tcp", "-noreset", static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(ready[1]);
@@ -177,6 +179,14 @@ Picture Xvfb::screenshot(const std::string& id) const {
 }
 
 bool Xvfb::closewindow(const std::string& id) const {
+  return sendmessage(id, "WM_DELETE_WINDOW");
+}
+
+bool Xvfb::closebywindowmanager(const std::string& id) const {
+  return sendmessage(id, nullptr);
+}
+
+bool Xvfb::sendmessage(const std::string& id, const char* protocol) const {
   // Xlib is loaded here rather than linked: only this test helper needs it.
   void* xlib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
   if (!xlib) return false;
@@ -185,22 +195,95 @@ bool Xvfb::closewindow(const std::string& id) const {
       reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(::dlsym(xlib, "XInternAtom"));
   const auto send = reinterpret_cast<Status (*)(Display*, Window, Bool, long, XEvent*)>(
       ::dlsym(xlib, "XSendEvent"));
+  const auto root = reinterpret_cast<Window (*)(Display*)>(::dlsym(xlib, "XDefaultRootWindow"));
   const auto closedisplay = reinterpret_cast<int (*)(Display*)>(::dlsym(xlib, "XCloseDisplay"));
-  Display* x = open && atom && send && closedisplay ? open(display_.c_str()) : nullptr;
+  Display* x = open && atom && send && root && closedisplay ? open(display_.c_str()) : nullptr;
   bool sent = false;
   if (x) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = std::stoul(id);
-    event.xclient.message_type = atom(x, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(atom(x, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    sent = send(x, event.xclient.window, False, NoEventMask, &event) != 0;
+    if (protocol) {  // to the window: the protocol, then a time
+      event.xclient.message_type = atom(x, "WM_PROTOCOLS", False);
+      event.xclient.data.l[0] = static_cast<long>(atom(x, protocol, False));
+      event.xclient.data.l[1] = CurrentTime;
+    } else {  // to the window manager: a time, then who asks (2, a pager or task bar)
+      event.xclient.message_type = atom(x, "_NET_CLOSE_WINDOW", False);
+      event.xclient.data.l[0] = CurrentTime;
+      event.xclient.data.l[1] = 2;
+    }
+    const Window target = protocol ? event.xclient.window : root(x);
+    const long mask = protocol ? NoEventMask : SubstructureRedirectMask | SubstructureNotifyMask;
+    sent = send(x, target, False, mask, &event) != 0;
     closedisplay(x);  // flushes the request
   }
   ::dlclose(xlib);
   return sent;
+}
+
+bool Xvfb::managed() const {
+  void* xlib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+  if (!xlib) return false;
+  const auto open = reinterpret_cast<Display* (*)(const char*)>(::dlsym(xlib, "XOpenDisplay"));
+  const auto atom =
+      reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(::dlsym(xlib, "XInternAtom"));
+  const auto root = reinterpret_cast<Window (*)(Display*)>(::dlsym(xlib, "XDefaultRootWindow"));
+  const auto property = reinterpret_cast<int (*)(Display*, Window, Atom, long, long, Bool, Atom,
+                                                 Atom*, int*, unsigned long*, unsigned long*,
+                                                 unsigned char**)>(
+      ::dlsym(xlib, "XGetWindowProperty"));
+  const auto release = reinterpret_cast<int (*)(void*)>(::dlsym(xlib, "XFree"));
+  const auto closedisplay = reinterpret_cast<int (*)(Display*)>(::dlsym(xlib, "XCloseDisplay"));
+  Display* x = open && atom && root && property && release && closedisplay
+                   ? open(display_.c_str())
+                   : nullptr;
+  bool found = false;
+  if (x) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (property(x, root(x), atom(x, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                 AnyPropertyType, &type, &format, &items, &after, &data) == Success) {
+      found = items > 0;
+      if (data) release(data);
+    }
+    closedisplay(x);
+  }
+  ::dlclose(xlib);
+  return found;
+}
+
+WindowManager::WindowManager(const Xvfb& server) {
+  if (!server.running()) return;
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    ::setsid();
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 0);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    ::setenv("DISPLAY", server.display().c_str(), 1);
+    ::execlp("openbox", "openbox", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  if (pid_ < 0) return;
+  // openbox names its check window on the root once it manages the screen.
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < deadline) {
+    if (waitexit(pid_, 0)) {  // it could not start
+      pid_ = -1;
+      return;
+    }
+    running_ = server.managed();
+    if (running_) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+WindowManager::~WindowManager() {
+  if (pid_ > 0) stop(pid_);
 }
 
 }  // namespace mt::testing

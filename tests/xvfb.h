@@ -1,6 +1,7 @@
-// A private X server for tests (Xvfb, on a display number it picks itself), and the X tools the
-// window tests drive it with: finding a window, screenshots, keys, closing a window as a
-// window manager would. Every wait has a time limit; the server goes when the object does.
+// A private X server for tests (Xvfb, on a display number it picks itself), a window manager on
+// it where a test needs one (openbox), and the X tools the window tests drive it with: finding a
+// window, screenshots, keys, closing a window. Every wait has a time limit; the server and the
+// window manager go when their objects do.
 #pragma once
 
 #include <sys/types.h>
@@ -56,11 +57,35 @@ class Xvfb {
   Picture screenshot(const std::string& id) const;
   /// Asks window `id` to close (WM_DELETE_WINDOW), as the close button of a window manager does.
   bool closewindow(const std::string& id) const;
+  /// Asks the window manager to close window `id` (_NET_CLOSE_WINDOW), as a task bar does.
+  bool closebywindowmanager(const std::string& id) const;
+  /// Whether a window manager manages the screen (_NET_SUPPORTING_WM_CHECK on the root).
+  bool managed() const;
 
  private:
+  /// Sends window `id` the WM_PROTOCOLS message `protocol`, or with nullptr asks the window
+  /// manager to close it.
+  bool sendmessage(const std::string& id, const char* protocol) const;
+
   pid_t pid_ = -1;
   std::string display_;
   std::string scratch_;
+};
+
+/// openbox managing the windows of `server`, for as long as the object lives.
+class WindowManager {
+ public:
+  /// Starts it and waits up to 10 s until it manages the screen.
+  explicit WindowManager(const Xvfb& server);
+  ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+  bool running() const { return running_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool running_ = false;
 };
 
 }  // namespace mt::testing

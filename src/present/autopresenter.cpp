@@ -4,19 +4,33 @@ namespace mt {
 
 bool AutoPresenter::open(std::string& reason) {
   if (chosen_) return true;
-  for (auto& candidate : candidates_) {
+  std::string failures;  // "no window: why; no terminal picture: why"
+  for (Candidate& candidate : candidates_) {
     reason.clear();
-    if (candidate->open(reason)) {
-      chosen_ = candidate.get();
+    if (candidate.presenter->open(reason)) {
+      chosen_ = candidate.presenter.get();
       return true;
     }
+    failures += (failures.empty() ? "no " : "; no ") + candidate.name + ": " + reason;
   }
-  return false;
+  reason.clear();
+  if (!lastresort_->open(reason)) return false;
+  chosen_ = lastresort_.get();
+  if (!failures.empty()) tell(failures);
+  return true;
+}
+
+void AutoPresenter::tell(const std::string& failures) {
+  try {
+    notices_.write("mccabe-thiele: " + failures + "\n");
+    notices_.flush();
+  } catch (const OutputError&) {
+    // An error stream that cannot be written has nowhere left to say so; the run goes on.
+  }
 }
 
 KeyCodes AutoPresenter::showandwait(const Framebuffer& screen) {
-  // Not open: there is nothing to show and nothing to wait on.
-  return chosen_ ? chosen_->showandwait(screen) : KeyCodes{};
+  return (chosen_ ? chosen_ : lastresort_.get())->showandwait(screen);
 }
 
 void AutoPresenter::close() {

@@ -1,5 +1,6 @@
 // The presenter that picks where to show the graphics screen when it opens: the first of its
-// candidates that opens (a window, then the terminal, then nothing) shows it from then on.
+// candidates that opens (a window, then the terminal) shows it from then on, else its last
+// resort (nothing). Falling back to the last resort after others failed is said in one line.
 #pragma once
 
 #include <memory>
@@ -7,25 +8,38 @@
 #include <vector>
 
 #include "raster/presenter.h"
+#include "tty/streams.h"
 
 namespace mt {
 
 class AutoPresenter : public Presenter {
  public:
-  /// Tried in order at open; the last one should be a presenter that always opens.
-  explicit AutoPresenter(std::vector<std::unique_ptr<Presenter>> candidates)
-      : candidates_(std::move(candidates)) {}
+  struct Candidate {
+    std::string name;  ///< what it shows, for the notice: "window", "terminal picture"
+    std::unique_ptr<Presenter> presenter;
+  };
 
-  /// Opens the first candidate that opens; fails with the last one's reason if none does.
+  /// `candidates` are tried in order at open, then `lastresort`, which should always open; its
+  /// key wait also answers while none is open. `notices` (the error stream) is told in one line
+  /// why the candidates failed when only the last resort opened.
+  AutoPresenter(std::vector<Candidate> candidates, std::unique_ptr<Presenter> lastresort,
+                ByteSink& notices)
+      : candidates_(std::move(candidates)), lastresort_(std::move(lastresort)), notices_(notices) {}
+
+  /// Opens the first that opens; fails with the last resort's reason if none does.
   bool open(std::string& reason) override;
   KeyCodes showandwait(const Framebuffer& screen) override;
   void close() override;
 
-  /// The candidate that opened, or nullptr.
+  /// The presenter that opened, or nullptr.
   Presenter* chosen() const { return chosen_; }
 
  private:
-  std::vector<std::unique_ptr<Presenter>> candidates_;
+  void tell(const std::string& failures);
+
+  std::vector<Candidate> candidates_;
+  std::unique_ptr<Presenter> lastresort_;
+  ByteSink& notices_;
   Presenter* chosen_ = nullptr;
 };
 

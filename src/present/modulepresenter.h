@@ -25,7 +25,10 @@ class ModulePresenter : public Presenter {
         around_(around), refusal_(std::move(refusal)) {}
 
   bool open(std::string& reason) override;
-  KeyCodes showandwait(const Framebuffer& screen) override { return loaded_->showandwait(screen); }
+  /// The loaded presenter's wait; the keyboard's when the module did not load.
+  KeyCodes showandwait(const Framebuffer& screen) override {
+    return loaded_ ? loaded_->showandwait(screen) : keyboard_.readkey();
+  }
   void close() override {
     if (loaded_) loaded_->close();
   }

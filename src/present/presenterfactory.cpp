@@ -20,13 +20,19 @@ std::unique_ptr<Presenter> maketerminalpresenter(Keyboard& keyboard, const Surro
       around.capableterminal() ? "" : "standard output is not a terminal that can show pictures");
 }
 
-std::unique_ptr<Presenter> makeautomaticpresenter(Keyboard& keyboard, const Surroundings& around) {
-  // Only candidates that can work here: SDL is not even started without a desktop session.
-  std::vector<std::unique_ptr<Presenter>> candidates;
-  if (around.graphicaldisplay()) candidates.push_back(makewindowpresenter(keyboard, around));
-  if (around.capableterminal()) candidates.push_back(maketerminalpresenter(keyboard, around));
-  candidates.push_back(std::make_unique<NonePresenter>(keyboard));
-  return std::make_unique<AutoPresenter>(std::move(candidates));
+std::unique_ptr<Presenter> makeautomaticpresenter(Keyboard& keyboard, const Surroundings& around,
+                                                  ByteSink& notices) {
+  // Only candidates that can work here: SDL is not even started without a desktop session, and
+  // nothing is shown to a pipeline, whose key waits must not wait for anyone.
+  std::vector<AutoPresenter::Candidate> candidates;
+  if (around.interactive()) {
+    if (around.graphicaldisplay())
+      candidates.push_back({"window", makewindowpresenter(keyboard, around)});
+    if (around.capableterminal())
+      candidates.push_back({"terminal picture", maketerminalpresenter(keyboard, around)});
+  }
+  return std::make_unique<AutoPresenter>(std::move(candidates),
+                                         std::make_unique<NonePresenter>(keyboard), notices);
 }
 
 }  // namespace mt

@@ -7,6 +7,7 @@
 
 #include "raster/presenter.h"
 #include "tty/keyboard.h"
+#include "tty/streams.h"
 #include "tty/surroundings.h"
 
 namespace mt {
@@ -15,8 +16,11 @@ namespace mt {
 std::unique_ptr<Presenter> makewindowpresenter(Keyboard& keyboard, const Surroundings& around);
 /// The diagram in the terminal; refuses to open where standard output is not a terminal.
 std::unique_ptr<Presenter> maketerminalpresenter(Keyboard& keyboard, const Surroundings& around);
-/// A window where a graphical display is available, then the terminal where standard output is
-/// one that understands escape sequences, then nothing.
-std::unique_ptr<Presenter> makeautomaticpresenter(Keyboard& keyboard, const Surroundings& around);
+/// Where a person is at the terminal (standard input or output is one): a window where a
+/// graphical display is available, then the terminal where standard output is one that
+/// understands escape sequences. Else, or when those fail, nothing; why they failed goes to
+/// `notices` (the error stream) in one line.
+std::unique_ptr<Presenter> makeautomaticpresenter(Keyboard& keyboard, const Surroundings& around,
+                                                  ByteSink& notices);
 
 }  // namespace mt

@@ -16,7 +16,9 @@ class Presenter {
   /// Opens the graphics screen. On failure returns false and says why in `reason`
   /// ("no graphical display", ...), for the user to read on the error stream.
   virtual bool open(std::string& reason) = 0;
-  /// Shows `screen` and waits for a key there.
+  /// Shows `screen` and waits for a key there. Not open (before `open`, after `close`, or when
+  /// it failed), a presenter shows nothing and the wait is the keyboard's: a key at the
+  /// terminal, or at once where there is none.
   virtual KeyCodes showandwait(const Framebuffer& screen) = 0;
   /// Leaves the graphics screen; the text screen is then blank.
   virtual void close() = 0;

@@ -6,14 +6,14 @@
 namespace mt {
 
 std::unique_ptr<Presenter> makepresenter(DisplayMode mode, Keyboard& keyboard,
-                                         const Surroundings& around) {
+                                         const Surroundings& around, ByteSink& notices) {
   switch (mode) {
     case DisplayMode::window: return makewindowpresenter(keyboard, around);
     case DisplayMode::terminal: return maketerminalpresenter(keyboard, around);
     case DisplayMode::none: return std::make_unique<NonePresenter>(keyboard);
     case DisplayMode::automatic: break;
   }
-  return makeautomaticpresenter(keyboard, around);
+  return makeautomaticpresenter(keyboard, around, notices);
 }
 
 }  // namespace mt

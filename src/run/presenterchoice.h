@@ -6,11 +6,13 @@
 #include "raster/presenter.h"
 #include "run/options.h"
 #include "tty/keyboard.h"
+#include "tty/streams.h"
 #include "tty/surroundings.h"
 
 namespace mt {
 
+/// `notices` (the error stream) hears why the automatic choice fell back to showing nothing.
 std::unique_ptr<Presenter> makepresenter(DisplayMode mode, Keyboard& keyboard,
-                                         const Surroundings& around);
+                                         const Surroundings& around, ByteSink& notices);
 
 }  // namespace mt

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 #include <chrono>
 
 #include "tty/streams.h"
@@ -47,7 +48,8 @@ bool Keyboard::fill(int timeoutms) {
     fd_ = -1;
     return false;
   }
-  pending_.append(bytes, static_cast<std::size_t>(n));
+  for (const char byte : std::string_view(bytes, static_cast<std::size_t>(n)))
+    if (!flowcontrol(byte)) pending_ += byte;
   return true;
 }
 
@@ -76,7 +78,8 @@ std::optional<KeyCodes> Keyboard::pollkey(int timeoutms) {
   if (fd_ < 0) return KeyCodes{};
   capture();
   dropanswers();
-  if (pending_.empty() && !fill(timeoutms)) {
+  // What was read may have been no key at all (Ctrl-S): then there is none yet.
+  if (pending_.empty() && (!fill(timeoutms) || pending_.empty())) {
     if (fd_ < 0) return KeyCodes{};
     return std::nullopt;
   }

@@ -1,5 +1,6 @@
-// The keyboard of the text console: the controlling terminal, read raw and without echo, never
-// standard input. With no terminal (a pipeline, a batch job) a key wait returns at once.
+// The keyboard of the text console: the controlling terminal, read raw, without echo and without
+// flow control (Ctrl-S and Ctrl-Q neither freeze the output nor count as keys), never standard
+// input. With no terminal (a pipeline, a batch job) a key wait returns at once.
 #pragma once
 
 #include <optional>

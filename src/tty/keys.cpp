@@ -1,5 +1,7 @@
 #include "tty/keys.h"
 
+#include <boost/locale/utf.hpp>
+
 #include <array>
 #include <utility>
 
@@ -8,38 +10,55 @@ namespace {
 
 constexpr char escape = '\x1b';
 
-// PC scan codes of the keys a terminal sends as sequences, by the sequence's final byte
-// (CSI A, SS3 P...) or, for "CSI n ~", by the number n.
-int scancodefinal(char final) {
+// The key of a sequence by its final byte (CSI A, SS3 P...).
+std::optional<ExtendedKey> keyoffinal(char final) {
   switch (final) {
-    case 'A': return 72;  // up
-    case 'B': return 80;  // down
-    case 'C': return 77;  // right
-    case 'D': return 75;  // left
-    case 'H': return 71;  // home
-    case 'F': return 79;  // end
-    case 'P': return 59;  // F1
-    case 'Q': return 60;  // F2
-    case 'R': return 61;  // F3
-    case 'S': return 62;  // F4
-    default: return 0;
+    case 'A': return ExtendedKey::up;
+    case 'B': return ExtendedKey::down;
+    case 'C': return ExtendedKey::right;
+    case 'D': return ExtendedKey::left;
+    case 'H': return ExtendedKey::home;
+    case 'F': return ExtendedKey::end;
+    case 'P': return ExtendedKey::f1;
+    case 'Q': return ExtendedKey::f2;
+    case 'R': return ExtendedKey::f3;
+    case 'S': return ExtendedKey::f4;
+    case 'Z': return ExtendedKey::backtab;
+    default: return std::nullopt;
   }
 }
 
-int scancodetilde(int n) {
-  static constexpr std::array<std::pair<int, int>, 16> table{{
-      {1, 71}, {2, 82}, {3, 83}, {4, 79}, {5, 73}, {6, 81}, {7, 71}, {8, 79},
-      {15, 63}, {17, 64}, {18, 65}, {19, 66}, {20, 67}, {21, 68}, {23, 133}, {24, 134}}};
-  for (auto [code, scan] : table)
-    if (code == n) return scan;
-  return 0;
+// The key of a "CSI n ~" sequence by its number n.
+std::optional<ExtendedKey> keyoftilde(int n) {
+  using enum ExtendedKey;
+  static constexpr std::array<std::pair<int, ExtendedKey>, 16> table{{
+      {1, home}, {2, insert}, {3, del}, {4, end}, {5, pageup}, {6, pagedown}, {7, home}, {8, end},
+      {15, f5}, {17, f6}, {18, f7}, {19, f8}, {20, f9}, {21, f10}, {23, f11}, {24, f12}}};
+  for (auto [code, key] : table)
+    if (code == n) return key;
+  return std::nullopt;
+}
+
+// A sequence the table does not know is still one key: two codes, the second zero.
+KeyCodes sequencecodes(std::optional<ExtendedKey> key) { return key ? twocodes(*key) : KeyCodes{0, 0}; }
+
+DecodedKey plain(unsigned char c) { return {{c, std::nullopt}, 1, true}; }
+
+// A character of one or more UTF-8 bytes; a byte that starts none is a key of its own.
+DecodedKey character(std::string_view bytes, bool timedout) {
+  using utf8 = boost::locale::utf::utf_traits<char>;
+  const char* p = bytes.data();
+  const boost::locale::utf::code_point c = utf8::decode(p, bytes.data() + bytes.size());
+  if (c == boost::locale::utf::incomplete && !timedout) return {{}, 0, false};
+  if (c == boost::locale::utf::incomplete || c == boost::locale::utf::illegal)
+    return plain(static_cast<unsigned char>(bytes[0]));
+  return {{charactercode(c), std::nullopt}, static_cast<std::size_t>(p - bytes.data()), true};
 }
 
 }  // namespace
 
 DecodedKey decodekey(std::string_view bytes, bool timedout) {
-  const auto plain = [](unsigned char c) { return DecodedKey{{c, std::nullopt}, 1, true}; };
-  if (bytes[0] != escape) return plain(static_cast<unsigned char>(bytes[0]));
+  if (bytes[0] != escape) return character(bytes, timedout);
   if (bytes.size() == 1) {
     if (timedout) return plain(escape);
     return {{}, 0, false};
@@ -58,8 +77,8 @@ DecodedKey decodekey(std::string_view bytes, bool timedout) {
       if (b >= '0' && b <= '9' && number < 1000) number = number * 10 + (b - '0');
       continue;
     }
-    const int scan = (introducer == '[' && b == '~') ? scancodetilde(number) : scancodefinal(b);
-    return {{0, scan}, i + 1, true};
+    const auto key = (introducer == '[' && b == '~') ? keyoftilde(number) : keyoffinal(b);
+    return {sequencecodes(key), i + 1, true};
   }
   if (timedout) return {{0, 0}, bytes.size(), true};  // a cut-off sequence is still one key
   return {{}, 0, false};

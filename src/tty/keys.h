@@ -1,6 +1,6 @@
 // Key codes as a PC keyboard reports them: an ordinary key is one code; a cursor or function key
-// is two, a zero and then the key's scan code. Terminals send such keys as escape sequences, and
-// `decodekey` turns those bytes back into the two codes.
+// is two, a zero and then the key's scan code. Terminals send such keys as escape sequences and
+// characters beyond ASCII as several UTF-8 bytes; `decodekey` turns those bytes back into codes.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +16,29 @@ struct KeyCodes {
   bool operator==(const KeyCodes&) const = default;
 };
 
+/// The keys a PC keyboard reports as two codes, each valued at its PC scan code: the one table
+/// of scan codes behind both the terminal's and the window's key decoders.
+enum class ExtendedKey {
+  backtab = 15,  // Shift+Tab
+  f1 = 59, f2, f3, f4, f5, f6, f7, f8, f9, f10,
+  home = 71, up, pageup,
+  left = 75,
+  right = 77,
+  end = 79, down, pagedown, insert, del,
+  f11 = 133, f12,
+};
+
+/// The two codes of `key`: a zero, then its scan code.
+constexpr KeyCodes twocodes(ExtendedKey key) { return {0, static_cast<int>(key)}; }
+
+/// The one code of a typed character (a Unicode code point): its Latin-1 code, or '?' for a
+/// character that Latin-1 does not have.
+constexpr int charactercode(char32_t c) { return c <= 0xFF ? static_cast<int>(c) : '?'; }
+
+/// Ctrl-Q and Ctrl-S, once a terminal's flow control: with that turned off they arrive as bytes,
+/// and are still no keys.
+constexpr bool flowcontrol(char byte) { return byte == '\x11' || byte == '\x13'; }
+
 /// The outcome of decoding the bytes a terminal sent: the key, and how many bytes it took;
 /// `complete` is false when more bytes are needed to tell what the key is.
 struct DecodedKey {
@@ -25,7 +48,8 @@ struct DecodedKey {
 };
 
 /// Decodes the first key in `bytes` (not empty). A lone Escape is only told from the start of a
-/// sequence by time: pass `timedout` once no further byte came within the wait.
+/// sequence by time, and a lone byte from the start of a UTF-8 character: pass `timedout` once
+/// no further byte came within the wait. A byte that starts no valid UTF-8 character is one key.
 DecodedKey decodekey(std::string_view bytes, bool timedout);
 
 /// Anything that answers a key wait: the terminal's keyboard, a window, or nothing at all.

@@ -42,6 +42,7 @@ void putback() {
 void applyraw() {
   termios raw = state.saved;
   raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  raw.c_iflag &= static_cast<tcflag_t>(~IXON);  // Ctrl-S must not freeze the output at a wait
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   tcsetattr(state.fd, TCSANOW, &raw);  // TCSANOW: keys typed early stay readable

@@ -23,7 +23,8 @@ void installsignalhandlers();
 bool continuedsincelastcheck();
 /// Saves the settings of terminal `fd`; the first call only.
 void remember(int fd);
-/// Non-canonical input, no echo; the keyboard break still raises SIGINT. Idempotent.
+/// Non-canonical input, no echo, no flow control; the keyboard break still raises SIGINT.
+/// Idempotent.
 void enterraw();
 /// Bytes written to the terminal when it is restored, such as leaving the alternate screen or
 /// showing the cursor again; empty when nothing needs undoing. At most 64 bytes.

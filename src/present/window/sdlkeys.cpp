@@ -7,8 +7,6 @@
 namespace mt {
 namespace {
 
-KeyCodes extended(int scan) { return {0, scan}; }
-
 // The character a shifted key gives on a US keyboard, for the keys that are not letters.
 char shifted(char c) {
   constexpr std::string_view plain = "`1234567890-=[]\\;',./";
@@ -17,30 +15,25 @@ char shifted(char c) {
   return at == std::string_view::npos ? c : shift[at];
 }
 
-std::optional<int> scancode(SDL_Keycode sym, bool numlock) {
-  static constexpr std::array<std::pair<SDL_Keycode, int>, 20> table{
-      {{SDLK_HOME, 71}, {SDLK_UP, 72},   {SDLK_PAGEUP, 73},   {SDLK_LEFT, 75},   {SDLK_RIGHT, 77},
-       {SDLK_END, 79},  {SDLK_DOWN, 80}, {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
-       {SDLK_F1, 59},   {SDLK_F2, 60},   {SDLK_F3, 61},       {SDLK_F4, 62},     {SDLK_F5, 63},
-       {SDLK_F6, 64},   {SDLK_F7, 65},   {SDLK_F8, 66},       {SDLK_F9, 67},     {SDLK_F10, 68}}};
-  for (auto [key, scan] : table)
-    if (key == sym) return scan;
-  if (sym == SDLK_F11) return 133;
-  if (sym == SDLK_F12) return 134;
+std::optional<ExtendedKey> extendedkey(SDL_Keycode sym, bool numlock) {
+  using enum ExtendedKey;
+  static constexpr std::array<std::pair<SDL_Keycode, ExtendedKey>, 22> table{
+      {{SDLK_HOME, home},   {SDLK_UP, up},         {SDLK_PAGEUP, pageup}, {SDLK_LEFT, left},
+       {SDLK_RIGHT, right}, {SDLK_END, end},       {SDLK_DOWN, down},     {SDLK_PAGEDOWN, pagedown},
+       {SDLK_INSERT, insert}, {SDLK_DELETE, del},  {SDLK_F1, f1},         {SDLK_F2, f2},
+       {SDLK_F3, f3},       {SDLK_F4, f4},         {SDLK_F5, f5},         {SDLK_F6, f6},
+       {SDLK_F7, f7},       {SDLK_F8, f8},         {SDLK_F9, f9},         {SDLK_F10, f10},
+       {SDLK_F11, f11},     {SDLK_F12, f12}}};
+  for (auto [key, extended] : table)
+    if (key == sym) return extended;
   if (numlock) return std::nullopt;
   // Without Num Lock the keypad is a second set of cursor keys.
-  static constexpr std::array<std::pair<SDL_Keycode, int>, 10> keypad{{{SDLK_KP_7, 71},
-                                                                       {SDLK_KP_8, 72},
-                                                                       {SDLK_KP_9, 73},
-                                                                       {SDLK_KP_4, 75},
-                                                                       {SDLK_KP_6, 77},
-                                                                       {SDLK_KP_1, 79},
-                                                                       {SDLK_KP_2, 80},
-                                                                       {SDLK_KP_3, 81},
-                                                                       {SDLK_KP_0, 82},
-                                                                       {SDLK_KP_PERIOD, 83}}};
-  for (auto [key, scan] : keypad)
-    if (key == sym) return scan;
+  static constexpr std::array<std::pair<SDL_Keycode, ExtendedKey>, 10> keypad{
+      {{SDLK_KP_7, home}, {SDLK_KP_8, up}, {SDLK_KP_9, pageup}, {SDLK_KP_4, left},
+       {SDLK_KP_6, right}, {SDLK_KP_1, end}, {SDLK_KP_2, down}, {SDLK_KP_3, pagedown},
+       {SDLK_KP_0, insert}, {SDLK_KP_PERIOD, del}}};
+  for (auto [key, extended] : keypad)
+    if (key == sym) return extended;
   return std::nullopt;
 }
 
@@ -59,6 +52,10 @@ std::optional<char> keypadcharacter(SDL_Keycode sym, bool numlock) {
   }
 }
 
+// SDL names a key that types a character by the character's code point; the keys that type
+// none (Shift, Ctrl, Alt, Menu, the system keys) carry the scan-code bit instead.
+constexpr SDL_Keycode lastcharacter = 0x10FFFF;
+
 }  // namespace
 
 std::optional<KeyCodes> sdlkeycodes(SDL_Keycode sym, std::uint16_t mod) {
@@ -67,13 +64,13 @@ std::optional<KeyCodes> sdlkeycodes(SDL_Keycode sym, std::uint16_t mod) {
   const bool numlock = (mod & KMOD_NUM) != 0;
   const bool caps = (mod & KMOD_CAPS) != 0;
 
-  if (auto scan = scancode(sym, numlock)) return extended(*scan);
+  if (auto key = extendedkey(sym, numlock)) return twocodes(*key);
   if (auto c = keypadcharacter(sym, numlock)) return KeyCodes{*c, std::nullopt};
   switch (sym) {
     case SDLK_RETURN: return KeyCodes{13, std::nullopt};
     case SDLK_ESCAPE: return KeyCodes{27, std::nullopt};
     case SDLK_BACKSPACE: return KeyCodes{8, std::nullopt};
-    case SDLK_TAB: return shift ? extended(15) : KeyCodes{9, std::nullopt};
+    case SDLK_TAB: return shift ? twocodes(ExtendedKey::backtab) : KeyCodes{9, std::nullopt};
     default: break;
   }
   if (sym >= 'a' && sym <= 'z') {
@@ -85,6 +82,8 @@ std::optional<KeyCodes> sdlkeycodes(SDL_Keycode sym, std::uint16_t mod) {
     const char c = static_cast<char>(sym);
     return KeyCodes{static_cast<unsigned char>(shift ? shifted(c) : c), std::nullopt};
   }
+  if (sym > '~' && sym <= lastcharacter)
+    return KeyCodes{charactercode(static_cast<char32_t>(sym)), std::nullopt};
   return std::nullopt;
 }
 

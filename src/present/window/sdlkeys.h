@@ -1,6 +1,7 @@
 // The PC key codes of a key pressed in an SDL window: a printable key is its ASCII code, Enter,
 // Escape, Backspace and Tab their control codes, and the cursor, editing and function keys two
-// codes, a zero and the PC scan code. Shifted punctuation follows the US layout.
+// codes, a zero and the PC scan code; a character beyond ASCII is one code. Shifted punctuation
+// follows the US layout.
 #pragma once
 
 #include <SDL_keycode.h>

@@ -1,9 +1,12 @@
 #include "present/window/windowpresenter.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -15,6 +18,12 @@ namespace {
 
 // How often the terminal is looked at while waiting on window events, in milliseconds.
 constexpr int terminalpollms = 20;
+
+// SDL's video drivers that show no window and take no key: a wait there would never end.
+bool showsnowindow(std::string_view driver) {
+  constexpr std::array<std::string_view, 3> headless{"dummy", "offscreen", "evdev"};
+  return std::find(headless.begin(), headless.end(), driver) != headless.end();
+}
 
 // Starts SDL's video on the desktop session's own driver. Left to choose, SDL would fall back
 // to drawing off screen when the display does not answer, and show nothing.
@@ -32,11 +41,46 @@ bool startvideo(const Surroundings& around, std::string& reason) {
   }
   for (const Candidate& candidate : candidates) {
     if (candidate.driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, candidate.driver);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    if (reason.empty())
-      reason = "the display " + candidate.display + " does not open: " + SDL_GetError();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      if (reason.empty())
+        reason = "the display " + candidate.display + " does not open: " + SDL_GetError();
+      continue;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!showsnowindow(driver)) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (reason.empty()) reason = "the SDL video driver " + driver + " shows no window";
   }
   return false;
+}
+
+// The X window of `window`, whose destruction the wait must notice; 0 on other drivers.
+unsigned long xwindowof(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return 0;
+  return info.info.x11.window;
+}
+
+bool destroys(const SDL_SysWMmsg& message, unsigned long xwindow) {
+  return xwindow != 0 && message.subsystem == SDL_SYSWM_X11 &&
+         message.msg.x11.event.type == DestroyNotify &&
+         message.msg.x11.event.xdestroywindow.window == xwindow;
+}
+
+// SDL hides a window before it destroys it, and waits for the server to tell it the window is
+// unmapped. Of a window already destroyed the server tells nothing, and SDL cannot see that it
+// is gone (it reads the window's state without looking whether the request failed): the answer
+// is put in its queue beforehand, and thrown away with the connection if SDL does not wait.
+void answerhide(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  XEvent unmapped{};
+  unmapped.xunmap.type = UnmapNotify;
+  unmapped.xunmap.display = info.info.x11.display;
+  unmapped.xunmap.event = unmapped.xunmap.window = info.info.x11.window;
+  XPutBackEvent(info.info.x11.display, &unmapped);
 }
 
 }  // namespace
@@ -56,8 +100,10 @@ bool WindowPresenter::open(std::string& reason) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The plain window surface copies pixels as they are, and spares starting OpenGL.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  xerrors_.emplace();
   if (!startvideo(around_, reason)) {
     SDL_Quit();
+    xerrors_.reset();
     return false;
   }
   window_ = SDL_CreateWindow("mccabe-thiele", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -66,12 +112,16 @@ bool WindowPresenter::open(std::string& reason) {
     reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
+    xerrors_.reset();
     return false;
   }
   SDL_SetWindowMinimumSize(window_, screenwidth, screenheight);
   SDL_StopTextInput();  // keys are read as keys; no input method in between
+  // X's own events come too, for the one SDL passes over: the window destroyed under it.
+  xwindow_ = xwindowof(window_);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   shown_.pixels.fill(0);
-  closedbyuser_ = false;
+  gone_ = Gone::no;
   present();
   return true;
 }
@@ -81,10 +131,13 @@ void WindowPresenter::close() {
   SDL_FreeSurface(scaled_);
   scaled_ = nullptr;
   scale_ = 0;
+  if (gone_ == Gone::destroyed) answerhide(window_);
   SDL_DestroyWindow(window_);
   window_ = nullptr;
+  xwindow_ = 0;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
+  xerrors_.reset();  // SDL's connections are closed: nothing of theirs can fail any more
 }
 
 void WindowPresenter::rescale(int scale) {
@@ -123,8 +176,15 @@ void WindowPresenter::present() {
   SDL_UpdateWindowSurface(window_);
 }
 
+KeyCodes WindowPresenter::goes(Gone how) {
+  if (how == Gone::closed) SDL_HideWindow(window_);
+  gone_ = how;
+  return {windowclosedkey, std::nullopt};
+}
+
 KeyCodes WindowPresenter::showandwait(const Framebuffer& screen) {
-  if (!window_ || closedbyuser_) return {windowclosedkey, std::nullopt};
+  if (!window_) return keyboard_.readkey();
+  if (gone_ != Gone::no) return {windowclosedkey, std::nullopt};
   shown_ = screen;
   scale_ = 0;  // the picture changed: build it again
   present();
@@ -134,16 +194,12 @@ KeyCodes WindowPresenter::showandwait(const Framebuffer& screen) {
     // One event at a time, so that a stream of window events never keeps the terminal waiting.
     if (SDL_WaitEventTimeout(&event, terminal ? terminalpollms : 1000)) {
       switch (event.type) {
-        case SDL_QUIT:
-          closedbyuser_ = true;
-          SDL_HideWindow(window_);
-          return {windowclosedkey, std::nullopt};
+        case SDL_QUIT: return goes(Gone::closed);
+        case SDL_SYSWMEVENT:
+          if (destroys(*event.syswm.msg, xwindow_)) return goes(Gone::destroyed);
+          break;
         case SDL_WINDOWEVENT:
-          if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-            closedbyuser_ = true;
-            SDL_HideWindow(window_);
-            return {windowclosedkey, std::nullopt};
-          }
+          if (event.window.event == SDL_WINDOWEVENT_CLOSE) return goes(Gone::closed);
           if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
               event.window.event == SDL_WINDOWEVENT_EXPOSED ||
               event.window.event == SDL_WINDOWEVENT_RESTORED)

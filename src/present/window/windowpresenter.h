@@ -1,14 +1,17 @@
 // The graphics screen as a desktop window (SDL2): 640×480 in the default palette, pixel for
 // pixel, scaled by whole multiples and centred on black when the window is enlarged. A key in
-// the window or in the terminal answers the key wait; closing the window counts as a key.
+// the window or in the terminal answers the key wait; closing or losing the window counts as a
+// key. Video drivers that show no window (dummy, offscreen) are refused.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "raster/framebuffer.h"
 #include "tty/keyboard.h"
 #include "raster/presenter.h"
 #include "tty/surroundings.h"
+#include "present/window/xerrors.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -24,7 +27,7 @@ struct WindowPlacement {
 };
 WindowPlacement placeinwindow(int width, int height);
 
-/// The code a closed window answers the key wait with: Escape, the key that dismisses.
+/// The code a closed or lost window answers the key wait with: Escape, the key that dismisses.
 constexpr int windowclosedkey = 27;
 
 class WindowPresenter : public Presenter {
@@ -36,7 +39,7 @@ class WindowPresenter : public Presenter {
   WindowPresenter& operator=(const WindowPresenter&) = delete;
 
   /// Starts SDL's video and opens the window, black. Fails with "no graphical display" when
-  /// there is no desktop session, or with SDL's own reason.
+  /// there is no desktop session, when SDL's driver shows no window, or with SDL's own reason.
   bool open(std::string& reason) override;
   KeyCodes showandwait(const Framebuffer& screen) override;
   /// Closes the window and stops SDL. Does nothing when not open.
@@ -45,6 +48,10 @@ class WindowPresenter : public Presenter {
  private:
   void present();
   void rescale(int scale);
+  /// How the window went before the run closed it.
+  enum class Gone { no, closed, destroyed };
+  /// The window went `how`: that answers this wait and every later one.
+  KeyCodes goes(Gone how);
 
   Keyboard& keyboard_;
   const Surroundings& around_;
@@ -52,7 +59,9 @@ class WindowPresenter : public Presenter {
   SDL_Surface* scaled_ = nullptr;  // the shown screen at the current scale, 32-bit RGB
   int scale_ = 0;
   Framebuffer shown_{};
-  bool closedbyuser_ = false;
+  Gone gone_ = Gone::no;
+  unsigned long xwindow_ = 0;     // the X window's id, to tell its destruction; 0 off X11
+  std::optional<XErrorGuard> xerrors_;  // while SDL's video runs
 };
 
 }  // namespace mt

@@ -1,0 +1,19 @@
+// A column specification in one call, for the tests of the design model.
+#pragma once
+
+#include "design/records.h"
+
+namespace mt::testing {
+
+/// The column xf, xd, xb with feed quality `q` at reflux ratio `reflux`, every plate ideal.
+inline design::DesignSpec column(double xf, double xd, double xb, double q, double reflux) {
+  design::DesignSpec in;
+  in.xf = xf;
+  in.xd = xd;
+  in.xb = xb;
+  in.q = q;
+  in.reflux = reflux;
+  return in;
+}
+
+}  // namespace mt::testing
