@@ -1,9 +1,9 @@
 #include "commands/designcommand.h"
 
-#include <exception>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "commands/commandoutput.h"
 #include "commands/designoptions.h"
 #include "design/column.h"
 #include "design/sweep.h"
@@ -50,17 +50,9 @@ int designcommand(std::span<const std::string> args, ByteSink& out) {
   const auto equilibrium = makeequilibrium(o, curve, curvewarnings);
   design::DesignResult result = design::designcolumn(withreflux(o, *equilibrium), *equilibrium);
   result.warnings.insert(result.warnings.end(), curvewarnings.begin(), curvewarnings.end());
-  // The plot is saved even when the report cannot be written: a reader gone away must not
-  // lose the file.
-  std::exception_ptr outputfailure;
-  try {
-    out.write(report(o, curve, result));
-    out.flush();
-  } catch (const OutputError&) {
-    outputfailure = std::current_exception();
-  }
-  if (!o.plot.empty()) report::savemccabethieleplot(o.plot, result, curve, *equilibrium);
-  if (outputfailure) std::rethrow_exception(outputfailure);
+  writereportthensave(out, report(o, curve, result), [&] {
+    if (!o.plot.empty()) report::savemccabethieleplot(o.plot, result, curve, *equilibrium);
+  });
   return 0;
 }
 

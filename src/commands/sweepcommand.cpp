@@ -1,8 +1,8 @@
 #include "commands/sweepcommand.h"
 
-#include <exception>
 #include <nlohmann/json.hpp>
 
+#include "commands/commandoutput.h"
 #include "commands/sweepoptions.h"
 #include "design/sweep.h"
 #include "report/plotfile.h"
@@ -40,16 +40,9 @@ int sweepcommand(std::span<const std::string> args, ByteSink& out) {
   std::vector<std::string> warnings;
   const auto equilibrium = makeequilibrium(o, curve, warnings);
   const design::Sweep sweep = design::sweepreflux(o.spec, *equilibrium, o.range);
-  // As for a design: the plot is saved even when the report cannot be written.
-  std::exception_ptr outputfailure;
-  try {
-    out.write(report(o, curve, sweep, warnings));
-    out.flush();
-  } catch (const OutputError&) {
-    outputfailure = std::current_exception();
-  }
-  if (!o.plot.empty()) report::savesweepplot(o.plot, sweep, curve);
-  if (outputfailure) std::rethrow_exception(outputfailure);
+  writereportthensave(out, report(o, curve, sweep, warnings), [&] {
+    if (!o.plot.empty()) report::savesweepplot(o.plot, sweep, curve);
+  });
   return 0;
 }
 

@@ -1,0 +1,20 @@
+#include "commands/commandoutput.h"
+
+#include <exception>
+
+namespace mt::commands {
+
+void writereportthensave(ByteSink& out, std::string_view report,
+                         const std::function<void()>& saveplot) {
+  std::exception_ptr outputfailure;
+  try {
+    out.write(report);
+    out.flush();
+  } catch (const OutputError&) {
+    outputfailure = std::current_exception();
+  }
+  saveplot();
+  if (outputfailure) std::rethrow_exception(outputfailure);
+}
+
+}  // namespace mt::commands

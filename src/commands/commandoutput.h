@@ -1,0 +1,17 @@
+// How a subcommand hands over what it made: the report on standard output, then the plot file.
+// Not the making of either.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "tty/streams.h"
+
+namespace mt::commands {
+
+/// Writes `report` to `out`, then runs `saveplot`, even when the report could not be written: a
+/// reader that went away must not lose the file. The output's failure is thrown after the save.
+void writereportthensave(ByteSink& out, std::string_view report,
+                         const std::function<void()>& saveplot);
+
+}  // namespace mt::commands
