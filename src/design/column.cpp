@@ -107,10 +107,11 @@ DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const 
                    decimal(r.refluxmin) + ": the operating lines meet the equilibrium curve at " +
                    "the " + pinchtext(r.pinch);
   } else {
+    // Estimated before stepping, so that its exponential overlaps the staircase's divisions.
+    const std::optional<double> estimate = gilliland(r.reflux, r.refluxmin, least.fenske.value_or(least.fractional));
     step(r, lines, curve, table);
+    if (!r.infinite) r.gilliland = estimate;
   }
-  if (!r.infinite)
-    r.gilliland = gilliland(r.reflux, r.refluxmin, least.fenske.value_or(least.fractional));
   addwarnings(r);
   return r;
 }
