@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cstdint>
+#include <limits>
 #include <typeinfo>
 
 #include "design/constantalpha.h"
@@ -18,9 +19,9 @@ struct Diagonal {
 };
 
 /// The liquid of a plate of Murphree efficiency `e` below the vapour `y`, between the
-/// equilibrium liquid `xeq` and the liquid `xabove` of the plate above; empty where the line
-/// in force is not below the curve at both ends (a pinch: no plate fits).
-std::optional<double> murphreeliquid(const OperatingLines& lines, const Equilibrium& curve,
+/// equilibrium liquid `xeq` and the liquid `xabove` of the plate above; NaN where the line in
+/// force is not below the curve at both ends (a pinch: no plate fits).
+double murphreeliquid(const OperatingLines& lines, const Equilibrium& curve,
                                      double e, double y, double xeq, double xabove) {
   const auto pseudo = [&](double x) {
     const double op = lines.y(x);
@@ -30,18 +31,21 @@ std::optional<double> murphreeliquid(const OperatingLines& lines, const Equilibr
   const double hi = pseudo(xabove);
   if (lo == 0) return xeq;
   if (hi == 0) return xabove;
-  if (!(lo < 0 && hi > 0)) return std::nullopt;
+  if (!(lo < 0 && hi > 0)) return std::numeric_limits<double>::quiet_NaN();
   std::uintmax_t iterations = 64;
   const auto root = boost::math::tools::toms748_solve(
       pseudo, xeq, xabove, lo, hi, boost::math::tools::eps_tolerance<double>(50), iterations);
   return (root.first + root.second) / 2;
 }
 
-/// An ideal plate: its liquid is in equilibrium with the vapour leaving it.
-std::optional<double> equilibriumplate(double /*y*/, double xeq, double /*xabove*/) { return xeq; }
+/// An ideal plate: its liquid is in equilibrium with the vapour leaving it. A type, not a
+/// function, so that the walk inlines it rather than calling through a pointer at every stage.
+struct EquilibriumPlate {
+  double operator()(double /*y*/, double xeq, double /*xabove*/) const { return xeq; }
+};
 
 /// Smaller steps than this are no progress: rounding, or a pinch the reflux clears by less
-/// than about 1e-9. Scaled to the distance from the nearer pure component, where steps shrink
+/// than about 1e-9; NaN, no plate at all, is none either. Scaled to the distance from the nearer pure component, where steps shrink
 /// in proportion, so that a very pure product is never taken for a pinch.
 bool progressing(double xabove, double x) {
   return xabove - x > 1e-9 * std::min(xabove, 1 - xabove);
@@ -56,37 +60,43 @@ std::string stalled(int stage, double xabove, const char* meets) {
          ": " + meets;
 }
 
-/// One walk for both kinds of line. `plate(y, xeq, xabove)` gives a plate's liquid, or empty
-/// at a pinch; `record` takes each stage.
+/// One walk for both kinds of line. `plate(y, xeq, xabove)` gives a plate's liquid, or NaN at
+/// a pinch; `record` takes each stage. The loop holds plain numbers and calls nothing but these
+/// two, and the reasons for a stop are written after it: a call inside the loop, or an optional
+/// in the result, would send its numbers through memory at every stage.
 template <class Line, class Curve, class Plate, class Record>
-Staircase walk(const Line& line, const Curve& curve, double xd, double xb,
+[[gnu::noinline]] Staircase walk(const Line& line, const Curve& curve, double xd, double xb,
                double intersectionx, const char* meets, Plate plate, Record record) {
   Staircase s;
   double xabove = xd;
   double y = xd;  // the total condenser returns the vapour's composition
-  for (int n = 1;; ++n) {
-    if (n > moststages) {
-      s.stopreason = "more than " + std::to_string(moststages) + " stages before xb: the steps are vanishingly small";
-      return s;
-    }
+  int feedstage = 0;
+  int n = 1;
+  for (; n <= moststages; ++n) {
     const double xeq = curve.x(y);
     const bool reboiler = xeq <= xb;
-    const std::optional<double> x = reboiler ? xeq : plate(y, xeq, xabove);
-    if (!x || !progressing(xabove, *x)) {
-      s.stopreason = stalled(n, xabove, meets);
-      return s;
-    }
-    s.stages = n;
-    if (!s.feedstage && *x <= intersectionx) s.feedstage = n;
-    record(Stage{n, *x, y, line.section(*x), curve.temperature(*x)});
-    if (*x <= xb) {
+    const double x = reboiler ? xeq : plate(y, xeq, xabove);
+    if (!progressing(xabove, x)) break;
+    if (feedstage == 0 && x <= intersectionx) feedstage = n;
+    record(Stage{n, x, y, line.section(x), curve.temperature(x)});
+    if (x <= xb) {
       s.complete = true;
-      s.fractional = (n - 1) + (xabove - xb) / (xabove - *x);
-      return s;
+      s.fractional = (n - 1) + (xabove - xb) / (xabove - x);
+      break;
     }
-    y = line.y(*x);
-    xabove = *x;
+    y = line.y(x);
+    xabove = x;
   }
+  if (feedstage > 0) s.feedstage = feedstage;
+  if (s.complete) {
+    s.stages = n;
+  } else {
+    s.stages = n - 1;
+    s.stopreason = n > moststages ? "more than " + std::to_string(moststages) +
+                                        " stages before xb: the steps are vanishingly small"
+                                  : stalled(n, xabove, meets);
+  }
+  return s;
 }
 
 /// `step` with the curve as its own type where it is a constant α, whose calls then inline: the
@@ -115,14 +125,14 @@ Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, doub
       return walkrecording([&](const Stage& stage) { table->push_back(stage); });
     };
     // Ideal plates apart, so that their walk is the bare loop of the curve and the lines.
-    if (murphree == 1) return walkon(equilibriumplate);
+    if (murphree == 1) return walkon(EquilibriumPlate{});
     return walkon(murphreeplate);
   });
 }
 
 Staircase stepdiagonal(double xd, double xb, const Equilibrium& curve) {
   return oncurve(curve, [&](const auto& c) {
-    return walk(Diagonal{}, c, xd, xb, -1.0, "the equilibrium curve meets the diagonal", equilibriumplate,
+    return walk(Diagonal{}, c, xd, xb, -1.0, "the equilibrium curve meets the diagonal", EquilibriumPlate{},
                 [](const Stage& /*stage*/) {});
   });
 }
