@@ -1,6 +1,7 @@
 // Reading CSV in chunks: cutting a stream at row ends gives the rows one parse of the whole
-// stream gives, whatever the quoting and however the stream arrives; fields written back read
-// back unchanged.
+// stream gives, whatever the quoting and however the stream arrives; rows without quotes read
+// as libcsv reads them; fields written back read back unchanged.
+#include <csv.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -71,6 +72,39 @@ TEST(RowCutter, ChunksParseAsTheWholeStreamDoes) {
     Rows header = whole;
     if (!header.empty()) header.insert(header.begin() + 1, {"<header ends>"});
     ASSERT_EQ(cutandparse(stream, pieces, 1 << 20, true), header) << "stream: " << testing::PrintToString(stream);
+  }
+}
+
+/// The rows libcsv itself reads from `text`, as a batch configures it.
+Rows libcsvrows(std::string_view text) {
+  struct Reading {
+    Rows rows{{}};
+  } reading;
+  csv_parser p{};
+  csv_init(&p, 0);
+  const auto onfield = [](void* field, std::size_t size, void* data) {
+    static_cast<Reading*>(data)->rows.back().emplace_back(static_cast<const char*>(field), size);
+  };
+  const auto onrowend = [](int /*terminator*/, void* data) { static_cast<Reading*>(data)->rows.emplace_back(); };
+  csv_parse(&p, text.data(), text.size(), onfield, onrowend, &reading);
+  csv_fini(&p, onfield, onrowend, &reading);
+  csv_free(&p);
+  reading.rows.pop_back();
+  return reading.rows;
+}
+
+TEST(CsvParser, RowsWithoutQuotesReadAsLibcsvReadsThem) {
+  // Blanks around and inside fields, empty fields, CR, LF and CR LF, blank lines, blanks before
+  // a line end and at the end, no line end at the end.
+  const std::string alphabet = "a1, \t\r\n";
+  std::mt19937 random(20261223);
+  CsvParser parser;
+  for (int run = 0; run < 5000; ++run) {
+    std::string stream(random() % 40, ' ');
+    for (char& c : stream) c = alphabet[random() % alphabet.size()];
+    Rows rows;
+    collect(parser, stream, rows);
+    ASSERT_EQ(rows, libcsvrows(stream)) << "stream: " << testing::PrintToString(stream);
   }
 }
 

@@ -23,7 +23,43 @@ void CsvParser::onrowend(int /*terminator*/, void* self) {
   parser->fields_.clear();
 }
 
+namespace {
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+bool lineend(char c) { return c == '\r' || c == '\n'; }
+
+/// The field between `from` and `to` without the blanks libcsv drops around an unquoted field.
+std::string_view trimmed(const char* from, const char* to) {
+  while (from < to && blank(*from)) ++from;
+  while (to > from && blank(to[-1])) --to;
+  return {from, static_cast<std::size_t>(to - from)};
+}
+
+}  // namespace
+
+void CsvParser::splitplain(std::string_view text, const std::function<void(const Fields&)>& onrow) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  for (;;) {
+    while (p < end && (blank(*p) || lineend(*p))) ++p;  // blank lines are no rows
+    if (p == end) return;
+    fields_.clear();
+    for (;;) {
+      const char* const from = p;
+      while (p < end && *p != ',' && !lineend(*p)) ++p;
+      fields_.add(trimmed(from, p));
+      if (p == end || lineend(*p)) break;
+      ++p;
+    }
+    onrow(fields_);
+  }
+}
+
 void CsvParser::parse(std::string_view text, const std::function<void(const Fields&)>& onrow) {
+  if (text.find('"') == std::string_view::npos) {
+    splitplain(text, onrow);
+    return;
+  }
   onrow_ = &onrow;
   fields_.clear();
   const std::size_t parsed = csv_parse(&parser_, text.data(), text.size(), onfield, onrowend, this);

@@ -1,6 +1,8 @@
 // Reading CSV rows with libcsv: a chunk of whole rows in, each row's fields out. Fields are the
 // values as libcsv gives them: quotes removed, doubled quotes made single, the blanks around an
-// unquoted field trimmed. Knows nothing of what the columns mean.
+// unquoted field trimmed. A chunk with no quote in it is split here instead, by the same rules
+// in a fifth of libcsv's instructions (its state machine and a call for every byte are for
+// quotes); nothing else differs. Knows nothing of what the columns mean.
 #pragma once
 
 #include <csv.h>
@@ -47,6 +49,9 @@ class CsvParser {
   void parse(std::string_view text, const std::function<void(const Fields&)>& onrow);
 
  private:
+  /// Rows with no quote: they end at CR or LF, a line of blanks is none, fields end at commas
+  /// and lose the blanks (spaces, tabs) around them.
+  void splitplain(std::string_view text, const std::function<void(const Fields&)>& onrow);
   static void onfield(void* field, std::size_t size, void* self);
   static void onrowend(int terminator, void* self);
 
