@@ -25,7 +25,7 @@ void ConstantAlphaCounts(benchmark::State& state) {
   const mt::design::ConstantAlpha curve(2.5);
   const DesignSpec typical{0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1};
   for (auto _ : state)
-    benchmark::DoNotOptimize(mt::design::designcolumn(typical, curve, mt::design::StageTable::skip));
+    benchmark::DoNotOptimize(mt::design::designcolumn(typical, curve, mt::design::countsonly));
 }
 BENCHMARK(ConstantAlphaCounts);
 

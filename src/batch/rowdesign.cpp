@@ -76,9 +76,9 @@ RowResult designed(const design::DesignResult& r) {
 }
 
 /// The row's column designed on `curve`: designcolumn but for its check of the inputs, which
-/// the row has made already. A row reports the counts only: no stage table.
+/// the row has made already. A row reports the counts only: no stage table, no estimates.
 RowResult designedon(const design::DesignSpec& spec, const design::Equilibrium& curve) {
-  return designed(design::designat(design::columnbasis(spec, curve), spec, curve, design::StageTable::skip));
+  return designed(design::designat(design::columnbasis(spec, curve), spec, curve, design::countsonly));
 }
 
 RowResult design(const Fields& fields, const Columns& c, TableCache& tables) {

@@ -41,10 +41,9 @@ std::string pinchtext(const Pinch& p) {
   return kind + " pinch (" + decimal(p.at.x, 6) + ", " + decimal(p.at.y, 6) + ")";
 }
 
-void step(DesignResult& r, const OperatingLines& lines, const Equilibrium& curve, StageTable table) {
-  if (table == StageTable::keep) r.stagetable.reserve(32);
-  const Staircase s =
-      stepstages(lines, curve, r.inputs.murphree, table == StageTable::keep ? &r.stagetable : nullptr);
+void step(DesignResult& r, const OperatingLines& lines, const Equilibrium& curve, Detail detail) {
+  if (detail.stagetable) r.stagetable.reserve(32);
+  const Staircase s = stepstages(lines, curve, r.inputs.murphree, detail.stagetable ? &r.stagetable : nullptr);
   if (!s.complete) {
     r.infinite = true;
     r.stopreason = s.stopreason;
@@ -81,7 +80,7 @@ ColumnBasis columnbasis(const DesignSpec& inputs, const Equilibrium& curve) {
 }
 
 DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const Equilibrium& curve,
-                      StageTable table) {
+                      Detail detail) {
   DesignResult r;
   r.inputs = inputs;
   r.azeotropes = basis.azeotropes;
@@ -98,7 +97,7 @@ DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const 
   const MinimumStages& least = basis.least;
   r.stagesmin = least.stages;
   r.stagesminfractional = least.fractional;
-  r.fenske = least.fenske;
+  if (detail.estimates) r.fenske = fenske(inputs.xd, inputs.xb, curve);
 
   // Decided before any stepping: at or below the minimum the staircase cannot reach xb.
   if (r.reflux <= r.refluxmin) {
@@ -107,18 +106,20 @@ DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const 
                    decimal(r.refluxmin) + ": the operating lines meet the equilibrium curve at " +
                    "the " + pinchtext(r.pinch);
   } else {
-    // Estimated before stepping, so that its exponential overlaps the staircase's divisions.
-    const std::optional<double> estimate = gilliland(r.reflux, r.refluxmin, least.fenske.value_or(least.fractional));
-    step(r, lines, curve, table);
+    // Estimated before stepping, so that its exponential, like Fenske's logarithms, overlaps
+    // the staircase's divisions.
+    std::optional<double> estimate;
+    if (detail.estimates) estimate = gilliland(r.reflux, r.refluxmin, r.fenske.value_or(least.fractional));
+    step(r, lines, curve, detail);
     if (!r.infinite) r.gilliland = estimate;
   }
   addwarnings(r);
   return r;
 }
 
-DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve, StageTable table) {
+DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve, Detail detail) {
   checkinputs(inputs);
-  return designat(columnbasis(inputs, curve), inputs, curve, table);
+  return designat(columnbasis(inputs, curve), inputs, curve, detail);
 }
 
 }  // namespace mt::design

@@ -12,9 +12,17 @@
 
 namespace mt::design {
 
-/// Whether a design keeps its stage table. Thousands of designs that report only their counts
-/// (a batch, a sweep) skip it: recording the stages is a fifth of a design's time.
-enum class StageTable { keep, skip };
+/// What a design works out beyond its stage counts and minimums. Thousands of designs that
+/// report less skip the rest: a sweep its stage table (recording the stages is a fifth of a
+/// design's time), a batch, which reports the counts alone, Fenske's and Gilliland's estimates
+/// as well (another tenth).
+struct Detail {
+  bool stagetable = true;
+  bool estimates = true;  ///< Fenske's minimum stages and Gilliland's stages
+};
+
+/// The stage counts and minimums alone.
+inline constexpr Detail countsonly{.stagetable = false, .estimates = false};
 
 /// What a column's design knows before its reflux is chosen: the checked inputs, the
 /// azeotropes, the minimum reflux with its pinch and the minimum stages. The same at every
@@ -35,11 +43,10 @@ ColumnBasis columnbasis(const DesignSpec& inputs, const Equilibrium& curve);
 /// where the stripping section would have no vapour) and, above the minimum reflux, the
 /// staircase and Gilliland's estimate. At or below the minimum the result is infinite.
 DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const Equilibrium& curve,
-                      StageTable table = StageTable::keep);
+                      Detail detail = {});
 
 /// Checks the inputs (SpecError on the input's name), then designs the column at its reflux:
 /// designat on its columnbasis.
-DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve,
-                          StageTable table = StageTable::keep);
+DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve, Detail detail = {});
 
 }  // namespace mt::design

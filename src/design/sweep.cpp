@@ -32,7 +32,7 @@ SweepPoint point(const DesignResult& r) {
 
 /// The stages the column needs at `reflux` (none where it cannot close).
 std::optional<int> stagesat(const ColumnBasis& basis, const Equilibrium& curve, double reflux) {
-  return designat(basis, withreflux(basis.inputs, RefluxRange::Of::reflux, reflux), curve, StageTable::skip).stages;
+  return designat(basis, withreflux(basis.inputs, RefluxRange::Of::reflux, reflux), curve, countsonly).stages;
 }
 
 bool enough(const ColumnBasis& basis, const Equilibrium& curve, double reflux, int stages) {
@@ -70,10 +70,10 @@ Sweep sweepreflux(const DesignSpec& inputs, const Equilibrium& curve, const Refl
   s.pinch = basis.minimum.pinch;
   s.stagesmin = basis.least.stages;
   s.stagesminfractional = basis.least.fractional;
-  s.fenske = basis.least.fenske;
+  s.fenske = fenske(inputs.xd, inputs.xb, curve);
   s.points.reserve(values.size());
   for (const double v : values)
-    s.points.push_back(point(designat(basis, withreflux(s.inputs, range.of, v), curve, StageTable::skip)));
+    s.points.push_back(point(designat(basis, withreflux(s.inputs, range.of, v), curve, {.stagetable = false})));
   return s;
 }
 

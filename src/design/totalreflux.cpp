@@ -8,14 +8,17 @@
 namespace mt::design {
 
 MinimumStages minimumstages(double xd, double xb, const Equilibrium& curve) {
-  // Fenske's logarithms first, so that they overlap the staircase's divisions.
-  const std::optional<double> equation = curve.alpha() ? std::optional(fenske(xd, xb, *curve.alpha())) : std::nullopt;
   const Staircase s = stepdiagonal(xd, xb, curve);
   if (!s.complete) {
     if (curve.alpha()) throw SpecError("alpha", "is too close to 1 for this column: at total reflux, " + s.stopreason);
     throw SpecError("equilibrium", "at total reflux, " + s.stopreason);
   }
-  return {s.stages, s.fractional, equation};
+  return {s.stages, s.fractional};
+}
+
+std::optional<double> fenske(double xd, double xb, const Equilibrium& curve) {
+  if (const auto alpha = curve.alpha()) return fenske(xd, xb, *alpha);
+  return std::nullopt;
 }
 
 double fenske(double xd, double xb, double alpha) {

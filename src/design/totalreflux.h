@@ -9,10 +9,10 @@
 
 namespace mt::design {
 
+/// Stepped on the diagonal, for any curve.
 struct MinimumStages {
   int stages = 0;
   double fractional = 0;
-  std::optional<double> fenske;
 };
 
 /// Throws SpecError on "equilibrium" where the stepping stalls: the curve meets the diagonal
@@ -21,5 +21,8 @@ MinimumStages minimumstages(double xd, double xb, const Equilibrium& curve);
 
 /// Fenske: N = ln[(xd/(1 − xd))·((1 − xb)/xb)] / ln α.
 double fenske(double xd, double xb, double alpha);
+
+/// Fenske's count where `curve` has a constant relative volatility; none for any other curve.
+std::optional<double> fenske(double xd, double xb, const Equilibrium& curve);
 
 }  // namespace mt::design
