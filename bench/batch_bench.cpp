@@ -3,7 +3,9 @@
 // BatchFloor reads the same CSV (rows cut, fields parsed, numbers converted) and writes the
 // same CSV (the fields, then results designed before the timing, formatted as the batch formats
 // them); BatchTextFloor only cuts, parses and copies the fields. Aims: a million designs a second
-// on one worker, 0.7·N times that on N, and the whole batch within twice BatchFloor.
+// on one worker, 0.7·N times that on N, and the whole batch within twice BatchFloor. On a shared
+// machine compare the medians of repetitions taken in turn:
+//   --benchmark_filter=Batch --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -69,6 +71,11 @@ const MemoryFiles& files() {
   return f;
 }
 
+/// 1, 2, 4 and 8 workers, timed by the clock: the work is in other threads.
+void eachworkercount(benchmark::internal::Benchmark* b) {
+  b->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
 void BatchDesigns(benchmark::State& state) {
   const MemoryFiles& f = files();
   mt::batch::BatchOptions options;
@@ -81,7 +88,7 @@ void BatchDesigns(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * designs));
 }
-BENCHMARK(BatchDesigns)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchDesigns)->Apply(eachworkercount);
 
 /// The pipeline of a batch with `work` in place of its rows' design and formatting.
 template <class MakeWork>
@@ -153,7 +160,7 @@ void BatchFloor(benchmark::State& state) {
     };
   });
 }
-BENCHMARK(BatchFloor)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchFloor)->Apply(eachworkercount);
 
 /// The bare text: rows cut, fields parsed and copied back, nothing converted.
 void BatchTextFloor(benchmark::State& state) {
@@ -167,6 +174,6 @@ void BatchTextFloor(benchmark::State& state) {
     };
   });
 }
-BENCHMARK(BatchTextFloor)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchTextFloor)->Apply(eachworkercount);
 
 }  // namespace
