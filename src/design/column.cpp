@@ -109,7 +109,8 @@ DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const 
     // Estimated before stepping, so that its exponential, like Fenske's logarithms, overlaps
     // the staircase's divisions.
     std::optional<double> estimate;
-    if (detail.estimates) estimate = gilliland(r.reflux, r.refluxmin, r.fenske.value_or(least.fractional));
+    if (detail.estimates)
+      estimate = gilliland(r.reflux, r.refluxmin, r.fenske.value_or(least.fractional));
     step(r, lines, curve, detail);
     if (!r.infinite) r.gilliland = estimate;
   }

@@ -21,8 +21,8 @@ struct Diagonal {
 /// The liquid of a plate of Murphree efficiency `e` below the vapour `y`, between the
 /// equilibrium liquid `xeq` and the liquid `xabove` of the plate above; NaN where the line in
 /// force is not below the curve at both ends (a pinch: no plate fits).
-double murphreeliquid(const OperatingLines& lines, const Equilibrium& curve,
-                                     double e, double y, double xeq, double xabove) {
+double murphreeliquid(const OperatingLines& lines, const Equilibrium& curve, double e, double y,
+                      double xeq, double xabove) {
   const auto pseudo = [&](double x) {
     const double op = lines.y(x);
     return op + e * (curve.y(x) - op) - y;
@@ -45,8 +45,9 @@ struct EquilibriumPlate {
 };
 
 /// Smaller steps than this are no progress: rounding, or a pinch the reflux clears by less
-/// than about 1e-9; NaN, no plate at all, is none either. Scaled to the distance from the nearer pure component, where steps shrink
-/// in proportion, so that a very pure product is never taken for a pinch.
+/// than about 1e-9; NaN, no plate at all, is none either. Scaled to the distance from the
+/// nearer pure component, where steps shrink in proportion, so that a very pure product is
+/// never taken for a pinch.
 bool progressing(double xabove, double x) {
   return xabove - x > 1e-9 * std::min(xabove, 1 - xabove);
 }
@@ -63,10 +64,11 @@ std::string stalled(int stage, double xabove, const char* meets) {
 /// One walk for both kinds of line. `plate(y, xeq, xabove)` gives a plate's liquid, or NaN at
 /// a pinch; `record` takes each stage. The loop holds plain numbers and calls nothing but these
 /// two, and the reasons for a stop are written after it: a call inside the loop, or an optional
-/// in the result, would send its numbers through memory at every stage.
+/// in the result, would send its numbers through memory at every stage. Never inlined, so that
+/// each kind of walk is a function of its own whose loop has the registers to itself.
 template <class Line, class Curve, class Plate, class Record>
-[[gnu::noinline]] Staircase walk(const Line& line, const Curve& curve, double xd, double xb,
-               double intersectionx, const char* meets, Plate plate, Record record) {
+[[gnu::noinline]] Staircase walk(const Line& line, const Curve& curve, double xd, double xb, double intersectionx,
+                                 const char* meets, Plate plate, Record record) {
   Staircase s;
   double xabove = xd;
   double y = xd;  // the total condenser returns the vapour's composition
@@ -132,8 +134,8 @@ Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, doub
 
 Staircase stepdiagonal(double xd, double xb, const Equilibrium& curve) {
   return oncurve(curve, [&](const auto& c) {
-    return walk(Diagonal{}, c, xd, xb, -1.0, "the equilibrium curve meets the diagonal", EquilibriumPlate{},
-                [](const Stage& /*stage*/) {});
+    return walk(Diagonal{}, c, xd, xb, -1.0, "the equilibrium curve meets the diagonal",
+                EquilibriumPlate{}, [](const Stage& /*stage*/) {});
   });
 }
 
