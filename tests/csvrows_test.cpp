@@ -94,9 +94,9 @@ Rows libcsvrows(std::string_view text) {
 }
 
 TEST(CsvParser, RowsWithoutQuotesReadAsLibcsvReadsThem) {
-  // Blanks around and inside fields, empty fields, CR, LF and CR LF, blank lines, blanks before
-  // a line end and at the end, no line end at the end.
-  const std::string alphabet = "a1, \t\r\n";
+  // Blanks around and inside fields (a vertical tab is no blank), empty fields, CR, LF and CR
+  // LF, blank lines, blanks before a line end and at the end, no line end at the end.
+  const std::string alphabet = "a1, \t\v\r\n";
   std::mt19937 random(20261223);
   CsvParser parser;
   for (int run = 0; run < 5000; ++run) {
