@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "process.h"
+#include "scratch.h"
 
 namespace mt {
 namespace {
@@ -32,18 +33,6 @@ std::string words(const std::string& text) {
   for (std::string word; in >> word;) out += (out.empty() ? "" : " ") + word;
   return out;
 }
-
-/// A scratch folder of this test's own, removed afterwards.
-struct Scratch {
-  fs::path folder = fs::path(::testing::TempDir()) /
-                    ("mt-design-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  Scratch() {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~Scratch() { fs::remove_all(folder); }
-  std::string path(const std::string& name) const { return (folder / name).string(); }
-};
 
 // The typical column: 8 equilibrium stages (7.136 fractional), the feed on stage 4, Rmin =
 // 13/15 by the feed pinch at x = 0.5 (y = 2.5·0.5/1.75 = 5/7), Fenske ln(81)/ln(2.5) = 4.80.
