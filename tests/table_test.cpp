@@ -1,20 +1,17 @@
 #include "design/table.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "design/azeotropes.h"
+#include "scratch.h"
 
 namespace mt::design {
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
 
@@ -104,22 +101,15 @@ TEST(Table, PointsThatAreNoCurve) {
   }
 }
 
-/// A scratch folder of files, removed afterwards.
-struct Files {
-  fs::path folder =
-      fs::temp_directory_path() / ("mt-table-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  Files() { fs::create_directories(folder); }
-  ~Files() { fs::remove_all(folder); }
-  std::string write(const std::string& name, const std::string& text) const {
-    const std::string path = (folder / name).string();
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-};
+/// `text` written as the file `name` in the scratch folder; its path.
+std::string write(const testing::Scratch& scratch, const std::string& name, const std::string& text) {
+  const std::string path = scratch.path(name);
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
 
 TEST(TableFile, FormsOfTheSameTable) {
-  const Files files;
+  const testing::Scratch scratch;
   const char* forms[] = {
       "0.2,0.4\n0.5,0.7\n",
       "x,y\n0.2, 0.4\n 0.5 ,0.7",
@@ -129,7 +119,7 @@ TEST(TableFile, FormsOfTheSameTable) {
   };
   for (const char* text : forms) {
     SCOPED_TRACE(text);
-    const TableEquilibrium curve = readtable(files.write("t.csv", text), Interpolation::linear);
+    const TableEquilibrium curve = readtable(write(scratch, "t.csv", text), Interpolation::linear);
     EXPECT_EQ(curve.knots(), (std::vector<double>{0, 0.2, 0.5, 1}));
     EXPECT_DOUBLE_EQ(curve.y(0.35), 0.55);
     EXPECT_EQ(curve.describe(), "table t.csv (linear)");
@@ -137,7 +127,7 @@ TEST(TableFile, FormsOfTheSameTable) {
 }
 
 TEST(TableFile, RowFaultsNameFileAndLine) {
-  const Files files;
+  const testing::Scratch scratch;
   struct Case {
     const char* text;
     const char* where;
@@ -155,7 +145,7 @@ TEST(TableFile, RowFaultsNameFileAndLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const std::string path = files.write("bad.csv", c.text);
+    const std::string path = write(scratch, "bad.csv", c.text);
     try {
       readtable(path, Interpolation::pchip);
       ADD_FAILURE() << "accepted";
@@ -169,8 +159,8 @@ TEST(TableFile, RowFaultsNameFileAndLine) {
 }
 
 TEST(TableFile, UnreadableFilesNameThePath) {
-  const Files files;
-  for (const std::string& path : {(files.folder / "missing.csv").string(), files.folder.string()}) {
+  const testing::Scratch scratch;
+  for (const std::string& path : {scratch.path("missing.csv"), scratch.folder.string()}) {
     SCOPED_TRACE(path);
     try {
       readtable(path, Interpolation::pchip);
