@@ -4,19 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "process.h"
+#include "scratch.h"
 
 namespace mt {
 namespace {
 
 using namespace mt::testing;
 using json = nlohmann::json;
-namespace fs = std::filesystem;
 
 const std::vector<std::string> column{"--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--q", "1", "--alpha", "2.5"};
 
@@ -58,26 +57,23 @@ TEST(SweepCommand, StagesAgainstTheRefluxFactorInEachFormat) {
 }
 
 TEST(SweepCommand, ThePlotInItsThreeFormats) {
-  const fs::path folder = fs::path(::testing::TempDir()) / "mt-sweep-plot";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const Scratch scratch;
   for (const char* name : {"s.png", "s.svg", "s.pdf"}) {
     SCOPED_TRACE(name);
-    const ProcessResult r = runprogram(command("sweep", {"--reflux-factor", "1.05:4:60", "--plot", (folder / name).string()}), "");
+    const ProcessResult r = runprogram(command("sweep", {"--reflux-factor", "1.05:4:60", "--plot", scratch.path(name)}), "");
     EXPECT_EQ(r.status, 0) << r.err;
   }
-  const std::string png = slurp(folder / "s.png");
+  const std::string png = slurp(scratch.path("s.png"));
   ASSERT_GT(png.size(), 24U);
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x06\x40\0\0\x04\xb0", 8));  // 1600 × 1200
-  EXPECT_NE(slurp(folder / "s.svg").find("<title>Stages against reflux</title>"), std::string::npos);
-  std::istringstream words(commandoutput("pdftotext -raw '" + (folder / "s.pdf").string() + "' -"));
+  EXPECT_NE(slurp(scratch.path("s.svg")).find("<title>Stages against reflux</title>"), std::string::npos);
+  std::istringstream words(commandoutput("pdftotext -raw '" + scratch.path("s.pdf") + "' -"));
   std::string text;
   for (std::string word; words >> word;) text += (text.empty() ? "" : " ") + word;
   for (const char* label : {"Stages against reflux", "Equilibrium stages", "Fractional stages", "Gilliland (Molokanov)",
                             "Minimum stages, Nmin = 4.85", "Minimum reflux, Rmin = 0.867", "Reflux factor, R/Rmin"})
     EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
-  fs::remove_all(folder);
 }
 
 TEST(SweepCommand, MistakesAreNamedWithTheirOption) {
