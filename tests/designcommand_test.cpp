@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "process.h"
 #include "scratch.h"
@@ -24,14 +23,6 @@ const std::vector<std::string> typical{"design", "--xf", "0.5", "--xd", "0.9", "
 std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
   args.insert(args.end(), more.begin(), more.end());
   return args;
-}
-
-/// `text` with every run of white space as one blank: rotated text comes out a word a line.
-std::string words(const std::string& text) {
-  std::istringstream in(text);
-  std::string out;
-  for (std::string word; in >> word;) out += (out.empty() ? "" : " ") + word;
-  return out;
 }
 
 // The typical column: 8 equilibrium stages (7.136 fractional), the feed on stage 4, Rmin =

@@ -145,4 +145,11 @@ std::string commandoutput(const std::string& line) {
   return out;
 }
 
+std::string words(const std::string& text) {
+  std::istringstream in(text);
+  std::string out;
+  for (std::string word; in >> word;) out += (out.empty() ? "" : " ") + word;
+  return out;
+}
+
 }  // namespace mt::testing

@@ -36,6 +36,9 @@ std::string slurp(const std::string& path);
 /// What a shell command line prints, its error stream included, within a 30-second limit.
 std::string commandoutput(const std::string& line);
 
+/// `text` with every run of white space as one blank: rotated text comes out a word a line.
+std::string words(const std::string& text);
+
 ProcessResult runprogram(const std::vector<std::string>& args, const std::string& input,
                          const ProcessOptions& options = {});
 

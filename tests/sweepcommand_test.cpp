@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "process.h"
 #include "scratch.h"
@@ -68,9 +67,7 @@ TEST(SweepCommand, ThePlotInItsThreeFormats) {
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x06\x40\0\0\x04\xb0", 8));  // 1600 × 1200
   EXPECT_NE(slurp(scratch.path("s.svg")).find("<title>Stages against reflux</title>"), std::string::npos);
-  std::istringstream words(commandoutput("pdftotext -raw '" + scratch.path("s.pdf") + "' -"));
-  std::string text;
-  for (std::string word; words >> word;) text += (text.empty() ? "" : " ") + word;
+  const std::string text = words(commandoutput("pdftotext -raw '" + scratch.path("s.pdf") + "' -"));
   for (const char* label : {"Stages against reflux", "Equilibrium stages", "Fractional stages", "Gilliland (Molokanov)",
                             "Minimum stages, Nmin = 4.85", "Minimum reflux, Rmin = 0.867", "Reflux factor, R/Rmin"})
     EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
