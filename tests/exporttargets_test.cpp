@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "process.h"
 #include "scratch.h"
@@ -24,15 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::runprogram;
 using testing::Scratch;
+using testing::slurp;
 
 const std::string design = "0.5 0.9 0.1 1 2 2.5\n";
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 bool ispng(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
 
@@ -72,7 +65,7 @@ TEST(ExportTargets, EachKindOfPathIsWrittenAsWhatItIs) {
        },
        "",
        [](const Scratch& s) {
-         EXPECT_TRUE(ispng(contents(s.path("diagram.png"))));
+         EXPECT_TRUE(ispng(slurp(s.path("diagram.png"))));
          EXPECT_EQ(permissions(s.path("diagram.png")),
                    fs::perms::owner_read | fs::perms::owner_write);
          EXPECT_EQ(s.names(), std::vector<std::string>{"diagram.png"});
@@ -80,7 +73,7 @@ TEST(ExportTargets, EachKindOfPathIsWrittenAsWhatItIs) {
       {"a new file gets the permissions the umask leaves",
        [](const Scratch& s) { return s.path("new.png"); }, "",
        [](const Scratch& s) {
-         EXPECT_TRUE(ispng(contents(s.path("new.png"))));
+         EXPECT_TRUE(ispng(slurp(s.path("new.png"))));
          EXPECT_EQ(permissions(s.path("new.png")), newfilepermissions());
          EXPECT_EQ(s.names(), std::vector<std::string>{"new.png"});
        }},
@@ -95,7 +88,7 @@ TEST(ExportTargets, EachKindOfPathIsWrittenAsWhatItIs) {
        [](const Scratch& s) {
          ASSERT_TRUE(fs::is_symlink(s.path("link.png")));
          EXPECT_EQ(fs::read_symlink(s.path("link.png")), "real/diagram.png");
-         EXPECT_TRUE(ispng(contents(s.path("real/diagram.png"))));
+         EXPECT_TRUE(ispng(slurp(s.path("real/diagram.png"))));
          EXPECT_EQ(permissions(s.path("real/diagram.png")),
                    fs::perms::owner_all | fs::perms::group_read);
          EXPECT_EQ(s.names(), (std::vector<std::string>{"link.png", "real"}));
@@ -139,7 +132,7 @@ TEST(ExportTargets, EachKindOfPathIsWrittenAsWhatItIs) {
       {"a name of 255 bytes, the most a folder takes",
        [&](const Scratch& s) { return s.path(longname); }, "",
        [&](const Scratch& s) {
-         EXPECT_TRUE(ispng(contents(s.path(longname))));
+         EXPECT_TRUE(ispng(slurp(s.path(longname))));
          EXPECT_EQ(s.names(), std::vector<std::string>{longname});
        }},
       {"a folder that may not be written",
@@ -177,7 +170,7 @@ TEST(ExportTargets, ASignalInTheMiddleOfAnExportLeavesTheFolderAsItWas) {
                  std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0"}});
     EXPECT_EQ(r.status, 128 + sig);
     EXPECT_EQ(scratch.names(), std::vector<std::string>{"diagram.png"});
-    EXPECT_EQ(contents(scratch.path("diagram.png")), "old");
+    EXPECT_EQ(slurp(scratch.path("diagram.png")), "old");
   }
 }
 
