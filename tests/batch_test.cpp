@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/csvrows.h"
+#include "csvtext.h"
 #include "process.h"
 
 namespace mt {
@@ -70,18 +70,6 @@ std::string batchfile(const std::vector<Design>& rows) {
     csv += "\n";
   }
   return csv;
-}
-
-using Rows = std::vector<std::vector<std::string>>;
-
-Rows parsecsv(const std::string& text) {
-  batch::CsvParser parser;
-  Rows rows;
-  parser.parse(text, [&](const batch::Fields& f) {
-    std::vector<std::string>& row = rows.emplace_back();
-    for (std::size_t i = 0; i < f.size(); ++i) row.emplace_back(f[i]);
-  });
-  return rows;
 }
 
 TEST(Batch, EachRowIsTheDesignOfItsInputs) {

@@ -11,18 +11,14 @@
 #include "batch/csvfield.h"
 #include "batch/csvrows.h"
 #include "batch/rowcutter.h"
+#include "csvtext.h"
 
 namespace mt::batch {
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
-void collect(CsvParser& parser, std::string_view text, Rows& rows) {
-  parser.parse(text, [&](const Fields& f) {
-    std::vector<std::string>& row = rows.emplace_back();
-    for (std::size_t i = 0; i < f.size(); ++i) row.emplace_back(f[i]);
-  });
-}
+using testing::collect;
+using testing::parsecsv;
+using testing::Rows;
 
 /// The rows of `stream` fed to a cutter in pieces of the given sizes (cycled), each chunk
 /// parsed on its own; an overlong chunk is the row {"<overlong>"}.
@@ -50,13 +46,6 @@ Rows cutandparse(std::string_view stream, const std::vector<std::size_t>& pieces
   return rows;
 }
 
-Rows parsewhole(std::string_view stream) {
-  CsvParser parser;
-  Rows rows;
-  collect(parser, stream, rows);
-  return rows;
-}
-
 TEST(RowCutter, ChunksParseAsTheWholeStreamDoes) {
   // Every quoting libcsv reads, well formed or not: quotes inside and after quoted fields,
   // blanks after a closing quote, quotes in unquoted fields, CR, LF and CR LF, blank lines.
@@ -66,12 +55,12 @@ TEST(RowCutter, ChunksParseAsTheWholeStreamDoes) {
     std::string stream(random() % 60, ' ');
     for (char& c : stream) c = alphabet[random() % alphabet.size()];
     const std::vector<std::size_t> pieces{1 + random() % 7, 1 + random() % 13, 1 + random() % 3};
-    const Rows whole = parsewhole(stream);
-    ASSERT_EQ(cutandparse(stream, pieces, 1 << 20), whole) << "stream: " << testing::PrintToString(stream);
+    const Rows whole = parsecsv(stream);
+    ASSERT_EQ(cutandparse(stream, pieces, 1 << 20), whole) << "stream: " << ::testing::PrintToString(stream);
     // A header apart: the first chunk with a row in it holds that row and nothing else.
     Rows header = whole;
     if (!header.empty()) header.insert(header.begin() + 1, {"<header ends>"});
-    ASSERT_EQ(cutandparse(stream, pieces, 1 << 20, true), header) << "stream: " << testing::PrintToString(stream);
+    ASSERT_EQ(cutandparse(stream, pieces, 1 << 20, true), header) << "stream: " << ::testing::PrintToString(stream);
   }
 }
 
@@ -104,7 +93,7 @@ TEST(CsvParser, RowsWithoutQuotesReadAsLibcsvReadsThem) {
     for (char& c : stream) c = alphabet[random() % alphabet.size()];
     Rows rows;
     collect(parser, stream, rows);
-    ASSERT_EQ(rows, libcsvrows(stream)) << "stream: " << testing::PrintToString(stream);
+    ASSERT_EQ(rows, libcsvrows(stream)) << "stream: " << ::testing::PrintToString(stream);
   }
 }
 
@@ -139,7 +128,7 @@ TEST(CsvField, WrittenFieldsReadBackUnchanged) {
     appendfield(line, fields[i]);
   }
   line += "\r\n";
-  EXPECT_EQ(parsewhole(line), Rows{fields});
+  EXPECT_EQ(parsecsv(line), Rows{fields});
   std::string plain;
   appendfield(plain, "0.5");
   EXPECT_EQ(plain, "0.5");  // quotes only where needed
