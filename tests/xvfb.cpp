@@ -1,7 +1,6 @@
 #include "xvfb.h"
 
 #include <X11/Xlib.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <png.h>
 #include <poll.h>
@@ -187,71 +186,42 @@ bool Xvfb::closebywindowmanager(const std::string& id) const {
 }
 
 bool Xvfb::sendmessage(const std::string& id, const char* protocol) const {
-  // Xlib is loaded here rather than linked: only this test helper needs it.
-  void* xlib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-  if (!xlib) return false;
-  const auto open = reinterpret_cast<Display* (*)(const char*)>(::dlsym(xlib, "XOpenDisplay"));
-  const auto atom =
-      reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(::dlsym(xlib, "XInternAtom"));
-  const auto send = reinterpret_cast<Status (*)(Display*, Window, Bool, long, XEvent*)>(
-      ::dlsym(xlib, "XSendEvent"));
-  const auto root = reinterpret_cast<Window (*)(Display*)>(::dlsym(xlib, "XDefaultRootWindow"));
-  const auto closedisplay = reinterpret_cast<int (*)(Display*)>(::dlsym(xlib, "XCloseDisplay"));
-  Display* x = open && atom && send && root && closedisplay ? open(display_.c_str()) : nullptr;
-  bool sent = false;
-  if (x) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = std::stoul(id);
-    event.xclient.format = 32;
-    if (protocol) {  // to the window: the protocol, then a time
-      event.xclient.message_type = atom(x, "WM_PROTOCOLS", False);
-      event.xclient.data.l[0] = static_cast<long>(atom(x, protocol, False));
-      event.xclient.data.l[1] = CurrentTime;
-    } else {  // to the window manager: a time, then who asks (2, a pager or task bar)
-      event.xclient.message_type = atom(x, "_NET_CLOSE_WINDOW", False);
-      event.xclient.data.l[0] = CurrentTime;
-      event.xclient.data.l[1] = 2;
-    }
-    const Window target = protocol ? event.xclient.window : root(x);
-    const long mask = protocol ? NoEventMask : SubstructureRedirectMask | SubstructureNotifyMask;
-    sent = send(x, target, False, mask, &event) != 0;
-    closedisplay(x);  // flushes the request
+  Display* x = XOpenDisplay(display_.c_str());
+  if (!x) return false;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = std::stoul(id);
+  event.xclient.format = 32;
+  if (protocol) {  // to the window: the protocol, then a time
+    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, protocol, False));
+    event.xclient.data.l[1] = CurrentTime;
+  } else {  // to the window manager: a time, then who asks (2, a pager or task bar)
+    event.xclient.message_type = XInternAtom(x, "_NET_CLOSE_WINDOW", False);
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2;
   }
-  ::dlclose(xlib);
+  const Window target = protocol ? event.xclient.window : XDefaultRootWindow(x);
+  const long mask = protocol ? NoEventMask : SubstructureRedirectMask | SubstructureNotifyMask;
+  const bool sent = XSendEvent(x, target, False, mask, &event) != 0;
+  XCloseDisplay(x);  // flushes the request
   return sent;
 }
 
 bool Xvfb::managed() const {
-  void* xlib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-  if (!xlib) return false;
-  const auto open = reinterpret_cast<Display* (*)(const char*)>(::dlsym(xlib, "XOpenDisplay"));
-  const auto atom =
-      reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(::dlsym(xlib, "XInternAtom"));
-  const auto root = reinterpret_cast<Window (*)(Display*)>(::dlsym(xlib, "XDefaultRootWindow"));
-  const auto property = reinterpret_cast<int (*)(Display*, Window, Atom, long, long, Bool, Atom,
-                                                 Atom*, int*, unsigned long*, unsigned long*,
-                                                 unsigned char**)>(
-      ::dlsym(xlib, "XGetWindowProperty"));
-  const auto release = reinterpret_cast<int (*)(void*)>(::dlsym(xlib, "XFree"));
-  const auto closedisplay = reinterpret_cast<int (*)(Display*)>(::dlsym(xlib, "XCloseDisplay"));
-  Display* x = open && atom && root && property && release && closedisplay
-                   ? open(display_.c_str())
-                   : nullptr;
+  Display* x = XOpenDisplay(display_.c_str());
+  if (!x) return false;
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
   bool found = false;
-  if (x) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (property(x, root(x), atom(x, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
-                 AnyPropertyType, &type, &format, &items, &after, &data) == Success) {
-      found = items > 0;
-      if (data) release(data);
-    }
-    closedisplay(x);
+  if (XGetWindowProperty(x, XDefaultRootWindow(x), XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False), 0, 1,
+                         False, AnyPropertyType, &type, &format, &items, &after, &data) == Success) {
+    found = items > 0;
+    if (data) XFree(data);
   }
-  ::dlclose(xlib);
+  XCloseDisplay(x);
   return found;
 }
 
