@@ -163,7 +163,7 @@ TEST(Batch, RowsKeepTheirOrderAndNoneIsLostOnManyThreads) {
   std::size_t failed = 0;
   for (std::size_t i = 0; i < count; ++i) {
     ASSERT_EQ(rows[i + 1][0], std::to_string(i));
-    failed += rows[i + 1].back().empty() ? 0 : rows[i + 1][rows[i + 1].size() - 2] == "error";
+    failed += rows[i + 1][rows[i + 1].size() - 2] == "error";
   }
   EXPECT_EQ(failed, count / 50);
 }
