@@ -51,7 +51,7 @@ TEST(TerminalImagePlace, WholeScaleAndWholeCellsOfMargin) {
   }
 }
 
-/// Whether `bytes` holds a braille cell with dots (U+2801..U+28FF).
+/// Whether `bytes` holds a braille cell (U+2800..U+28FF), the blank one among them.
 bool hasbraille(const std::string& bytes) {
   for (std::size_t i = 0; i + 2 < bytes.size(); ++i)
     if (static_cast<unsigned char>(bytes[i]) == 0xE2 &&
