@@ -16,7 +16,7 @@ struct Scratch {
   std::filesystem::path folder;
   Scratch() {
     folder = std::filesystem::temp_directory_path() /
-             ("mt-export-" + std::to_string(::getpid()) + "-" +
+             ("mt-" + std::to_string(::getpid()) + "-" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
