@@ -21,7 +21,6 @@
 namespace mt {
 namespace {
 
-
 std::string describe(const DesignInputs& in) {
   char text[400];
   std::snprintf(text, sizeof text,
