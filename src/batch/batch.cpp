@@ -53,10 +53,7 @@ class RowWorker {
     // Room for the rows as they come out: several times their input.
     out.text.reserve(4 * chunk.text.size() + 256);
     if (chunk.overlong) {
-      RowResult r;
-      r.status = RowResult::Status::error;
-      r.message = "row: longer than 1 MiB; not read";
-      add(Fields(), r, out);
+      add(Fields(), failedrow("row: longer than 1 MiB; not read"), out);
       return;
     }
     parser_.parse(chunk.text, [&](const Fields& f) { add(f, designrow(f, columns_, tables_), out); });
