@@ -35,8 +35,8 @@ struct ColumnBasis {
   MinimumStages least;
 };
 
-/// Checks the inputs but the reflux (SpecError on the input's name), then finds the
-/// azeotropes, the minimum reflux and the minimum stages.
+/// For inputs that passed checkcolumn (checkinputs checks it too): finds the azeotropes, the
+/// minimum reflux and the minimum stages.
 ColumnBasis columnbasis(const DesignSpec& inputs, const Equilibrium& curve);
 
 /// The design of `basis`'s column with the reflux or reflux factor of `inputs` (the basis's
