@@ -30,15 +30,16 @@ namespace {
 
 constexpr std::size_t designs = 1'000'000;
 
-/// A million columns spread over the usual ranges: feeds of every quality, products from rough
-/// to sharp, α 1.5 to 4, the reflux 1.1 to 2 times its minimum.
-std::string designsfile() {
+/// `rows` columns spread over the usual ranges: feeds of every quality, products from rough to
+/// sharp, α 1.5 to 4, the reflux 1.1 to 2 times its minimum. The first rows are the same
+/// whatever the count.
+std::string designsfile(std::size_t rows = designs) {
   std::mt19937_64 random(20261222);
   const auto uniform = [&](double from, double to) { return std::uniform_real_distribution(from, to)(random); };
   const double qualities[] = {1, 0.5, 1.2, 0.8};
   std::string csv = "xf,xd,xb,q,reflux_factor,alpha\n";
   char line[160];
-  for (std::size_t i = 0; i < designs; ++i) {
+  for (std::size_t i = 0; i < rows; ++i) {
     const int n = std::snprintf(line, sizeof line, "%.4f,%.4f,%.4f,%g,%.3f,%.3f\n", uniform(0.3, 0.6),
                                 uniform(0.9, 0.99), uniform(0.01, 0.15), qualities[i % 4], uniform(1.1, 2),
                                 uniform(1.5, 4));
@@ -98,7 +99,7 @@ void runfloor(benchmark::State& state, MakeWork makework) {
   const int jobs = static_cast<int>(state.range(0));
   for (auto _ : state) {
     f.rewind();
-    InputChunks input(f.in, std::size_t{64} * 1024, std::size_t{1} << 20, false);
+    InputChunks input(f.in, inputblock, rowlimit, false);
     PipelineParts parts;
     parts.read = [&] { return input.next(); };
     parts.interrupt = [&] { input.interrupt(); };
@@ -117,7 +118,7 @@ void runfloor(benchmark::State& state, MakeWork makework) {
       mt::writeall(f.out, o.text);
       rows += o.rows;
     };
-    runpipeline(parts, jobs, 4 * static_cast<std::size_t>(jobs) + 4);
+    runpipeline(parts, jobs, chunksinflight(jobs));
     if (rows != designs + 1) state.SkipWithError("rows lost");
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * designs));
@@ -135,9 +136,8 @@ const Designed& designed() {
     Designed out;
     CsvParser parser;
     TableCache tables;
-    const std::string csv = designsfile().substr(0, std::size_t{64} * 1024);
     bool header = true;
-    parser.parse(csv.substr(0, csv.rfind('\n') + 1), [&](const Fields& fields) {
+    parser.parse(designsfile(1600), [&](const Fields& fields) {
       if (header) out.columns = readheader(fields);
       else out.results.push_back(designrow(fields, out.columns, tables));
       header = false;

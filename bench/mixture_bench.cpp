@@ -39,7 +39,8 @@ mt::design::DesignSpec tangentpinched() {
 
 void DesignOnMixture(benchmark::State& state) {
   const auto curve = mt::thermo::bundledmixture("ethanol-water", atmosphere);
-  for (auto _ : state) benchmark::DoNotOptimize(mt::design::designcolumn(tangentpinched(), *curve));
+  const mt::design::DesignSpec in = tangentpinched();
+  for (auto _ : state) benchmark::DoNotOptimize(mt::design::designcolumn(in, *curve));
 }
 BENCHMARK(DesignOnMixture)->Unit(benchmark::kMicrosecond);
 
@@ -50,9 +51,8 @@ void DesignReportOnMixture(benchmark::State& state) {
   input.mixture = curve->info().name;
   input.description = curve->describe();
   input.source = curve->info().source;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(mt::report::textreport(mt::design::designcolumn(tangentpinched(), *curve), input));
-  }
+  const mt::design::DesignSpec in = tangentpinched();
+  for (auto _ : state) benchmark::DoNotOptimize(mt::report::textreport(mt::design::designcolumn(in, *curve), input));
 }
 BENCHMARK(DesignReportOnMixture)->Unit(benchmark::kMicrosecond);
 

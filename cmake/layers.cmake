@@ -14,7 +14,7 @@
 #   design        the column design in real arithmetic: curves, Rmin, stages     (nothing)
 #   thermo        real mixtures' curves from vapour pressures and activities     (design)
 #   report        the design's text, JSON, CSV and plot file                     (design, export, module)
-#   batch         designs from a CSV file, streamed through threads in order       (design, tty)
+#   batch         designs from a CSV file, streamed through threads in order       (design, report, tty)
 #   commands      the subcommands: design, sweep, batch, mixtures                (report, thermo, batch, run)
 
 set(MT_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/../src)
@@ -69,8 +69,12 @@ target_link_libraries(mt-thermo PRIVATE nlohmann_json::nlohmann_json)
 mt_layer(report USES design export module)
 target_link_libraries(mt-report PUBLIC nlohmann_json::nlohmann_json)
 find_package(Threads REQUIRED)
-mt_layer(batch USES design tty)
-target_link_libraries(mt-batch PUBLIC csv Threads::Threads nlohmann_json::nlohmann_json)
+# libcsv has no CMake or pkg-config file: its library and header are looked for here, so that a
+# machine without it fails at configuration and not at the link.
+find_library(MT_CSV_LIBRARY csv REQUIRED)
+find_path(MT_CSV_INCLUDE csv.h REQUIRED)
+mt_layer(batch USES design report tty)
+target_link_libraries(mt-batch PUBLIC ${MT_CSV_LIBRARY} Threads::Threads nlohmann_json::nlohmann_json)
 mt_layer(commands USES report thermo batch run)
 find_package(CLI11 CONFIG REQUIRED)
 target_link_libraries(mt-commands PUBLIC CLI11::CLI11)

@@ -8,6 +8,7 @@
 
 #include "design/constantalpha.h"
 #include "report/designjson.h"
+#include "report/plot/curvecaption.h"
 #include "report/plot/mccabethieleplot.h"
 #include "report/plotformat.h"
 #include "report/numberformat.h"
@@ -178,6 +179,25 @@ TEST(PlotFormat, ByTheExtension) {
       {"d.", std::nullopt},
   };
   for (const auto& [path, format] : cases) EXPECT_EQ(report::plotformatfor(path), format) << path;
+}
+
+// Both plots' title lines end in the curve: a mixture by its name, not a table's empty path.
+TEST(CurveCaption, EachWayOfGivingTheCurve) {
+  report::CurveInput mixture{std::nullopt, "", ""};
+  mixture.mixture = "ethanol-water";
+  mixture.model = "vanlaar";
+  mixture.pressure = 101.325;
+  const report::CurveInput oddname{std::nullopt, "runs/a&b <1>.csv", "linear"};
+  const std::pair<report::CurveInput, const char*> cases[] = {
+      {mixture, "ethanol-water at 101.325 kPa"},
+      {alpha, "α = 2.5"},
+      {table, "ethanol-water.csv"},
+      {oddname, "a&amp;b &lt;1&gt;.csv"},
+  };
+  for (const auto& [curve, caption] : cases) {
+    SCOPED_TRACE(caption);
+    EXPECT_EQ(report::curvecaption(curve), caption);
+  }
 }
 
 // An infinite column has no staircase and no feed stage; its diagram still shows the pinch.

@@ -99,6 +99,23 @@ TEST(Sweep, BadRangesNameTheirOption) {
   }
 }
 
+TEST(Sweep, BadColumnsNameTheirInputBeforeAnythingIsWorkedOut) {
+  // A distillate above 1 would first stall the total-reflux staircase, and blame alpha.
+  const Case c = cases()[0];
+  DesignSpec bad = c.column;
+  bad.xd = 1.5;
+  for (const bool forstages : {false, true}) {
+    SCOPED_TRACE(forstages ? "reflux for stages" : "sweep");
+    try {
+      if (forstages) refluxforstages(bad, *c.curve, 5);
+      else sweepreflux(bad, *c.curve, {RefluxRange::Of::refluxfactor, 1.1, 2, 3, false});
+      ADD_FAILURE() << "no error";
+    } catch (const SpecError& e) {
+      EXPECT_EQ(e.option(), "xd");
+    }
+  }
+}
+
 TEST(RefluxForStages, TheLeastRefluxThatSuffices) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.what);

@@ -21,9 +21,6 @@
 namespace mt::batch {
 namespace {
 
-constexpr std::size_t blocksize = std::size_t{64} * 1024;
-constexpr std::size_t longestrow = std::size_t{1} << 20;
-
 /// The input's size where it is a regular file, for the share done.
 std::optional<std::size_t> inputsize(int fd) {
   struct stat s {};
@@ -53,10 +50,7 @@ class RowWorker {
     // Room for the rows as they come out: several times their input.
     out.text.reserve(4 * chunk.text.size() + 256);
     if (chunk.overlong) {
-      RowResult r;
-      r.status = RowResult::Status::error;
-      r.message = "row: longer than 1 MiB; not read";
-      add(Fields(), r, out);
+      add(Fields(), failedrow("row: longer than 1 MiB; not read"), out);
       return;
     }
     parser_.parse(chunk.text, [&](const Fields& f) { add(f, designrow(f, columns_, tables_), out); });
@@ -91,7 +85,7 @@ int availablecores() {
 }
 
 BatchSummary runbatch(int in, ByteSink& out, int progress, const BatchOptions& options) {
-  InputChunks input(in, blocksize, longestrow, true);
+  InputChunks input(in, inputblock, rowlimit, true);
   const Columns columns = header(input);
   std::string start;
   if (options.format == BatchFormat::csv) appendcsvheader(start, columns);
@@ -117,7 +111,7 @@ BatchSummary runbatch(int in, ByteSink& out, int progress, const BatchOptions& o
     summary.failed += o.failed;
     bar.advance(o.rows, o.inputbytes);
   };
-  runpipeline(parts, options.jobs, 4 * static_cast<std::size_t>(options.jobs) + 4);
+  runpipeline(parts, options.jobs, chunksinflight(options.jobs));
   if (options.format == BatchFormat::json) out.writeflushed("\n]\n");
   return summary;
 }

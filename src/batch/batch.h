@@ -21,6 +21,14 @@ struct BatchSummary {
   std::size_t failed = 0;  ///< rows with status error
 };
 
+/// The input is read `inputblock` bytes at a time; a row longer than `rowlimit` is not read.
+constexpr std::size_t inputblock = std::size_t{64} * 1024;
+constexpr std::size_t rowlimit = std::size_t{1} << 20;
+
+/// Chunks in the pipeline at once for `jobs` workers: enough to keep them busy while one is
+/// written, few enough to bound the memory.
+constexpr std::size_t chunksinflight(int jobs) { return 4 * static_cast<std::size_t>(jobs) + 4; }
+
 /// The cores this process may run on.
 int availablecores();
 

@@ -4,14 +4,14 @@
 
 #include <cstring>
 
+#include "batch/csvbytes.h"
+
 namespace mt::batch {
 namespace {
 
-bool blank(char c) { return c == ' ' || c == '\t'; }
-
 bool needsquotes(std::string_view field) {
   if (field.empty()) return false;
-  if (blank(field.front()) || blank(field.back())) return true;
+  if (csvblank(field.front()) || csvblank(field.back())) return true;
   // One pass: most fields are short numbers, where four searches would cost more than the field.
   for (const char c : field)
     if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;

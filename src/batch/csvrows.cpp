@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "batch/csvbytes.h"
+
 namespace mt::batch {
 
 CsvParser::CsvParser() {
@@ -25,13 +27,10 @@ void CsvParser::onrowend(int /*terminator*/, void* self) {
 
 namespace {
 
-bool blank(char c) { return c == ' ' || c == '\t'; }
-bool lineend(char c) { return c == '\r' || c == '\n'; }
-
 /// The field between `from` and `to` without the blanks libcsv drops around an unquoted field.
 std::string_view trimmed(const char* from, const char* to) {
-  while (from < to && blank(*from)) ++from;
-  while (to > from && blank(to[-1])) --to;
+  while (from < to && csvblank(*from)) ++from;
+  while (to > from && csvblank(to[-1])) --to;
   return {from, static_cast<std::size_t>(to - from)};
 }
 
@@ -41,14 +40,14 @@ void CsvParser::splitplain(std::string_view text, const std::function<void(const
   const char* p = text.data();
   const char* const end = p + text.size();
   for (;;) {
-    while (p < end && (blank(*p) || lineend(*p))) ++p;  // blank lines are no rows
+    while (p < end && (csvblank(*p) || csvlineend(*p))) ++p;  // blank lines are no rows
     if (p == end) return;
     fields_.clear();
     for (;;) {
       const char* const from = p;
-      while (p < end && *p != ',' && !lineend(*p)) ++p;
+      while (p < end && *p != ',' && !csvlineend(*p)) ++p;
       fields_.add(trimmed(from, p));
-      if (p == end || lineend(*p)) break;
+      if (p == end || csvlineend(*p)) break;
       ++p;
     }
     onrow(fields_);

@@ -3,11 +3,10 @@
 #include <array>
 #include <cstring>
 
+#include "batch/csvbytes.h"
+
 namespace mt::batch {
 namespace {
-
-bool blank(unsigned char c) { return c == ' ' || c == '\t'; }
-bool lineend(unsigned char c) { return c == '\r' || c == '\n'; }
 
 // The quoting state as a table, one lookup a byte: bytes fall in five classes, and each state
 // and class give the next state, with `rowend` set where the byte ends a row.
@@ -64,11 +63,11 @@ std::size_t RowCutter::run(std::string_view bytes, std::size_t from, std::size_t
   bool content = false;
   for (; at > from; --at) {
     const auto c = static_cast<unsigned char>(bytes[at - 1]);
-    if (c == ',' || lineend(c)) break;
-    content = content || !blank(c);
+    if (c == ',' || csvlineend(c)) break;
+    content = content || !csvblank(c);
   }
   const bool separated = at > from;
-  while (at > from && !lineend(static_cast<unsigned char>(bytes[at - 1]))) --at;
+  while (at > from && !csvlineend(bytes[at - 1])) --at;
   if (content) state_ = State::unquoted;
   else if (separated) state_ = State::fieldstart;
   if (at > from) {
@@ -125,7 +124,7 @@ std::vector<Chunk> RowCutter::take(std::string_view bytes) {
       rowbegun_ = false;
       continue;
     }
-    if (!blank(c)) rowbegun_ = true;
+    if (!csvblank(c)) rowbegun_ = true;
     if (++rowlength_ > longestrow_ && !skipping_) {
       passon();
       pending_.clear();

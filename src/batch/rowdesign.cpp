@@ -75,7 +75,7 @@ RowResult designed(const design::DesignResult& r) {
   return row;
 }
 
-/// The row's column designed on `curve`: designcolumn but for its check of the inputs, which
+/// The row's column designed on `curve`: designcolumn but for its check of the reflux, which
 /// the row has made already. A row reports the counts only: no stage table, no estimates.
 RowResult designedon(const design::DesignSpec& spec, const design::Equilibrium& curve) {
   return designed(design::designat(design::columnbasis(spec, curve), spec, curve, design::countsonly));
@@ -97,14 +97,14 @@ RowResult design(const Fields& fields, const Columns& c, TableCache& tables) {
   return designedon(spec, tables.table(std::string(file), how));
 }
 
-RowResult failed(const std::string& message) {
+}  // namespace
+
+RowResult failedrow(const std::string& message) {
   RowResult row;
   row.status = RowResult::Status::error;
   row.message = message;
   return row;
 }
-
-}  // namespace
 
 const char* statusname(RowResult::Status status) {
   switch (status) {
@@ -124,9 +124,9 @@ RowResult designrow(const Fields& fields, const Columns& columns, TableCache& ta
   try {
     return design(fields, columns, tables);
   } catch (const SpecError& e) {
-    return failed(e.what());
+    return failedrow(e.what());
   } catch (const design::FileError& e) {
-    return failed(std::string("equilibrium: ") + e.what());
+    return failedrow(std::string("equilibrium: ") + e.what());
   }
 }
 

@@ -33,6 +33,9 @@ const char* statusname(RowResult::Status status);
 /// design then refuses with the column's valid range).
 std::optional<double> readnumber(std::string_view text);
 
+/// A row that could not be designed, for `message`: the column at fault and its valid range.
+RowResult failedrow(const std::string& message);
+
 /// The design of the row `fields` laid out by `columns`; tables come from `tables`. A bad value
 /// gives status error with the column's name and valid range, never an exception.
 RowResult designrow(const Fields& fields, const Columns& columns, TableCache& tables);

@@ -7,6 +7,7 @@
 
 #include "batch/csvfield.h"
 #include "design/decimal.h"
+#include "report/jsonnumber.h"
 
 namespace mt::batch {
 namespace {
@@ -31,12 +32,6 @@ std::size_t rowbound(const Fields& fields, const Columns& columns, const RowResu
   for (std::size_t i = 0; i < fields.size() && i < columns.names.size(); ++i) bound += fieldbound(fields[i].size());
   bound += 3 * static_cast<std::size_t>(design::shortestlength) + 3 * intlength;
   return bound + std::char_traits<char>::length(statusname(r.status)) + fieldbound(r.message.size());
-}
-
-template <typename Number>
-json jsonnumber(std::optional<Number> value) {
-  if (!value || !std::isfinite(static_cast<double>(*value))) return nullptr;
-  return *value;
 }
 
 bool readasnumber(const Columns& c, std::size_t column) {
@@ -108,12 +103,12 @@ json rowjson(const Fields& fields, const Columns& columns, const RowResult& r) {
     else if (text.empty() && designinput(columns, i)) row[columns.names[i]] = nullptr;  // not given
     else row[columns.names[i]] = std::string(text);
   }
-  row["stages"] = jsonnumber(r.stages);
-  row["stages_fractional"] = jsonnumber(r.stagesfractional);
-  row["feed_stage"] = jsonnumber(r.feedstage);
-  row["reflux_min"] = jsonnumber(r.refluxmin);
-  row["stages_min"] = jsonnumber(r.stagesmin);
-  row["stages_min_fractional"] = jsonnumber(r.stagesminfractional);
+  row["stages"] = report::jsoncount(r.stages);
+  row["stages_fractional"] = report::jsonnumber(r.stagesfractional);
+  row["feed_stage"] = report::jsoncount(r.feedstage);
+  row["reflux_min"] = report::jsonnumber(r.refluxmin);
+  row["stages_min"] = report::jsoncount(r.stagesmin);
+  row["stages_min_fractional"] = report::jsonnumber(r.stagesminfractional);
   row["status"] = statusname(r.status);
   row["message"] = r.message.empty() ? json(nullptr) : json(r.message);
   return row;

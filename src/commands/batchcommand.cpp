@@ -9,6 +9,7 @@
 #include "batch/batch.h"
 #include "commands/optionparts.h"
 #include "design/fileerror.h"
+#include "run/exitstatus.h"
 
 namespace mt::commands {
 namespace {
@@ -80,7 +81,7 @@ int batchcommand(std::span<const std::string> args, ByteSink& out) {
     }
   } closer{in};
   const batch::BatchSummary summary = batch::runbatch(in, out, STDERR_FILENO, a->options);
-  return summary.failed > 0 ? 1 : 0;
+  return summary.failed > 0 ? exitstatus::failure : exitstatus::normal;
 }
 
 }  // namespace mt::commands

@@ -71,7 +71,6 @@ void addwarnings(DesignResult& r) {
 }  // namespace
 
 ColumnBasis columnbasis(const DesignSpec& inputs, const Equilibrium& curve) {
-  checkcolumn(inputs);
   ColumnBasis b{inputs, findazeotropes(curve), {}, {}};
   checkazeotropes(inputs, b.azeotropes);
   b.minimum = minimumreflux(inputs, curve);

@@ -1,6 +1,7 @@
 // The design of a binary distillation column by the McCabe–Thiele method in double precision:
-// inputs and an equilibrium curve in, the whole DesignResult out. Computes, never formats a
-// report; the pieces (lines, pinch, staircase, total reflux, Gilliland) live in their own files.
+// inputs and an equilibrium curve in, the DesignResult out, as much of it as a Detail asks.
+// Computes, never formats a report; the pieces (lines, pinch, staircase, total reflux,
+// Gilliland) live in their own files.
 #pragma once
 
 #include <vector>
@@ -34,14 +35,15 @@ struct ColumnBasis {
   MinimumStages least;
 };
 
-/// Checks the inputs but the reflux (SpecError on the input's name), then finds the
-/// azeotropes, the minimum reflux and the minimum stages.
+/// For inputs that passed checkcolumn (checkinputs checks it too): finds the azeotropes, the
+/// minimum reflux and the minimum stages.
 ColumnBasis columnbasis(const DesignSpec& inputs, const Equilibrium& curve);
 
 /// The design of `basis`'s column with the reflux or reflux factor of `inputs` (the basis's
 /// inputs with one of them set, checked by checkinputs): the flows (SpecError on the reflux
 /// where the stripping section would have no vapour) and, above the minimum reflux, the
-/// staircase and Gilliland's estimate. At or below the minimum the result is infinite.
+/// staircase, its stage table and, with the estimates, Gilliland's and Fenske's, as `detail`
+/// asks. At or below the minimum the result is infinite.
 DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const Equilibrium& curve,
                       Detail detail = {});
 

@@ -89,8 +89,8 @@ struct DesignResult {
   Pinch pinch;
   int stagesmin = 0;                   ///< at total reflux, stepped on the diagonal
   double stagesminfractional = 0;
-  std::optional<double> fenske;        ///< for a constant relative volatility only
-  std::optional<double> gilliland;     ///< Molokanov's form; empty when infinite
+  std::optional<double> fenske;        ///< for a constant relative volatility, with the estimates
+  std::optional<double> gilliland;     ///< Molokanov's form, with the estimates; empty when infinite
   Point intersection;                  ///< where the two operating lines cross
   Flows flows;
   std::vector<Azeotrope> azeotropes;

@@ -15,7 +15,6 @@ namespace {
 /// Total reflux: every stream passes its neighbour at the same composition.
 struct Diagonal {
   double y(double x) const { return x; }
-  Section section(double /*x*/) const { return Section::rectifying; }
 };
 
 /// The liquid of a plate of Murphree efficiency `e` below the vapour `y`, between the
@@ -62,10 +61,11 @@ std::string stalled(int stage, double xabove, const char* meets) {
 }
 
 /// One walk for both kinds of line. `plate(y, xeq, xabove)` gives a plate's liquid, or NaN at
-/// a pinch; `record` takes each stage. The loop holds plain numbers and calls nothing but these
-/// two, and the reasons for a stop are written after it: a call inside the loop, or an optional
-/// in the result, would send its numbers through memory at every stage. Never inlined, so that
-/// each kind of walk is a function of its own whose loop has the registers to itself.
+/// a pinch; `record(n, x, y)` takes each stage, and builds a Stage only where one is kept. The
+/// loop holds plain numbers and calls nothing but the curve, the line and these two, and the
+/// reasons for a stop are written after it: another call inside the loop, or an optional in the
+/// result, would send its numbers through memory at every stage. Never inlined, so that each
+/// kind of walk is a function of its own whose loop has the registers to itself.
 template <class Line, class Curve, class Plate, class Record>
 [[gnu::noinline]] Staircase walk(const Line& line, const Curve& curve, double xd, double xb, double intersectionx,
                                  const char* meets, Plate plate, Record record) {
@@ -80,7 +80,7 @@ template <class Line, class Curve, class Plate, class Record>
     const double x = reboiler ? xeq : plate(y, xeq, xabove);
     if (!progressing(xabove, x)) break;
     if (feedstage == 0 && x <= intersectionx) feedstage = n;
-    record(Stage{n, x, y, line.section(x), curve.temperature(x)});
+    record(n, x, y);
     if (x <= xb) {
       s.complete = true;
       s.fractional = (n - 1) + (xabove - xb) / (xabove - x);
@@ -123,8 +123,10 @@ Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, doub
       const auto walkrecording = [&](auto record) {
         return walk(lines, c, lines.xd, lines.xb, lines.intersection.x, meets, plate, record);
       };
-      if (table == nullptr) return walkrecording([](const Stage& /*stage*/) {});
-      return walkrecording([&](const Stage& stage) { table->push_back(stage); });
+      if (table == nullptr) return walkrecording([](int /*n*/, double /*x*/, double /*y*/) {});
+      return walkrecording([&](int n, double x, double y) {
+        table->push_back(Stage{n, x, y, lines.section(x), c.temperature(x)});
+      });
     };
     // Ideal plates apart, so that their walk is the bare loop of the curve and the lines.
     if (murphree == 1) return walkon(EquilibriumPlate{});
@@ -135,7 +137,7 @@ Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, doub
 Staircase stepdiagonal(double xd, double xb, const Equilibrium& curve) {
   return oncurve(curve, [&](const auto& c) {
     return walk(Diagonal{}, c, xd, xb, -1.0, "the equilibrium curve meets the diagonal",
-                EquilibriumPlate{}, [](const Stage& /*stage*/) {});
+                EquilibriumPlate{}, [](int /*n*/, double /*x*/, double /*y*/) {});
   });
 }
 

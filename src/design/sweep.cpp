@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <boost/math/tools/roots.hpp>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -61,6 +60,7 @@ std::vector<double> rangevalues(const RefluxRange& range) {
 
 Sweep sweepreflux(const DesignSpec& inputs, const Equilibrium& curve, const RefluxRange& range) {
   const std::vector<double> values = rangevalues(range);
+  checkcolumn(inputs);
   const ColumnBasis basis = columnbasis(inputs, curve);
   Sweep s;
   s.inputs = basis.inputs;
@@ -79,6 +79,7 @@ Sweep sweepreflux(const DesignSpec& inputs, const Equilibrium& curve, const Refl
 
 double refluxforstages(const DesignSpec& inputs, const Equilibrium& curve, int stages) {
   if (stages < 1) throw SpecError("stages", "must be a whole number of stages, at least 1");
+  checkcolumn(inputs);
   const ColumnBasis basis = columnbasis(inputs, curve);
   if (stages < basis.least.stages)
     throw SpecError("stages", "must be at least the minimum stages, " + std::to_string(basis.least.stages) +

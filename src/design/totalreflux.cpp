@@ -17,12 +17,9 @@ MinimumStages minimumstages(double xd, double xb, const Equilibrium& curve) {
 }
 
 std::optional<double> fenske(double xd, double xb, const Equilibrium& curve) {
-  if (const auto alpha = curve.alpha()) return fenske(xd, xb, *alpha);
-  return std::nullopt;
-}
-
-double fenske(double xd, double xb, double alpha) {
-  return std::log((xd / (1 - xd)) * ((1 - xb) / xb)) / std::log(alpha);
+  const std::optional<double> alpha = curve.alpha();
+  if (!alpha) return std::nullopt;
+  return std::log((xd / (1 - xd)) * ((1 - xb) / xb)) / std::log(*alpha);
 }
 
 }  // namespace mt::design

@@ -15,14 +15,13 @@ struct MinimumStages {
   double fractional = 0;
 };
 
-/// Throws SpecError on "equilibrium" where the stepping stalls: the curve meets the diagonal
-/// between xb and xd.
+/// Throws SpecError where the stepping stalls or passes 100000 stages: on "alpha" for a
+/// constant relative volatility (too close to 1), else on "equilibrium" (the curve meets the
+/// diagonal between xb and xd).
 MinimumStages minimumstages(double xd, double xb, const Equilibrium& curve);
 
-/// Fenske: N = ln[(xd/(1 − xd))·((1 − xb)/xb)] / ln α.
-double fenske(double xd, double xb, double alpha);
-
-/// Fenske's count where `curve` has a constant relative volatility; none for any other curve.
+/// Fenske's count, N = ln[(xd/(1 − xd))·((1 − xb)/xb)] / ln α, where `curve` has a constant
+/// relative volatility α; none for any other curve.
 std::optional<double> fenske(double xd, double xb, const Equilibrium& curve);
 
 }  // namespace mt::design

@@ -16,12 +16,8 @@ bool AutoPresenter::open(std::string& reason) {
   reason.clear();
   if (!lastresort_->open(reason)) return false;
   chosen_ = lastresort_.get();
-  if (!failures.empty()) tell(failures);
+  if (!failures.empty()) writeerrors(notices_, "mccabe-thiele: " + failures + "\n");
   return true;
-}
-
-void AutoPresenter::tell(const std::string& failures) {
-  writeerrors(notices_, "mccabe-thiele: " + failures + "\n");
 }
 
 KeyCodes AutoPresenter::showandwait(const Framebuffer& screen) {

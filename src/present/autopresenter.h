@@ -35,8 +35,6 @@ class AutoPresenter : public Presenter {
   Presenter* chosen() const { return chosen_; }
 
  private:
-  void tell(const std::string& failures);
-
   std::vector<Candidate> candidates_;
   std::unique_ptr<Presenter> lastresort_;
   ByteSink& notices_;

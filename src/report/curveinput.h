@@ -1,6 +1,7 @@
 // How the equilibrium curve was given for a design: a constant relative volatility, a table
-// file read with an interpolation, or a mixture (bundled, or the user's pair) at a pressure. The design result does not carry it; the reports echo it
-// among the inputs. Not the curve itself (that is design::Equilibrium).
+// file read with an interpolation, or a mixture (bundled, or the user's pair) at a pressure.
+// The design result does not carry it; the reports echo it among the inputs. Not the curve
+// itself (that is design::Equilibrium).
 #pragma once
 
 #include <optional>

@@ -26,7 +26,6 @@ json flows(const design::Flows& f) {
 
 // A mixture's curve knows the bubble point of each stage and azeotrope; a constant α or a table
 // does not, and its rows stay without one.
-
 json stagetable(const std::vector<design::Stage>& stages) {
   json rows = json::array();
   for (const design::Stage& s : stages) {

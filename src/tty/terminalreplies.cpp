@@ -55,9 +55,12 @@ std::vector<ControlSequence> controlsequences(std::string_view bytes) {
 
 bool isdeviceattributes(const ControlSequence& s) { return s.marker == '?' && s.final == 'c'; }
 
+bool isgraphicsattributes(const ControlSequence& s) { return s.marker == '?' && s.final == 'S'; }
+
+bool iswindowreport(const ControlSequence& s) { return s.marker == 0 && s.final == 't'; }
+
 bool isreply(const ControlSequence& s) {
-  return isdeviceattributes(s) || (s.marker == '?' && s.final == 'S') ||
-         (s.marker == 0 && s.final == 't');
+  return isdeviceattributes(s) || isgraphicsattributes(s) || iswindowreport(s);
 }
 
 std::optional<std::string> takeanswers(std::string& bytes) {

@@ -28,8 +28,15 @@ std::vector<ControlSequence> controlsequences(std::string_view bytes);
 /// answers that question, so a question that ends with it always gets an end.
 bool isdeviceattributes(const ControlSequence& s);
 
-/// An answer to a question rather than a key: device attributes, graphics attributes
-/// ("CSI ? ... S"; a key's "CSI 1 ; 2 S" has no marker) or a window report ("CSI ... t").
+/// An answer about graphics, "CSI ? item ; status ; values ... S"; a key's "CSI 1 ; 2 S" has
+/// no marker.
+bool isgraphicsattributes(const ControlSequence& s);
+
+/// A window report, "CSI what ; values ... t" without a marker.
+bool iswindowreport(const ControlSequence& s);
+
+/// An answer to a question rather than a key: device attributes, graphics attributes or a
+/// window report.
 bool isreply(const ControlSequence& s);
 
 /// Takes the answers out of `bytes`, up to and including the first device attributes, and

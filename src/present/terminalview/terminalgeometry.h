@@ -9,7 +9,6 @@ struct TerminalGeometry {
   int rows = 24;
   int cellwidth = 0;   ///< pixels
   int cellheight = 0;  ///< pixels
-  bool operator==(const TerminalGeometry&) const = default;
 };
 
 }  // namespace mt

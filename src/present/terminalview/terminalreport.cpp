@@ -23,10 +23,9 @@ TerminalReport readreport(std::string_view answers) {
     const std::vector<int>& p = s.parameters;
     if (isdeviceattributes(s) && p.size() > 1)
       report.sixels = std::find(p.begin() + 1, p.end(), sixelfeature) != p.end();
-    else if (s.marker == '?' && s.final == 'S' && p.size() == 4 && p[0] == sixelgeometry &&
-             p[1] == 0)
+    else if (isgraphicsattributes(s) && p.size() == 4 && p[0] == sixelgeometry && p[1] == 0)
       report.sixellimit = {p[2], p[3]};
-    else if (s.marker == 0 && s.final == 't' && p.size() == 3 && p[0] == textareareport) {
+    else if (iswindowreport(s) && p.size() == 3 && p[0] == textareareport) {
       report.height = p[1];
       report.width = p[2];
     }

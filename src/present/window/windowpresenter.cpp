@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -54,12 +55,19 @@ bool startvideo(const Surroundings& around, std::string& reason) {
   return false;
 }
 
-// The X window of `window`, whose destruction the wait must notice; 0 on other drivers.
-unsigned long xwindowof(SDL_Window* window) {
+// The X display and window behind `window`; nullopt on other drivers.
+std::optional<SDL_SysWMinfo> x11info(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return 0;
-  return info.info.x11.window;
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+    return std::nullopt;
+  return info;
+}
+
+// The X window of `window`, whose destruction the wait must notice; 0 on other drivers.
+unsigned long xwindowof(SDL_Window* window) {
+  const std::optional<SDL_SysWMinfo> info = x11info(window);
+  return info ? info->info.x11.window : 0;
 }
 
 bool destroys(const SDL_SysWMmsg& message, unsigned long xwindow) {
@@ -73,14 +81,13 @@ bool destroys(const SDL_SysWMmsg& message, unsigned long xwindow) {
 // is gone (it reads the window's state without looking whether the request failed): the answer
 // is put in its queue beforehand, and thrown away with the connection if SDL does not wait.
 void answerhide(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  const std::optional<SDL_SysWMinfo> info = x11info(window);
+  if (!info) return;
   XEvent unmapped{};
   unmapped.xunmap.type = UnmapNotify;
-  unmapped.xunmap.display = info.info.x11.display;
-  unmapped.xunmap.event = unmapped.xunmap.window = info.info.x11.window;
-  XPutBackEvent(info.info.x11.display, &unmapped);
+  unmapped.xunmap.display = info->info.x11.display;
+  unmapped.xunmap.event = unmapped.xunmap.window = info->info.x11.window;
+  XPutBackEvent(info->info.x11.display, &unmapped);
 }
 
 }  // namespace

@@ -247,10 +247,10 @@ Box Chart::textbox(design::Point at, const std::string& text, const TextStyle& s
 }
 
 void Chart::text(design::Point at, const std::string& text, const TextStyle& style, Placement where) {
-  place(textbox(at, text, style, where), text, style);
+  Chart::text(textbox(at, text, style, where), text, style);
 }
 
-void Chart::place(const Box& box, const std::string& text, const TextStyle& style) {
+void Chart::text(const Box& box, const std::string& text, const TextStyle& style) {
   drawntexts_.push_back(box);
   show(box.left, box.top, text, style);
 }
@@ -306,8 +306,8 @@ void Chart::legend(const std::vector<LegendEntry>& entries, const std::vector<Co
   };
   Box best = boxin(corners.front());
   double least = covered(best);
-  for (const Corner corner : corners) {
-    const Box box = boxin(corner);
+  for (std::size_t i = 1; i < corners.size(); ++i) {
+    const Box box = boxin(corners[i]);
     if (const double cost = covered(box); cost < least) {
       best = box;
       least = cost;

@@ -98,7 +98,7 @@ class Chart {
   Box textbox(design::Point at, const std::string& text, const TextStyle& style, Placement where);
   void text(design::Point at, const std::string& text, const TextStyle& style, Placement where);
   /// `text` drawn in `box`, one that textbox gave (and the caller may have moved).
-  void text(const Box& box, const std::string& text, const TextStyle& style) { place(box, text, style); }
+  void text(const Box& box, const std::string& text, const TextStyle& style);
   /// The entries in a framed box in the first of `corners` of the plot area where it covers
   /// the least of what is drawn so far (lines and texts).
   void legend(const std::vector<LegendEntry>& entries, const std::vector<Corner>& corners);
@@ -116,7 +116,6 @@ class Chart {
   PangoLayout* layout(const std::string& text, const TextStyle& style);
   Size measure(const std::string& text, const TextStyle& style);
   void show(double left, double top, const std::string& text, const TextStyle& style);
-  void place(const Box& box, const std::string& text, const TextStyle& style);
   void layoutplot(double width, double height, bool square);
   void grid(const Axis& axis, bool vertical);
   void ticks();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "report/plot/chart.h"
+#include "report/plot/curvecaption.h"
 #include "report/plot/palette.h"
 #include "report/numberformat.h"
 #include "report/recordnames.h"
@@ -125,11 +125,6 @@ void products(Chart& chart, const design::DesignSpec& in) {
   }
 }
 
-/// A mixture as the plot names it: "ethanol-water at 101.325 kPa".
-std::string mixturename(const CurveInput& curve) {
-  return markup(curve.mixture) + " at " + shortest(curve.pressure.value_or(0)) + " kPa";
-}
-
 std::string curvename(const CurveInput& curve) {
   if (!curve.mixture.empty()) return "Equilibrium curve, " + mixturename(curve) + " (" + markup(curve.model) + ")";
   if (curve.alpha) return "Equilibrium curve, α = " + shortest(*curve.alpha);
@@ -176,10 +171,7 @@ std::string designline(const DesignResult& r, const CurveInput& curve) {
   std::string line = "x<sub>F</sub> = " + shortest(in.xf) + ", x<sub>D</sub> = " + shortest(in.xd) +
                      ", x<sub>B</sub> = " + shortest(in.xb) + ", q = " + shortest(in.q) + ", " + refluxtext(r);
   if (in.murphree < 1) line += ", E = " + shortest(in.murphree);
-  line += !curve.mixture.empty() ? ", " + mixturename(curve)
-          : curve.alpha          ? ", α = " + shortest(*curve.alpha)
-                                 : ", " + markup(std::filesystem::path(curve.table).filename().string());
-  return line;
+  return line + ", " + curvecaption(curve);
 }
 
 std::string figuresline(const DesignResult& r) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "report/numberformat.h"
 #include "report/plot/chart.h"
+#include "report/plot/curvecaption.h"
 #include "report/plot/palette.h"
 #include "report/recordnames.h"
 
@@ -78,8 +78,7 @@ std::string designline(const Sweep& s, const CurveInput& curve) {
   std::string line = "x<sub>F</sub> = " + shortest(in.xf) + ", x<sub>D</sub> = " + shortest(in.xd) +
                      ", x<sub>B</sub> = " + shortest(in.xb) + ", q = " + shortest(in.q);
   if (in.murphree < 1) line += ", E = " + shortest(in.murphree);
-  return line + (curve.alpha ? ", α = " + shortest(*curve.alpha)
-                             : ", " + markup(std::filesystem::path(curve.table).filename().string()));
+  return line + ", " + curvecaption(curve);
 }
 
 std::string figuresline(const Sweep& s) {
