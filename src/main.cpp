@@ -1,6 +1,5 @@
 // mccabe-thiele: McCabe-Thiele design of a binary distillation column.
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -59,11 +58,12 @@ int run(const mt::Options& options) {
 
 /// A subcommand, `argv[1]`, with its own options; its report goes to standard output.
 int subcommand(int argc, char** argv) {
+  // As in the run: an end signal removes a plot's temporary file, and a reader that goes away
+  // is a failed write to report, not a signal that ends the run.
+  mt::terminal::installsignalhandlers();
   claim(STDIN_FILENO);
   const bool outputopen = claim(STDOUT_FILENO);
   claim(STDERR_FILENO);
-  // A reader that goes away is a failed write to report, not a signal that ends the run.
-  signal(SIGPIPE, SIG_IGN);
   mt::FdSink out(outputopen ? STDOUT_FILENO : -1, false);
   mt::FdSink errors(STDERR_FILENO, true);
   const std::vector<std::string> args(argv + 1, argv + argc);

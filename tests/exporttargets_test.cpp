@@ -157,20 +157,35 @@ TEST(ExportTargets, EachKindOfPathIsWrittenAsWhatItIs) {
 }
 
 TEST(ExportTargets, ASignalInTheMiddleOfAnExportLeavesTheFolderAsItWas) {
-  for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    SCOPED_TRACE(strsignal(sig));
-    Scratch scratch;
-    writefile(scratch.path("diagram.png"), "old", newfilepermissions());
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    const auto r = runprogram(
-        {"--png", scratch.path("diagram.png")}, design,
-        {.env = {std::string("LD_PRELOAD=") + MT_RAISE_AT_FSYNC,
-                 "MT_RAISE_AT_FSYNC=" + std::to_string(sig),
-                 // The sanitizers' run-time must otherwise come first of all libraries.
-                 std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0"}});
-    EXPECT_EQ(r.status, 128 + sig);
-    EXPECT_EQ(scratch.names(), std::vector<std::string>{"diagram.png"});
-    EXPECT_EQ(slurp(scratch.path("diagram.png")), "old");
+  struct Way {
+    const char* name;
+    std::vector<std::string> args;  ///< before the target's path
+    std::string input;
+  };
+  const Way ways[] = {
+      {"the run's --png", {"--png"}, design},
+      {"design --plot",
+       {"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--alpha", "2.5", "--reflux", "2", "--plot"},
+       ""},
+  };
+  for (const Way& way : ways) {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+      SCOPED_TRACE(std::string(way.name) + ", " + strsignal(sig));
+      Scratch scratch;
+      writefile(scratch.path("diagram.png"), "old", newfilepermissions());
+      std::vector<std::string> args = way.args;
+      args.push_back(scratch.path("diagram.png"));
+      const char* asan = std::getenv("ASAN_OPTIONS");
+      const auto r = runprogram(
+          args, way.input,
+          {.env = {std::string("LD_PRELOAD=") + MT_RAISE_AT_FSYNC,
+                   "MT_RAISE_AT_FSYNC=" + std::to_string(sig),
+                   // The sanitizers' run-time must otherwise come first of all libraries.
+                   std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0"}});
+      EXPECT_EQ(r.status, 128 + sig);
+      EXPECT_EQ(scratch.names(), std::vector<std::string>{"diagram.png"});
+      EXPECT_EQ(slurp(scratch.path("diagram.png")), "old");
+    }
   }
 }
 
