@@ -1,7 +1,7 @@
 // Chunks of a stream turned into outputs on several threads and written in the order of their
 // chunks: one reader, `jobs` workers, the writer on the calling thread. At most a fixed number
 // of chunks are in flight between reading and writing, so memory stays bounded however long the
-// stream is. Knows nothing of CSV or designs.
+// stream is. Knows nothing of CSV or designs: an output's counts are its worker's, passed on.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +17,7 @@ namespace mt::batch {
 struct Output {
   std::string text;
   std::size_t rows = 0;
-  std::size_t failed = 0;      ///< rows that could not be designed
+  std::size_t failed = 0;      ///< of them, those the worker counts as failed
   std::size_t inputbytes = 0;  ///< of the chunk it came from
 };
 
