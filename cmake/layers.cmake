@@ -49,7 +49,7 @@ target_compile_definitions(mt-run PUBLIC MT_VERSION="${PROJECT_VERSION}")
 
 # The column design in double precision: Boost.Math gives it the interpolant, the root finding
 # and the minimisation, Dragonbox the shortest digits of its numbers. It sees nothing of ours.
-find_package(Boost 1.81 REQUIRED)
+find_package(Boost 1.74 REQUIRED)
 find_package(dragonbox 1.1 REQUIRED)
 mt_layer(design)
 target_link_libraries(mt-design PUBLIC Boost::headers PRIVATE dragonbox::dragonbox)

@@ -3,6 +3,10 @@
 // holds only compositions. Also the reading of such a table from a text file.
 #pragma once
 
+// <math.h> before pchip: Boost 1.74's pchip calls isnan unqualified, which only the global
+// declaration that <math.h> makes can satisfy.
+#include <math.h>  // NOLINT(modernize-deprecated-headers)
+
 #include <boost/math/interpolators/pchip.hpp>
 #include <optional>
 #include <string>
