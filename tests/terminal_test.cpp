@@ -136,23 +136,20 @@ TEST(Terminal, EveryCharacterIsOneKeyAndFlowControlIsNone) {
   struct Case {
     const char* name;
     std::vector<std::string> keys;
-    bool key;  // else it answers nothing, and must not freeze the output either
   };
   const Case cases[] = {
-      {"é", {"-H", "c3", "a9"}, true},  // its two UTF-8 bytes, whatever the locale of the test
-      {"€", {"-H", "e2", "82", "ac"}, true},
-      {"Ctrl-S", {"C-s"}, false},
-      {"Ctrl-Q", {"C-q"}, false},
+      {"é", {"-H", "c3", "a9"}},  // its two UTF-8 bytes, whatever the locale of the test
+      {"€", {"-H", "e2", "82", "ac"}},
+      // Keys as raw mode reads them and as the window has them; with flow control off they
+      // never freeze the output either, so the result screen is still shown.
+      {"Ctrl-S", {"C-s"}},
+      {"Ctrl-Q", {"C-q"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Tmux t(recorded("--display none"), 80, 24);
     answer(t);
     t.sendkeys(c.keys);
-    if (!c.key) {
-      EXPECT_FALSE(t.waitfortext(closing, 0.5));  // the diagram still waits
-      t.sendkeys({"x"});
-    }
     EXPECT_TRUE(t.waitfortext(closing, 5));  // the diagram's wait is answered, and shown
     EXPECT_EQ(waitforfile(t.path("status"), 0.5), "");  // the result screen's is not
     t.sendkeys({"y"});

@@ -48,8 +48,7 @@ bool Keyboard::fill(int timeoutms) {
     fd_ = -1;
     return false;
   }
-  for (const char byte : std::string_view(bytes, static_cast<std::size_t>(n)))
-    if (!flowcontrol(byte)) pending_ += byte;
+  pending_.append(bytes, static_cast<std::size_t>(n));
   return true;
 }
 
@@ -78,8 +77,7 @@ std::optional<KeyCodes> Keyboard::pollkey(int timeoutms) {
   if (fd_ < 0) return KeyCodes{};
   capture();
   dropanswers();
-  // What was read may have been no key at all (Ctrl-S): then there is none yet.
-  if (pending_.empty() && (!fill(timeoutms) || pending_.empty())) {
+  if (pending_.empty() && !fill(timeoutms)) {
     if (fd_ < 0) return KeyCodes{};
     return std::nullopt;
   }

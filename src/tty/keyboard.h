@@ -1,5 +1,5 @@
 // The keyboard of the text console: the controlling terminal, read raw, without echo and without
-// flow control (Ctrl-S and Ctrl-Q neither freeze the output nor count as keys), never standard
+// flow control (Ctrl-S and Ctrl-Q are keys, codes 19 and 17, and never freeze the output), never standard
 // input. With no terminal (a pipeline, a batch job) a key wait returns at once.
 #pragma once
 

@@ -35,10 +35,6 @@ constexpr KeyCodes twocodes(ExtendedKey key) { return {0, static_cast<int>(key)}
 /// character that Latin-1 does not have.
 constexpr int charactercode(char32_t c) { return c <= 0xFF ? static_cast<int>(c) : '?'; }
 
-/// Ctrl-Q and Ctrl-S, once a terminal's flow control: with that turned off they arrive as bytes,
-/// and are still no keys.
-constexpr bool flowcontrol(char byte) { return byte == '\x11' || byte == '\x13'; }
-
 /// The outcome of decoding the bytes a terminal sent: the key, and how many bytes it took;
 /// `complete` is false when more bytes are needed to tell what the key is.
 struct DecodedKey {
