@@ -6,6 +6,16 @@
 // on one worker, 0.7·N times that on N, and the whole batch within twice BatchFloor. On a shared
 // machine compare the medians of repetitions taken in turn:
 //   --benchmark_filter=Batch --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+//
+// Notes on the shape of the batch's reading and writing (batch/):
+// - A chunk with no quote in it is split by csvrows' own loop, in a fifth of libcsv's
+//   instructions (libcsv's state machine and its call for every byte are for quotes).
+// - A row's numbers are parsed to plain doubles, NaN where there is none: a design reads six a
+//   row, and packing each into an optional through memory cost as much as parsing it.
+// - A result row is written in place into room sized for its longest line: it has fourteen
+//   pieces, and an append's checks cost as much as the piece.
+// - Whether a field needs quotes is one pass over it: most fields are short numbers, where four
+//   searches would cost more than the field.
 #include <benchmark/benchmark.h>
 #include <sys/mman.h>
 #include <unistd.h>

@@ -1,4 +1,6 @@
 // The construction's cost: a whole design drawn into the framebuffer, and the stepping alone.
+// Note: checkfaults (construction/arithmetic.h) is inline, reading the x87 status word in place:
+// a formula's check is on the hot path of both.
 #include <benchmark/benchmark.h>
 
 #include "construction/diagram.h"

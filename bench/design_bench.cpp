@@ -1,5 +1,20 @@
 // The design model's cost: one whole design without output, for a constant relative volatility
 // (the typical column) and for a 30-point table with its minimum reflux searched for.
+//
+// Notes on the shape of the code measured here:
+// - Detail (design/column.h): recording the stage table is a fifth of a design's time, Fenske's
+//   and Gilliland's estimates another tenth; ConstantAlphaCounts beside ConstantAlphaDesign
+//   shows what the thousands of designs of a sweep or a batch save by leaving them out.
+// - Equilibrium::alpha() is a value kept in the base, not a virtual call: a design asks for it
+//   several times, and an optional returned through a virtual call is packed through memory
+//   each time.
+// - The staircase's walk (design/staircase.cpp) holds plain numbers and calls nothing but the
+//   curve, the line, the plate and the record: another call inside the loop, or an optional in
+//   its result, would send its numbers through memory at every stage. It is never inlined, so
+//   that each kind of walk is a function of its own whose loop has the registers to itself. The
+//   plates are types, not functions, so that the walk inlines them rather than calling through
+//   a pointer at every stage, and a constant-α curve is passed as its own type, whose calls then
+//   inline: the walk's cost is its divisions, not its calls.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -2,6 +2,13 @@
 // a PNG export. Wall time per run, start-up included, beside the floors it is measured against:
 // a process that does nothing (aim: a headless run within twice that) and one that only saves
 // 7 KB durably (aim: a run with a PNG within twice that).
+//
+// Notes on the PNG export (export/) measured here:
+// - The encoder deflates unfiltered rows at zlib's fastest level: drawings of thin lines on a
+//   plain ground are small so already, in a fraction of the default level's time.
+// - packrows tells the compiler that the screen and the packed rows never overlap
+//   (__restrict): it then vectorises the loop, which otherwise takes a fifth of the whole save's
+//   time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>

@@ -16,16 +16,32 @@
 #   report        the design's text, JSON, CSV and plot file                     (design, export, module)
 #   batch         designs from a CSV file, streamed through threads in order       (design, report, tty)
 #   commands      the subcommands: design, sweep, batch, mixtures                (report, thermo, batch, run)
+#
+# and the layers of the modules beside the program, each linked into its module alone:
+#
+#   window        present/window: the SDL2 window presenter                     (present)
+#   terminalview  present/terminalview: sixels, PNG images, chafa's symbols      (present; export's headers)
+#   plot          report/plot: the Cairo/Pango plot                              (report)
 
-set(MT_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/../src)
+cmake_path(SET MT_SOURCE_ROOT NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../src)
 
-# mt_layer(NAME [USES layer...]): the object library mt-NAME from src/NAME/*.cpp.
+# mt_layer(NAME [FOLDER folder] [USES layer...]): the object library mt-NAME from
+# src/FOLDER/*.cpp, FOLDER being NAME unless given. Its include folder links src/FOLDER's own
+# headers one by one, not its sub-folders: a sub-folder that is a layer of its own (report/plot)
+# is reached only through that layer.
 function(mt_layer name)
-  cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "" "USES")
-  set(include ${CMAKE_BINARY_DIR}/layers/${name})
-  file(MAKE_DIRECTORY ${include})
-  file(CREATE_LINK ${MT_SOURCE_ROOT}/${name} ${include}/${name} SYMBOLIC)
-  file(GLOB sources CONFIGURE_DEPENDS ${MT_SOURCE_ROOT}/${name}/*.cpp)
+  cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "FOLDER" "USES")
+  if(NOT LAYER_FOLDER)
+    set(LAYER_FOLDER ${name})
+  endif()
+  set(include ${CMAKE_BINARY_DIR}/layer-includes/${name})
+  file(MAKE_DIRECTORY ${include}/${LAYER_FOLDER})
+  file(GLOB headers CONFIGURE_DEPENDS ${MT_SOURCE_ROOT}/${LAYER_FOLDER}/*.h)
+  foreach(header IN LISTS headers)
+    cmake_path(GET header FILENAME file)
+    file(CREATE_LINK ${header} ${include}/${LAYER_FOLDER}/${file} SYMBOLIC)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${MT_SOURCE_ROOT}/${LAYER_FOLDER}/*.cpp)
   add_library(mt-${name} OBJECT ${sources})
   target_include_directories(mt-${name} PUBLIC ${include})
   foreach(used IN LISTS LAYER_USES)
@@ -78,6 +94,29 @@ target_link_libraries(mt-batch PUBLIC ${MT_CSV_LIBRARY} Threads::Threads nlohman
 mt_layer(commands USES report thermo batch run)
 find_package(CLI11 CONFIG REQUIRED)
 target_link_libraries(mt-commands PUBLIC CLI11::CLI11)
+
+# The modules' layers, loaded with dlopen only when a window, a terminal picture or a plot is
+# wanted: position-independent, for their modules, and linked into no program but the tests and
+# benchmarks. They take the core's symbols from the program that loads them. A build that needs
+# the core alone (the fuzzers) sets MT_CORE_ONLY and needs none of their libraries.
+if(NOT MT_CORE_ONLY)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+  pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+  pkg_check_modules(CHAFA REQUIRED IMPORTED_TARGET chafa)
+  pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET cairo cairo-png cairo-svg cairo-pdf pangocairo)
+  mt_layer(window FOLDER present/window USES present)
+  # Xlib itself only for its error handler: SDL loads the same library for its X11 driver.
+  target_link_libraries(mt-window PUBLIC PkgConfig::SDL2 PkgConfig::X11)
+  mt_layer(terminalview FOLDER present/terminalview USES present)
+  target_link_libraries(mt-terminalview PUBLIC PkgConfig::CHAFA)
+  # Kitty and iTerm pictures are PNGs: the encoder is the program's own (export layer), so the
+  # module takes its headers only and links no second libpng.
+  target_include_directories(mt-terminalview PRIVATE
+    $<TARGET_PROPERTY:mt-export,INTERFACE_INCLUDE_DIRECTORIES>)
+  mt_layer(plot FOLDER report/plot USES report)
+  target_link_libraries(mt-plot PUBLIC PkgConfig::PANGOCAIRO)
+  set_target_properties(mt-window mt-terminalview mt-plot PROPERTIES POSITION_INDEPENDENT_CODE ON)
+endif()
 
 # Everything the program is made of but main and the presenter modules. Object libraries pass
 # their objects only to what links them directly, so users list them all.

@@ -12,7 +12,7 @@ namespace {
 bool needsquotes(std::string_view field) {
   if (field.empty()) return false;
   if (csvblank(field.front()) || csvblank(field.back())) return true;
-  // One pass: most fields are short numbers, where four searches would cost more than the field.
+  // One pass for the four characters that need quotes (why: bench/batch_bench.cpp).
   for (const char c : field)
     if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
   return false;

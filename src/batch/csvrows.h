@@ -1,8 +1,7 @@
 // Reading CSV rows with libcsv: a chunk of whole rows in, each row's fields out. Fields are the
 // values as libcsv gives them: quotes removed, doubled quotes made single, the blanks around an
 // unquoted field trimmed. A chunk with no quote in it is split here instead, by the same rules
-// in a fifth of libcsv's instructions (its state machine and a call for every byte are for
-// quotes); nothing else differs. Knows nothing of what the columns mean.
+// (why: bench/batch_bench.cpp); nothing else differs. Knows nothing of what the columns mean.
 #pragma once
 
 #include <csv.h>

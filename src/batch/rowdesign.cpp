@@ -19,9 +19,8 @@ std::string_view field(const Fields& fields, std::optional<std::size_t> column) 
   return fields[*column];
 }
 
-/// The number in `text`, NaN where it is not one. Kept apart from the optional that readnumber
-/// returns: a design reads six numbers a row, and packing each into an optional through memory
-/// cost as much as parsing it.
+/// The number in `text`, NaN where it is not one: a plain double, not the optional that
+/// readnumber returns (why: bench/batch_bench.cpp).
 double parsed(std::string_view text) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

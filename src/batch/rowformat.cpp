@@ -65,8 +65,8 @@ void appendcsvheader(std::string& out, const Columns& columns) {
   out += '\n';
 }
 
-// Written in place into room sized for the longest line, not appended piece by piece: a row
-// has fourteen pieces and an append's checks cost as much as the piece.
+// Written in place into room sized for the longest line, not appended piece by piece (a row
+// has fourteen pieces; why: bench/batch_bench.cpp).
 void appendcsvrow(std::string& out, const Fields& fields, const Columns& columns, const RowResult& r) {
   const std::size_t at = out.size();
   out.resize(at + rowbound(fields, columns, r));

@@ -43,7 +43,7 @@ void clearfaults();
 [[noreturn]] void raisefault(unsigned status);
 
 /// Checks the fault flags. All the construction's arithmetic runs on the x87 unit, so its status
-/// word holds every fault; it is read inline, as a formula's check is on the hot path.
+/// word holds every fault; read in place (fnstsw) after each formula, raised by raisefault.
 inline void checkfaults() {
   unsigned short status;
   asm volatile("fnstsw %0" : "=am"(status));

@@ -13,10 +13,10 @@
 
 namespace mt::design {
 
-/// What a design works out beyond its stage counts and minimums. Thousands of designs that
-/// report less skip the rest: a sweep its stage table (recording the stages is a fifth of a
-/// design's time), a batch, which reports the counts alone, Fenske's and Gilliland's estimates
-/// as well (another tenth).
+/// What a design works out beyond its stage counts and minimums. A caller that reports less
+/// leaves the rest out: a sweep the stage table, a batch, which reports the counts alone, the
+/// stage table and Fenske's and Gilliland's estimates (`countsonly`). What each part costs:
+/// bench/design_bench.cpp.
 struct Detail {
   bool stagetable = true;
   bool estimates = true;  ///< Fenske's minimum stages and Gilliland's stages

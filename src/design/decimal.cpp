@@ -96,8 +96,8 @@ char* fixed(char* out, const char* digits, int n, int exponent) {
 
 }  // namespace
 
-// Dragonbox finds the shortest digits that round-trip; with the layout, the standard's (fixed
-// unless scientific is shorter), the text takes two thirds of std::to_chars's time.
+// Dragonbox finds the shortest digits that round-trip; the layout is the standard's (fixed
+// unless scientific is shorter).
 char* writeshortest(char* out, double value) {
   if (value == 0) {
     if (std::signbit(value)) *out++ = '-';

@@ -23,8 +23,7 @@ class Equilibrium {
   /// empty for a smooth curve. A search for a tangent pinch starts from these.
   virtual std::vector<double> knots() const = 0;
   /// The constant relative volatility, where the curve is one; Fenske's equation needs it.
-  /// A value, not a virtual call: a design asks several times, and an optional returned
-  /// through a virtual call is packed through memory each time.
+  /// Given to the base by a constant-α curve's constructor, empty for every other curve.
   std::optional<double> alpha() const { return alpha_; }
   /// The bubble-point temperature in °C of liquid `x`, where the curve knows it (a mixture).
   virtual std::optional<double> temperature(double /*x*/) const { return std::nullopt; }

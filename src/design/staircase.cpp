@@ -38,7 +38,7 @@ double murphreeliquid(const OperatingLines& lines, const Equilibrium& curve, dou
 }
 
 /// An ideal plate: its liquid is in equilibrium with the vapour leaving it. A type, not a
-/// function, so that the walk inlines it rather than calling through a pointer at every stage.
+/// function, so that the walk calls it directly (why: bench/design_bench.cpp).
 struct EquilibriumPlate {
   double operator()(double /*y*/, double xeq, double /*xabove*/) const { return xeq; }
 };
@@ -62,10 +62,9 @@ std::string stalled(int stage, double xabove, const char* meets) {
 
 /// One walk for both kinds of line. `plate(y, xeq, xabove)` gives a plate's liquid, or NaN at
 /// a pinch; `record(n, x, y)` takes each stage, and builds a Stage only where one is kept. The
-/// loop holds plain numbers and calls nothing but the curve, the line and these two, and the
-/// reasons for a stop are written after it: another call inside the loop, or an optional in the
-/// result, would send its numbers through memory at every stage. Never inlined, so that each
-/// kind of walk is a function of its own whose loop has the registers to itself.
+/// loop holds plain numbers and calls nothing but the curve, the line and these two; the
+/// reasons for a stop are written after it. Never inlined: each kind of walk is a function of
+/// its own (why the loop is kept so bare: bench/design_bench.cpp).
 template <class Line, class Curve, class Plate, class Record>
 [[gnu::noinline]] Staircase walk(const Line& line, const Curve& curve, double xd, double xb, double intersectionx,
                                  const char* meets, Plate plate, Record record) {
@@ -101,8 +100,8 @@ template <class Line, class Curve, class Plate, class Record>
   return s;
 }
 
-/// `step` with the curve as its own type where it is a constant α, whose calls then inline: the
-/// walk's cost is its divisions, not its calls.
+/// `step` with the curve as its own type where it is a constant α, its calls then direct; any
+/// other curve through the Equilibrium interface (why: bench/design_bench.cpp).
 template <class Step>
 Staircase oncurve(const Equilibrium& curve, Step step) {
   if (typeid(curve) == typeid(ConstantAlpha)) return step(static_cast<const ConstantAlpha&>(curve));

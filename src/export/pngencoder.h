@@ -1,7 +1,7 @@
 // Encoding an image as the bytes of a PNG file with libpng: palette or RGB rows in, the file
-// out, in memory. Rows are unfiltered and deflated at the fastest level unless the image asks
-// for another: drawings of thin lines on a plain ground are small so already, in a fraction of
-// the default's time.
+// out, in memory. Rows are unfiltered and deflated at the image's level, zlib's fastest unless
+// it asks for another: drawings of thin lines on a plain ground are small at any level (the
+// times: bench/process_bench.cpp).
 #pragma once
 
 #include <png.h>

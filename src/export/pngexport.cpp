@@ -19,8 +19,7 @@ namespace {
 std::vector<png_byte> packrows(const Framebuffer& screen) {
   constexpr std::size_t bytes = std::tuple_size_v<decltype(screen.pixels)> / 2;
   std::vector<png_byte> packed(bytes);
-  // The screen and the new rows never overlap: told so, the compiler vectorises the loop, which
-  // otherwise takes a fifth of the whole save's time.
+  // The screen and the new rows never overlap (why it says so: bench/process_bench.cpp).
   png_byte* __restrict out = packed.data();
   const std::uint8_t* __restrict in = screen.pixels.data();
   for (std::size_t i = 0; i < bytes; ++i) out[i] = static_cast<png_byte>(in[2 * i] << 4 | in[2 * i + 1]);

@@ -1,6 +1,8 @@
 // The design as a report a person reads: the conventions, the design data, the figures (stages,
 // minimum reflux and its pinch, minimum stages, Gilliland's estimate, flows, azeotropes), the
-// stage table and the warnings, in aligned plain-ASCII columns. Formatting only.
+// stage table and the warnings, in columns of fixed width. UTF-8: ASCII but for the degree sign
+// of a mixture's temperatures (°C) and what the inputs bring (a table's file name); widths
+// count bytes (report/padding.h). Formatting only.
 #pragma once
 
 #include <string>

@@ -51,8 +51,8 @@ SurfacePtr makesurface(PlotFormat format, const Plot& page, std::string& bytes) 
   throw std::invalid_argument("not a plot format");
 }
 
-/// The image surface as a PNG. Cairo's own writer deflates at the default level, four times
-/// slower for a few tenths smaller a file.
+/// The image surface as a PNG through the program's own encoder, at its default (fastest)
+/// level rather than Cairo's writer's zlib default (why: bench/report_bench.cpp).
 void encode(cairo_surface_t* image, std::string& bytes) {
   cairo_surface_flush(image);
   const auto width = static_cast<std::size_t>(cairo_image_surface_get_width(image));

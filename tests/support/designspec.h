@@ -16,4 +16,11 @@ inline design::DesignSpec column(double xf, double xd, double xb, double q, doub
   return in;
 }
 
+/// The same column at `factor` times its minimum reflux in place of a reflux ratio.
+inline design::DesignSpec byfactor(design::DesignSpec in, double factor) {
+  in.reflux.reset();
+  in.refluxfactor = factor;
+  return in;
+}
+
 }  // namespace mt::testing

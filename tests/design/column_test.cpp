@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <utility>
 #include <cmath>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "design/constantalpha.h"
 #include "design/minimumreflux.h"
@@ -16,38 +15,10 @@
 namespace mt::design {
 namespace {
 
+using testing::byfactor;
 using testing::column;
 
 const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
-
-DesignSpec byfactor(DesignSpec in, double factor) {
-  in.reflux.reset();
-  in.refluxfactor = factor;
-  return in;
-}
-
-/// How far the curve at `x` stands above the operating line in force there, with the lines
-/// written afresh from the balances: the rectifying line through (xd, xd) with slope R/(R + 1),
-/// the stripping line through (xb, xb) with slope L'/V'; the lower of the two holds.
-double clearance(const DesignSpec& in, const Equilibrium& curve, double reflux, double x) {
-  const double d = (in.xf - in.xb) / (in.xd - in.xb);
-  const double rectifying = in.xd + reflux / (reflux + 1) * (x - in.xd);
-  const double stripping =
-      in.xb + (reflux * d + in.q) / ((reflux + 1) * d - (1 - in.q)) * (x - in.xb);
-  return curve.y(x) - std::min(rectifying, stripping);
-}
-
-/// The minimum reflux is what it claims: just above it the lines clear the curve everywhere on
-/// [xb, xd]; just below it they cut the curve at the reported pinch.
-void expectminimum(const DesignSpec& in, const Equilibrium& curve, const DesignResult& r) {
-  const double above = r.refluxmin * (1 + 1e-7);
-  for (int i = 0; i <= 20000; ++i) {
-    const double x = in.xb + (in.xd - in.xb) * i / 20000;
-    ASSERT_GE(clearance(in, curve, above, x), -1e-12) << "above the curve at x = " << x;
-  }
-  EXPECT_LT(clearance(in, curve, r.refluxmin * (1 - 1e-7), r.pinch.at.x), 0);
-  EXPECT_NEAR(curve.y(r.pinch.at.x), r.pinch.at.y, 1e-12);
-}
 
 // The typical column of the classic run, stepped in real arithmetic. Check digits from an
 // independent stepping of the same column; Rmin from Underwood's closed form for a saturated
@@ -90,65 +61,6 @@ TEST(Column, TypicalDesign) {
   EXPECT_TRUE(r.azeotropes.empty());
   EXPECT_TRUE(r.warnings.empty());
   EXPECT_EQ(r.stopreason, "");
-}
-
-// Every thermal condition of the feed, from subcooled liquid to superheated vapour; counts
-// from an independent stepping of each column.
-TEST(Column, FeedConditions) {
-  struct Case {
-    double q;
-    double reflux;
-    int stages;
-    double fractional;
-    int feedstage;
-  };
-  const Case cases[] = {
-      {1.5, 2, 7, 6.669116127919, 3},   // subcooled liquid
-      {1, 2, 8, 7.135801105706, 4},     // saturated liquid
-      {0.5, 2, 9, 8.106954056768, 5},   // half vaporised
-      {0, 3, 8, 7.167360367322, 4},     // saturated vapour
-      {-0.5, 3, 9, 8.645591377567, 6},  // superheated vapour
-  };
-  const ConstantAlpha curve(2.5);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "q = " << c.q);
-    const DesignSpec in = column(0.5, 0.9, 0.1, c.q, c.reflux);
-    const DesignResult r = designcolumn(in, curve);
-    EXPECT_EQ(r.stages, c.stages);
-    EXPECT_NEAR(*r.stagesfractional, c.fractional, 1e-9);
-    EXPECT_EQ(r.feedstage, c.feedstage);
-    EXPECT_EQ(r.pinch.kind, Pinch::Kind::feed);
-    // The pinch lies on the feed line, and the rectifying line at Rmin runs through it.
-    EXPECT_NEAR(c.q * r.pinch.at.x - (c.q - 1) * r.pinch.at.y, 0.5, 1e-14);
-    EXPECT_NEAR((0.9 - r.pinch.at.y) / (r.pinch.at.y - r.pinch.at.x), r.refluxmin, 1e-12);
-    expectminimum(in, curve, r);
-  }
-}
-
-// Underwood's closed forms for a binary at constant α: a saturated liquid feed pinches at
-// (xf, y*(xf)), Rmin = (xd/xf − α(1 − xd)/(1 − xf))/(α − 1); a saturated vapour feed at
-// (x*(xf), xf), Rmin = (α·xd/xf − (1 − xd)/(1 − xf))/(α − 1) − 1; each where its pinch lies
-// between xb and xd. Where the first is negative (y*(xf) above xd) the column needs no reflux:
-// the minimum is 0.
-TEST(Column, MinimumRefluxClosedForms) {
-  struct Case {
-    double alpha, xf, xd, xb;
-  };
-  const Case cases[] = {
-      {2.5, 0.5, 0.9, 0.1}, {1.2, 0.4, 0.95, 0.05}, {4, 0.3, 0.99, 0.01},
-      {2, 0.6, 0.7, 0.4},   {10, 0.05, 0.5, 0.004}, {2.5, 0.85, 0.9, 0.1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.alpha << " " << c.xf << " " << c.xd << " " << c.xb);
-    const ConstantAlpha curve(c.alpha);
-    const double liquid = (c.xd / c.xf - c.alpha * (1 - c.xd) / (1 - c.xf)) / (c.alpha - 1);
-    const double vapour = (c.alpha * c.xd / c.xf - (1 - c.xd) / (1 - c.xf)) / (c.alpha - 1) - 1;
-    const double tolerance = 1e-12 * (1 + liquid);
-    EXPECT_NEAR(designcolumn(column(c.xf, c.xd, c.xb, 1, 50), curve).refluxmin,
-                std::max(liquid, 0.0), tolerance);
-    EXPECT_NEAR(designcolumn(column(c.xf, c.xd, c.xb, 0, 50), curve).refluxmin,
-                std::max(vapour, 0.0), 1e-12 * (1 + vapour));
-  }
 }
 
 // What must hold for every column: the balances close, the lines meet on the feed line, the
@@ -207,110 +119,6 @@ TEST(Column, IdentitiesOverManyDesigns) {
     }
   }
   EXPECT_GT(designs, 300);
-}
-
-// A plate of Murphree vapour efficiency E brings the vapour E of the way from the vapour below
-// it, y(n+1) = y_op(x(n)), to the vapour in equilibrium with its liquid:
-// E = (y(n) − y(n+1)) / (y*(x(n)) − y(n+1)). Measured from the operating line, not the diagonal.
-TEST(Column, MurphreePlatesGiveBackTheirEfficiency) {
-  const ConstantAlpha curve(2.5);
-  for (const double e : {0.3, 0.6, 0.95}) {
-    SCOPED_TRACE(::testing::Message() << "E = " << e);
-    DesignSpec in = column(0.5, 0.9, 0.1, 1, 2);
-    in.murphree = e;
-    const DesignResult r = designcolumn(in, curve);
-    ASSERT_TRUE(r.stages) << r.stopreason;
-    EXPECT_GT(*r.stagesfractional, 7.1358);
-    const std::vector<Stage>& t = r.stagetable;
-    for (std::size_t n = 0; n + 1 < t.size(); ++n)
-      EXPECT_NEAR((t[n].y - t[n + 1].y) / (curve.y(t[n].x) - t[n + 1].y), e, 1e-9)
-          << "plate " << n + 1;
-    EXPECT_NEAR(t.back().x, curve.x(t.back().y), 1e-15) << "the reboiler is at equilibrium";
-    if (e == 0.6) {
-      // Independent stepping, the plates solved by bisection.
-      EXPECT_EQ(r.stages, 12);
-      EXPECT_NEAR(*r.stagesfractional, 11.708303619384, 1e-8);
-      EXPECT_EQ(r.feedstage, 6);
-    }
-  }
-}
-
-// Ethanol–water at one atmosphere pinches the rectifying line on a tangent below the azeotrope,
-// well above the feed pinch: a feed-pinch answer would step a column that cannot work.
-// With straight lines between the tabulated points the tangent falls on the point
-// (0.5732, 0.6841): Rmin = (0.8 − 0.6841)/(0.6841 − 0.5732) = 0.1159/0.1109 by hand.
-TEST(Column, EthanolWaterTangentPinch) {
-  const DesignSpec in = column(0.2, 0.8, 0.02, 1, 2);
-  const TableEquilibrium linear = readtable(ethanolwater, Interpolation::linear);
-  const DesignResult l = designcolumn(in, linear);
-  EXPECT_NEAR(l.refluxmin, 0.1159 / 0.1109, 1e-12);
-  EXPECT_EQ(l.pinch.kind, Pinch::Kind::tangent);
-  EXPECT_EQ(l.pinch.section, Section::rectifying);
-  EXPECT_NEAR(l.pinch.at.x, 0.5732, 1e-7);
-
-  const TableEquilibrium pchip = readtable(ethanolwater, Interpolation::pchip);
-  const DesignResult r = designcolumn(in, pchip);
-  EXPECT_EQ(r.pinch.kind, Pinch::Kind::tangent);
-  EXPECT_EQ(r.pinch.section, Section::rectifying);
-  // The steepest chord from (xd, xd) to the curve over a fine grid, independently.
-  double steepest = 0;
-  for (int i = 1; i < 200000; ++i) {
-    const double x = 0.2 + 0.6 * i / 200000;
-    steepest = std::max(steepest, (0.8 - pchip.y(x)) / (0.8 - x));
-  }
-  EXPECT_NEAR(r.refluxmin, steepest / (1 - steepest), 1e-9);
-  EXPECT_GT(r.pinch.at.x, 0.5732);
-  EXPECT_LT(r.pinch.at.x, 0.6763);
-  expectminimum(in, pchip, r);
-
-  const double feedpinch = (0.8 - pchip.y(0.2)) / (pchip.y(0.2) - 0.2);
-  EXPECT_LT(feedpinch, 0.9);
-  EXPECT_GT(r.refluxmin, 1.05);
-  EXPECT_TRUE(designcolumn(column(0.2, 0.8, 0.02, 1, 0.95), pchip).infinite);
-  EXPECT_TRUE(designcolumn(column(0.2, 0.8, 0.02, 1, 1.2), pchip).stages);
-}
-
-// At or below the minimum reflux nothing is stepped; just above it the staircase ends all the
-// same, either at xb or where it stops making progress, with the reason.
-TEST(Column, InfiniteAndNearlyInfinite) {
-  const ConstantAlpha alpha(2.5);
-  const TableEquilibrium table = readtable(ethanolwater, Interpolation::pchip);
-  struct Case {
-    const char* name;
-    const Equilibrium& curve;
-    DesignSpec in;
-    double murphree;
-  };
-  const Case cases[] = {
-      {"alpha", alpha, column(0.5, 0.9, 0.1, 1, 2), 1},
-      {"alpha, Murphree", alpha, column(0.5, 0.9, 0.1, 1, 2), 0.5},
-      {"table", table, column(0.2, 0.8, 0.02, 1, 2), 1},
-      {"table, Murphree", table, column(0.2, 0.8, 0.02, 1, 2), 0.7},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    DesignSpec in = c.in;
-    in.murphree = c.murphree;
-    for (const double factor : {0.5, 1.0}) {
-      const DesignResult r = designcolumn(byfactor(in, factor), c.curve);
-      EXPECT_TRUE(r.infinite);
-      EXPECT_FALSE(r.stages);
-      EXPECT_FALSE(r.stagesfractional);
-      EXPECT_FALSE(r.feedstage);
-      EXPECT_FALSE(r.gilliland);
-      EXPECT_TRUE(r.stagetable.empty());
-      EXPECT_NE(r.stopreason.find("minimum reflux"), std::string::npos) << r.stopreason;
-      EXPECT_GT(r.stagesmin, 0);
-    }
-    for (const double factor : {1 + 1e-15, 1 + 1e-12}) {
-      const DesignResult r = designcolumn(byfactor(in, factor), c.curve);
-      EXPECT_EQ(r.infinite, !r.stages);
-      EXPECT_LT(r.stagetable.size(), 1000000u);
-      if (r.infinite) {
-        EXPECT_NE(r.stopreason.find("no progress"), std::string::npos) << r.stopreason;
-      }
-    }
-  }
 }
 
 TEST(Column, Warnings) {

@@ -1,0 +1,140 @@
+// The minimum reflux and its pinch, through the design: the feed pinch at every thermal condition
+// of the feed, Underwood's closed forms at constant α, and the tangent pinch of a measured curve.
+#include "design/minimumreflux.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "design/column.h"
+#include "design/constantalpha.h"
+#include "design/table.h"
+#include "designspec.h"
+
+namespace mt::design {
+namespace {
+
+using testing::column;
+
+const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
+
+/// How far the curve at `x` stands above the operating line in force there, with the lines
+/// written afresh from the balances: the rectifying line through (xd, xd) with slope R/(R + 1),
+/// the stripping line through (xb, xb) with slope L'/V'; the lower of the two holds.
+double clearance(const DesignSpec& in, const Equilibrium& curve, double reflux, double x) {
+  const double d = (in.xf - in.xb) / (in.xd - in.xb);
+  const double rectifying = in.xd + reflux / (reflux + 1) * (x - in.xd);
+  const double stripping =
+      in.xb + (reflux * d + in.q) / ((reflux + 1) * d - (1 - in.q)) * (x - in.xb);
+  return curve.y(x) - std::min(rectifying, stripping);
+}
+
+/// The minimum reflux is what it claims: just above it the lines clear the curve everywhere on
+/// [xb, xd]; just below it they cut the curve at the reported pinch.
+void expectminimum(const DesignSpec& in, const Equilibrium& curve, const DesignResult& r) {
+  const double above = r.refluxmin * (1 + 1e-7);
+  for (int i = 0; i <= 20000; ++i) {
+    const double x = in.xb + (in.xd - in.xb) * i / 20000;
+    ASSERT_GE(clearance(in, curve, above, x), -1e-12) << "above the curve at x = " << x;
+  }
+  EXPECT_LT(clearance(in, curve, r.refluxmin * (1 - 1e-7), r.pinch.at.x), 0);
+  EXPECT_NEAR(curve.y(r.pinch.at.x), r.pinch.at.y, 1e-12);
+}
+
+// Every thermal condition of the feed, from subcooled liquid to superheated vapour; counts
+// from an independent stepping of each column.
+TEST(Column, FeedConditions) {
+  struct Case {
+    double q;
+    double reflux;
+    int stages;
+    double fractional;
+    int feedstage;
+  };
+  const Case cases[] = {
+      {1.5, 2, 7, 6.669116127919, 3},   // subcooled liquid
+      {1, 2, 8, 7.135801105706, 4},     // saturated liquid
+      {0.5, 2, 9, 8.106954056768, 5},   // half vaporised
+      {0, 3, 8, 7.167360367322, 4},     // saturated vapour
+      {-0.5, 3, 9, 8.645591377567, 6},  // superheated vapour
+  };
+  const ConstantAlpha curve(2.5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "q = " << c.q);
+    const DesignSpec in = column(0.5, 0.9, 0.1, c.q, c.reflux);
+    const DesignResult r = designcolumn(in, curve);
+    EXPECT_EQ(r.stages, c.stages);
+    EXPECT_NEAR(*r.stagesfractional, c.fractional, 1e-9);
+    EXPECT_EQ(r.feedstage, c.feedstage);
+    EXPECT_EQ(r.pinch.kind, Pinch::Kind::feed);
+    // The pinch lies on the feed line, and the rectifying line at Rmin runs through it.
+    EXPECT_NEAR(c.q * r.pinch.at.x - (c.q - 1) * r.pinch.at.y, 0.5, 1e-14);
+    EXPECT_NEAR((0.9 - r.pinch.at.y) / (r.pinch.at.y - r.pinch.at.x), r.refluxmin, 1e-12);
+    expectminimum(in, curve, r);
+  }
+}
+
+// Underwood's closed forms for a binary at constant α: a saturated liquid feed pinches at
+// (xf, y*(xf)), Rmin = (xd/xf − α(1 − xd)/(1 − xf))/(α − 1); a saturated vapour feed at
+// (x*(xf), xf), Rmin = (α·xd/xf − (1 − xd)/(1 − xf))/(α − 1) − 1; each where its pinch lies
+// between xb and xd. Where the first is negative (y*(xf) above xd) the column needs no reflux:
+// the minimum is 0.
+TEST(Column, MinimumRefluxClosedForms) {
+  struct Case {
+    double alpha, xf, xd, xb;
+  };
+  const Case cases[] = {
+      {2.5, 0.5, 0.9, 0.1}, {1.2, 0.4, 0.95, 0.05}, {4, 0.3, 0.99, 0.01},
+      {2, 0.6, 0.7, 0.4},   {10, 0.05, 0.5, 0.004}, {2.5, 0.85, 0.9, 0.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.alpha << " " << c.xf << " " << c.xd << " " << c.xb);
+    const ConstantAlpha curve(c.alpha);
+    const double liquid = (c.xd / c.xf - c.alpha * (1 - c.xd) / (1 - c.xf)) / (c.alpha - 1);
+    const double vapour = (c.alpha * c.xd / c.xf - (1 - c.xd) / (1 - c.xf)) / (c.alpha - 1) - 1;
+    const double tolerance = 1e-12 * (1 + liquid);
+    EXPECT_NEAR(designcolumn(column(c.xf, c.xd, c.xb, 1, 50), curve).refluxmin,
+                std::max(liquid, 0.0), tolerance);
+    EXPECT_NEAR(designcolumn(column(c.xf, c.xd, c.xb, 0, 50), curve).refluxmin,
+                std::max(vapour, 0.0), 1e-12 * (1 + vapour));
+  }
+}
+
+// Ethanol–water at one atmosphere pinches the rectifying line on a tangent below the azeotrope,
+// well above the feed pinch: a feed-pinch answer would step a column that cannot work.
+// With straight lines between the tabulated points the tangent falls on the point
+// (0.5732, 0.6841): Rmin = (0.8 − 0.6841)/(0.6841 − 0.5732) = 0.1159/0.1109 by hand.
+TEST(Column, EthanolWaterTangentPinch) {
+  const DesignSpec in = column(0.2, 0.8, 0.02, 1, 2);
+  const TableEquilibrium linear = readtable(ethanolwater, Interpolation::linear);
+  const DesignResult l = designcolumn(in, linear);
+  EXPECT_NEAR(l.refluxmin, 0.1159 / 0.1109, 1e-12);
+  EXPECT_EQ(l.pinch.kind, Pinch::Kind::tangent);
+  EXPECT_EQ(l.pinch.section, Section::rectifying);
+  EXPECT_NEAR(l.pinch.at.x, 0.5732, 1e-7);
+
+  const TableEquilibrium pchip = readtable(ethanolwater, Interpolation::pchip);
+  const DesignResult r = designcolumn(in, pchip);
+  EXPECT_EQ(r.pinch.kind, Pinch::Kind::tangent);
+  EXPECT_EQ(r.pinch.section, Section::rectifying);
+  // The steepest chord from (xd, xd) to the curve over a fine grid, independently.
+  double steepest = 0;
+  for (int i = 1; i < 200000; ++i) {
+    const double x = 0.2 + 0.6 * i / 200000;
+    steepest = std::max(steepest, (0.8 - pchip.y(x)) / (0.8 - x));
+  }
+  EXPECT_NEAR(r.refluxmin, steepest / (1 - steepest), 1e-9);
+  EXPECT_GT(r.pinch.at.x, 0.5732);
+  EXPECT_LT(r.pinch.at.x, 0.6763);
+  expectminimum(in, pchip, r);
+
+  const double feedpinch = (0.8 - pchip.y(0.2)) / (pchip.y(0.2) - 0.2);
+  EXPECT_LT(feedpinch, 0.9);
+  EXPECT_GT(r.refluxmin, 1.05);
+  EXPECT_TRUE(designcolumn(column(0.2, 0.8, 0.02, 1, 0.95), pchip).infinite);
+  EXPECT_TRUE(designcolumn(column(0.2, 0.8, 0.02, 1, 1.2), pchip).stages);
+}
+
+}  // namespace
+}  // namespace mt::design

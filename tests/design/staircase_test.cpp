@@ -1,0 +1,93 @@
+// The staircase through the design: Murphree plates, and the columns at or just above the minimum
+// reflux whose staircases must end all the same.
+#include "design/staircase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/column.h"
+#include "design/constantalpha.h"
+#include "design/table.h"
+#include "designspec.h"
+
+namespace mt::design {
+namespace {
+
+using testing::byfactor;
+using testing::column;
+
+const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
+
+// A plate of Murphree vapour efficiency E brings the vapour E of the way from the vapour below
+// it, y(n+1) = y_op(x(n)), to the vapour in equilibrium with its liquid:
+// E = (y(n) − y(n+1)) / (y*(x(n)) − y(n+1)). Measured from the operating line, not the diagonal.
+TEST(Column, MurphreePlatesGiveBackTheirEfficiency) {
+  const ConstantAlpha curve(2.5);
+  for (const double e : {0.3, 0.6, 0.95}) {
+    SCOPED_TRACE(::testing::Message() << "E = " << e);
+    DesignSpec in = column(0.5, 0.9, 0.1, 1, 2);
+    in.murphree = e;
+    const DesignResult r = designcolumn(in, curve);
+    ASSERT_TRUE(r.stages) << r.stopreason;
+    EXPECT_GT(*r.stagesfractional, 7.1358);
+    const std::vector<Stage>& t = r.stagetable;
+    for (std::size_t n = 0; n + 1 < t.size(); ++n)
+      EXPECT_NEAR((t[n].y - t[n + 1].y) / (curve.y(t[n].x) - t[n + 1].y), e, 1e-9)
+          << "plate " << n + 1;
+    EXPECT_NEAR(t.back().x, curve.x(t.back().y), 1e-15) << "the reboiler is at equilibrium";
+    if (e == 0.6) {
+      // Independent stepping, the plates solved by bisection.
+      EXPECT_EQ(r.stages, 12);
+      EXPECT_NEAR(*r.stagesfractional, 11.708303619384, 1e-8);
+      EXPECT_EQ(r.feedstage, 6);
+    }
+  }
+}
+
+// At or below the minimum reflux nothing is stepped; just above it the staircase ends all the
+// same, either at xb or where it stops making progress, with the reason.
+TEST(Column, InfiniteAndNearlyInfinite) {
+  const ConstantAlpha alpha(2.5);
+  const TableEquilibrium table = readtable(ethanolwater, Interpolation::pchip);
+  struct Case {
+    const char* name;
+    const Equilibrium& curve;
+    DesignSpec in;
+    double murphree;
+  };
+  const Case cases[] = {
+      {"alpha", alpha, column(0.5, 0.9, 0.1, 1, 2), 1},
+      {"alpha, Murphree", alpha, column(0.5, 0.9, 0.1, 1, 2), 0.5},
+      {"table", table, column(0.2, 0.8, 0.02, 1, 2), 1},
+      {"table, Murphree", table, column(0.2, 0.8, 0.02, 1, 2), 0.7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesignSpec in = c.in;
+    in.murphree = c.murphree;
+    for (const double factor : {0.5, 1.0}) {
+      const DesignResult r = designcolumn(byfactor(in, factor), c.curve);
+      EXPECT_TRUE(r.infinite);
+      EXPECT_FALSE(r.stages);
+      EXPECT_FALSE(r.stagesfractional);
+      EXPECT_FALSE(r.feedstage);
+      EXPECT_FALSE(r.gilliland);
+      EXPECT_TRUE(r.stagetable.empty());
+      EXPECT_NE(r.stopreason.find("minimum reflux"), std::string::npos) << r.stopreason;
+      EXPECT_GT(r.stagesmin, 0);
+    }
+    for (const double factor : {1 + 1e-15, 1 + 1e-12}) {
+      const DesignResult r = designcolumn(byfactor(in, factor), c.curve);
+      EXPECT_EQ(r.infinite, !r.stages);
+      EXPECT_LT(r.stagetable.size(), 1000000u);
+      if (r.infinite) {
+        EXPECT_NE(r.stopreason.find("no progress"), std::string::npos) << r.stopreason;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mt::design
