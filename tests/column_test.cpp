@@ -306,11 +306,84 @@ TEST(Column, InfiniteAndNearlyInfinite) {
       const DesignResult r = designcolumn(byfactor(in, factor), c.curve);
       EXPECT_EQ(r.infinite, !r.stages);
       EXPECT_LT(r.stagetable.size(), 1000000u);
+      // Stalled by rounding, or a tangent pinch cleared by so little that it takes more stages
+      // than the cap to pass.
       if (r.infinite) {
-        EXPECT_NE(r.stopreason.find("no progress"), std::string::npos) << r.stopreason;
+        EXPECT_TRUE(r.stopreason.find("no progress") != std::string::npos ||
+                    r.stopreason.find("more than 100000 stages") != std::string::npos)
+            << r.stopreason;
       }
     }
   }
+}
+
+// Where the feed line meets the curve below xb, or a feed is vapour enough, the column first
+// works where the stripping section gets vapour: V' = (R + 1)D − (1 − q) = 0 at
+// R = (1 − q)(xd − xb)/(xf − xb) − 1. That is its minimum reflux, which a reflux factor scales;
+// below it the column is infinite, whichever limit binds, and never an error.
+TEST(Column, TheBoilupLimitIsTheMinimumRefluxWhereItBinds) {
+  const TableEquilibrium ethanol = readtable(ethanolwater, Interpolation::pchip);
+  const ConstantAlpha five(5), alpha(4.535), two(2.5);
+  struct Case {
+    const char* name;
+    DesignSpec in;
+    const Equilibrium& curve;
+  };
+  const Case cases[] = {
+      {"saturated vapour, xf near xb", column(0.2, 0.9, 0.05, 0, 1), five},
+      {"partly vaporised", column(0.241, 0.8499, 0.0929, 0.195, 1), alpha},
+      {"superheated, the feed pinch below xb", column(0.5, 0.9, 0.4, -3, 1), two},
+      {"a table's curve", column(0.1, 0.8, 0.09, 0, 1), ethanol},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DesignSpec& in = c.in;
+    const double boilup = (1 - in.q) * (in.xd - in.xb) / (in.xf - in.xb) - 1;
+    const DesignResult least = designcolumn(byfactor(in, 1.001), c.curve);
+    EXPECT_NEAR(least.refluxmin, boilup, 1e-12 * boilup);
+    EXPECT_EQ(least.pinch.kind, Pinch::Kind::boilup);
+    EXPECT_EQ(least.pinch.section, Section::stripping);
+    EXPECT_NEAR(least.pinch.at.x, in.xb, 1e-12);  // the lines meet there, on the feed line
+    EXPECT_NEAR(in.q * least.pinch.at.x - (in.q - 1) * least.pinch.at.y, in.xf, 1e-12);
+    EXPECT_NEAR(least.reflux, 1.001 * boilup, 1e-12 * boilup);
+    EXPECT_TRUE(least.stages) << least.stopreason;
+    EXPECT_GT(least.flows.vapourstripping, 0);
+    for (const double below : {1.0, 0.97, 0.5}) {
+      DesignSpec at = in;
+      at.reflux = below * least.refluxmin;
+      const DesignResult r = designcolumn(at, c.curve);
+      EXPECT_TRUE(r.infinite) << below;
+      EXPECT_FALSE(r.stages);
+      EXPECT_NE(r.stopreason.find("no vapour"), std::string::npos) << r.stopreason;
+    }
+  }
+  // Below the boil-up limit where a feed pinch binds higher still: infinite at the pinch.
+  // D = 1/2: V' = 0 at R = 2; Rmin is above it.
+  const DesignResult pinched = designcolumn(column(0.5, 0.9, 0.1, -0.5, 1.5), two);
+  EXPECT_EQ(pinched.pinch.kind, Pinch::Kind::feed);
+  EXPECT_GT(pinched.refluxmin, 2);
+  EXPECT_TRUE(pinched.infinite);
+  EXPECT_NE(pinched.stopreason.find("feed pinch"), std::string::npos) << pinched.stopreason;
+}
+
+// Above the minimum reflux the column closes in exact arithmetic, so it must close here too,
+// however slightly above (13/15 is 0.8666666666666667); its count rises as the reflux comes
+// down. A Murphree efficiency of 1e-9 needs some 10^10 plates: the stepping's cap says so.
+TEST(Column, JustAboveTheMinimumRefluxTheStaircaseCloses) {
+  const ConstantAlpha curve(2.5);
+  int previous = 0;
+  for (const double reflux : {0.86666667, 0.8666666667, 0.866666666667}) {
+    SCOPED_TRACE(reflux);
+    const DesignResult r = designcolumn(column(0.5, 0.9, 0.1, 1, reflux), curve);
+    ASSERT_TRUE(r.stages) << r.stopreason;
+    EXPECT_GT(*r.stages, previous);
+    previous = *r.stages;
+  }
+  DesignSpec inefficient = column(0.5, 0.9, 0.1, 1, 2);
+  inefficient.murphree = 1e-9;
+  const DesignResult capped = designcolumn(inefficient, curve, countsonly);
+  EXPECT_FALSE(capped.stages);
+  EXPECT_NE(capped.stopreason.find("more than 100000 stages"), std::string::npos) << capped.stopreason;
 }
 
 TEST(Column, Warnings) {
@@ -343,6 +416,7 @@ TEST(Column, BadInputsNameTheirOption) {
   // Curves that all but lie on the diagonal: their staircases would run to some 10^9 stages
   // (and their tables out of memory), each step still a measurable advance.
   const ConstantAlpha nearlyone(1.00000001);
+  const ConstantAlpha closeboiling(1.3);
   const TableEquilibrium nearlydiagonal({{0, 0}, {0.5, 0.5 + 1e-8}, {1, 1}}, Interpolation::linear);
   const DesignSpec good = column(0.5, 0.9, 0.1, 1, 2);
   struct Case {
@@ -368,7 +442,12 @@ TEST(Column, BadInputsNameTheirOption) {
       {"xb 0", with([](DesignSpec& s) { s.xb = 0; }), "xb", "strictly between 0 and 1", curve},
       {"xb above xf", with([](DesignSpec& s) { s.xb = 0.6; }), "xb", "must be below xf", curve},
       {"q NaN", with([&](DesignSpec& s) { s.q = nan; }), "q", "finite number", curve},
-      {"q inf", with([&](DesignSpec& s) { s.q = -inf; }), "q", "any real", curve},
+      {"q inf", with([&](DesignSpec& s) { s.q = -inf; }), "q", "finite number", curve},
+      // Beyond these the feed line's and the flows' arithmetic overflows.
+      {"q 1e154", with([](DesignSpec& s) { s.q = 1e154; }), "q", "from -1e+06 to 1e+06", curve},
+      {"q -1e308", with([](DesignSpec& s) { s.q = -1e308; }), "q", "from -1e+06 to 1e+06", curve},
+      // Rmin = (1.8 − 1.3·0.2)/0.3 = 77/15; DBL_MAX/Rmin = 3.502e307.
+      {"factor overflowing", byfactor(good, 1e308), "reflux_factor", "must be at most 3.50", closeboiling},
       {"both", with([](DesignSpec& s) { s.refluxfactor = 1.5; }), "reflux", "not both", curve},
       {"neither", with([](DesignSpec& s) { s.reflux.reset(); }), "reflux", "reflux factor", curve},
       {"reflux 0", with([](DesignSpec& s) { s.reflux = 0; }), "reflux", "greater than 0", curve},
@@ -380,12 +459,6 @@ TEST(Column, BadInputsNameTheirOption) {
       {"murphree 0", with([](DesignSpec& s) { s.murphree = 0; }), "murphree", "(0, 1]", curve},
       {"murphree 1.5", with([](DesignSpec& s) { s.murphree = 1.5; }), "murphree", "(0, 1]", curve},
       {"murphree NaN", with([&](DesignSpec& s) { s.murphree = nan; }), "murphree", "(0, 1]", curve},
-      // D = 1/2: V' = (R + 1)/2 − 1.5 is 0 at R = 2.
-      {"no stripping vapour", column(0.5, 0.9, 0.1, -0.5, 2), "reflux", "must be above 2", curve},
-      // The feed line meets the curve below xb, so the minimum reflux is the rectifying line's
-      // touch at xb, 1.22; V' = 0 at R = 19.
-      {"no stripping vapour by factor", byfactor(column(0.5, 0.9, 0.4, -3, 1), 2), "reflux_factor",
-       "reflux factor must be above", curve},
       {"no minimum to multiply", byfactor(column(0.85, 0.9, 0.1, 1, 1), 2), "reflux_factor",
        "minimum reflux is 0", curve},
       {"distillate beyond the azeotrope", column(0.5, 0.95, 0.1, 1, 2), "xd",
@@ -405,7 +478,7 @@ TEST(Column, BadInputsNameTheirOption) {
       EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
     }
   }
-  for (const double alpha : {1.0, 0.5, nan, inf})
+  for (const double alpha : {1.0, 0.5, nan, inf, 1e155, 1.0000001e6})
     EXPECT_THROW(ConstantAlpha{alpha}, SpecError) << alpha;
 }
 
