@@ -1,5 +1,8 @@
 #include "design/column.h"
 
+#include <cmath>
+#include <limits>
+
 #include "design/azeotropes.h"
 #include "design/decimal.h"
 #include "design/flows.h"
@@ -20,25 +23,31 @@ double chosenreflux(const DesignSpec& inputs, double refluxmin) {
     throw SpecError("reflux_factor",
                     "cannot set the reflux: the minimum reflux is 0 (the feed "
                     "brings all the liquid the top needs); give the reflux");
-  return *inputs.refluxfactor * refluxmin;
-}
-
-/// Refuses a reflux whose stripping section has no vapour, in the terms of the input given.
-void requirestrippingvapour(const DesignResult& r) {
-  if (r.flows.vapourstripping > 0) return;
-  const double least = refluxforvapour(r.inputs);
-  const std::string why =
-      "leaves no vapour in the stripping section (V' = " + decimal(r.flows.vapourstripping, 6) +
-      " per mole of feed): ";
-  if (r.inputs.reflux)
-    throw SpecError("reflux", why + "the reflux must be above " + decimal(least));
-  throw SpecError("reflux_factor",
-                  why + "the reflux factor must be above " + decimal(least / r.refluxmin));
+  const double reflux = *inputs.refluxfactor * refluxmin;
+  if (!std::isfinite(reflux))
+    throw SpecError("reflux_factor", "must be at most " + decimal(std::numeric_limits<double>::max() / refluxmin, 6) +
+                                         ": times the minimum reflux " + decimal(refluxmin) +
+                                         " it overflows a double");
+  return reflux;
 }
 
 std::string pinchtext(const Pinch& p) {
+  const std::string where = "(" + decimal(p.at.x, 6) + ", " + decimal(p.at.y, 6) + ")";
+  if (p.kind == Pinch::Kind::boilup) return "boil-up limit: below it the stripping section has no vapour, the lines meeting at " + where;
   const std::string kind = p.kind == Pinch::Kind::feed ? "feed" : "tangent";
-  return kind + " pinch (" + decimal(p.at.x, 6) + ", " + decimal(p.at.y, 6) + ")";
+  return kind + " pinch " + where;
+}
+
+/// Why no staircase is stepped at or below the least workable reflux.
+std::string belowminimum(const DesignResult& r) {
+  const std::string reflux = "the reflux " + decimal(r.reflux);
+  // Above the minimum by the minimum's own rounding, but V' not above 0.
+  if (r.reflux > r.refluxmin)
+    return reflux + " leaves no vapour in the stripping section (V' = " + decimal(r.flows.vapourstripping, 6) +
+           " per mole of feed)";
+  const std::string notabove = reflux + " is not above the minimum reflux " + decimal(r.refluxmin) + ": ";
+  if (r.pinch.kind == Pinch::Kind::boilup) return notabove + "it is the " + pinchtext(r.pinch);
+  return notabove + "the operating lines meet the equilibrium curve at the " + pinchtext(r.pinch);
 }
 
 void step(DesignResult& r, const OperatingLines& lines, const Equilibrium& curve, Detail detail) {
@@ -89,7 +98,6 @@ DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const 
   // The factor as given, where it was: R/Rmin computed back could differ in its last digit.
   r.refluxfactor = inputs.refluxfactor ? *inputs.refluxfactor : r.refluxmin > 0 ? r.reflux / r.refluxmin : 0;
   r.flows = columnflows(inputs, r.reflux);
-  requirestrippingvapour(r);
   const OperatingLines lines = operatinglines(inputs, r.reflux, r.flows);
   r.intersection = lines.intersection;
 
@@ -98,12 +106,11 @@ DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const 
   r.stagesminfractional = least.fractional;
   if (detail.estimates) r.fenske = fenske(inputs.xd, inputs.xb, curve);
 
-  // Decided before any stepping: at or below the minimum the staircase cannot reach xb.
-  if (r.reflux <= r.refluxmin) {
+  // Decided before any stepping: at or below the minimum, or with no vapour below the feed,
+  // the staircase cannot reach xb.
+  if (r.reflux <= r.refluxmin || !(r.flows.vapourstripping > 0)) {
     r.infinite = true;
-    r.stopreason = "the reflux " + decimal(r.reflux) + " is not above the minimum reflux " +
-                   decimal(r.refluxmin) + ": the operating lines meet the equilibrium curve at " +
-                   "the " + pinchtext(r.pinch);
+    r.stopreason = belowminimum(r);
   } else {
     // Estimated before stepping, so that its exponential, like Fenske's logarithms, overlaps
     // the staircase's divisions.

@@ -40,10 +40,11 @@ struct ColumnBasis {
 ColumnBasis columnbasis(const DesignSpec& inputs, const Equilibrium& curve);
 
 /// The design of `basis`'s column with the reflux or reflux factor of `inputs` (the basis's
-/// inputs with one of them set, checked by checkinputs): the flows (SpecError on the reflux
-/// where the stripping section would have no vapour) and, above the minimum reflux, the
-/// staircase, its stage table and, with the estimates, Gilliland's and Fenske's, as `detail`
-/// asks. At or below the minimum the result is infinite.
+/// inputs with one of them set, checked by checkinputs): the flows and, above the minimum
+/// reflux, the staircase, its stage table and, with the estimates, Gilliland's and Fenske's, as
+/// `detail` asks. At or below the minimum, or with no vapour in the stripping section, the
+/// result is infinite with its reason; SpecError on "reflux_factor" where its product with the
+/// minimum overflows.
 DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const Equilibrium& curve,
                       Detail detail = {});
 

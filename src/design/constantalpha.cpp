@@ -8,9 +8,11 @@
 namespace mt::design {
 
 ConstantAlpha::ConstantAlpha(double alpha) : Equilibrium(alpha), alpha_(alpha) {
-  // Written so that NaN fails too; infinity would make y(x) NaN at x = 1.
+  // Written so that NaN fails too; above the bound the feed line's quadratic, whose terms go
+  // as α·q², overflows with the largest feed qualities.
   if (!(alpha > 1 && alpha < std::numeric_limits<double>::infinity()))
     throw SpecError("alpha", "must be a finite number greater than 1");
+  if (alpha > alpha_most) throw SpecError("alpha", "must be at most " + decimal(alpha_most));
 }
 
 std::string ConstantAlpha::describe() const {

@@ -7,9 +7,12 @@
 
 namespace mt::design {
 
+/// The largest relative volatility taken: far beyond any mixture distilled.
+inline constexpr double alpha_most = 1e6;
+
 class ConstantAlpha final : public Equilibrium {
  public:
-  /// Throws SpecError on "alpha" unless α is a finite number greater than 1.
+  /// Throws SpecError on "alpha" unless 1 < α ≤ alpha_most.
   explicit ConstantAlpha(double alpha);
 
   double y(double x) const override { return alpha_ * x / (1 + (alpha_ - 1) * x); }

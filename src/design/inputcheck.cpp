@@ -40,9 +40,9 @@ void checkcolumn(const DesignSpec& inputs) {
   fraction("xb", inputs.xb);
   if (!(inputs.xd > inputs.xf)) refuse("xd", "must be above xf", order);
   if (!(inputs.xb < inputs.xf)) refuse("xb", "must be below xf", order);
-  if (!std::isfinite(inputs.q))
+  if (!(std::abs(inputs.q) <= q_most))
     refuse("q",
-           "must be a finite number (any real: above 1 a subcooled liquid, 1 a "
+           "must be a finite number from -1e+06 to 1e+06 (above 1 a subcooled liquid, 1 a "
            "saturated liquid, 0 a saturated vapour, below 0 a superheated vapour)",
            "");
   if (!(inputs.murphree > 0 && inputs.murphree <= 1))

@@ -7,6 +7,10 @@
 
 namespace mt::design {
 
+/// The largest feed quality either way: the feed line's and the flows' arithmetic holds up to
+/// it with any relative volatility taken (ConstantAlpha's alpha_most).
+inline constexpr double q_most = 1e6;
+
 /// Throws SpecError whose option() is the input's bare name ("xf", "xd", "xb", "q", "reflux",
 /// "reflux_factor", "murphree") and whose reason states the valid range.
 void checkinputs(const DesignSpec& inputs);

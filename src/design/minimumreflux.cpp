@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "design/decimal.h"
+#include "design/flows.h"
 #include "design/qline.h"
 #include "design/samples.h"
 
@@ -92,6 +93,13 @@ MinimumReflux searched(const Column& c, const Equilibrium& curve, double xf, dou
   return {inside, Pinch{Pinch::Kind::tangent, {at, curve.y(at)}, section}};
 }
 
+/// Where the stripping section runs out of vapour: V' = 0 at R = (1 − q)/D − 1, the lines then
+/// meeting on the feed line at x = xb, t = (xf − xb)/(1 − q) along it (q < 1 wherever it binds).
+MinimumReflux boilup_limit(const DesignSpec& inputs) {
+  const Point meet = qlinepoint(inputs.xf, inputs.q, (inputs.xf - inputs.xb) / (1 - inputs.q));
+  return {refluxforvapour(inputs), Pinch{Pinch::Kind::boilup, meet, Section::stripping}};
+}
+
 }  // namespace
 
 MinimumReflux minimumreflux(const DesignSpec& inputs, const Equilibrium& curve) {
@@ -107,6 +115,9 @@ MinimumReflux minimumreflux(const DesignSpec& inputs, const Equilibrium& curve) 
     found = searched(c, curve, inputs.xf, inputs.q);
   }
   found.reflux = std::max(found.reflux, 0.0);
+  // Below the boil-up limit no column works, however the lines stand against the curve; it
+  // binds where the feed line meets the curve below xb, or nowhere on [xb, xd] clear of it.
+  if (refluxforvapour(inputs) > found.reflux) return boilup_limit(inputs);
   return found;
 }
 

@@ -16,7 +16,9 @@ struct MinimumReflux {
 /// For a constant relative volatility the feed pinch in closed form (its curve is concave, so no
 /// tangent pinch exists). For any other curve the larger of the feed pinch and a tangent pinch
 /// inside a section, found from a scan over the knots and a grid and refined by minimisation.
-/// A feed pinch is reported with section rectifying. Throws SpecError on "equilibrium" where
+/// A feed pinch is reported with section rectifying. Where the stripping section would have
+/// no vapour at that reflux, the minimum is the boil-up limit, V' = 0, the least reflux at
+/// which the column works at all. Throws SpecError on "equilibrium" where
 /// the curve does not lie above the diagonal between xb and xd. Needs checked inputs.
 MinimumReflux minimumreflux(const DesignSpec& inputs, const Equilibrium& curve);
 

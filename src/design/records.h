@@ -40,13 +40,15 @@ struct Point {
   double y = 0;
 };
 
-/// Where the operating lines first touch the equilibrium curve at the minimum reflux: on the
-/// q-line (feed) or inside a section (tangent).
+/// What binds at the minimum reflux: the operating lines first touching the equilibrium curve,
+/// on the q-line (feed) or inside a section (tangent); or, where the lines would clear the curve
+/// lower still, the stripping section running out of vapour (boilup: V' = 0, the lines meeting
+/// on the feed line at x = xb, the stripping line vertical there).
 struct Pinch {
-  enum class Kind { feed, tangent };
+  enum class Kind { feed, tangent, boilup };
   Kind kind = Kind::feed;
   Point at;
-  Section section = Section::rectifying;  ///< of a tangent pinch; rectifying for a feed pinch
+  Section section = Section::rectifying;  ///< of a tangent pinch; rectifying for a feed pinch, stripping for boilup
 };
 
 /// One equilibrium stage, counted from the top: the liquid x leaving it and the vapour y rising

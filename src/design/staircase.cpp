@@ -43,12 +43,14 @@ struct EquilibriumPlate {
   double operator()(double /*y*/, double xeq, double /*xabove*/) const { return xeq; }
 };
 
-/// Smaller steps than this are no progress: rounding, or a pinch the reflux clears by less
-/// than about 1e-9; NaN, no plate at all, is none either. Scaled to the distance from the
-/// nearer pure component, where steps shrink in proportion, so that a very pure product is
-/// never taken for a pinch.
+/// A step of a few units in the last place or less is no progress: rounding that holds the walk
+/// still or lets it creep where the line meets the curve; NaN, no plate at all, is none either.
+/// Relative to the liquid itself, and not to a fixed margin: just above the minimum reflux the
+/// steps near the pinch shrink to the reflux's margin above it (1e-9 relative gives steps of
+/// some 1e-10), and a column that closes in exact arithmetic closes here. The stage cap bounds
+/// a walk that still creeps.
 bool progressing(double xabove, double x) {
-  return xabove - x > 1e-9 * std::min(xabove, 1 - xabove);
+  return xabove - x > 64 * std::numeric_limits<double>::epsilon() * xabove;
 }
 
 /// Far more stages than any column is built with: a longer walk is a curve that all but

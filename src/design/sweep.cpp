@@ -49,12 +49,18 @@ std::vector<double> rangevalues(const RefluxRange& range) {
                     "the range FROM:TO:COUNT needs a COUNT from 2 to " + std::to_string(maxpoints));
   std::vector<double> values(static_cast<std::size_t>(range.count));
   const double last = range.count - 1;
+  // A ratio TO/FROM beyond the largest double is spaced by the logarithms instead.
+  const double ratio = range.to / range.from;
+  const auto geometric = [&](double t) {
+    if (std::isfinite(ratio)) return range.from * std::pow(ratio, t);
+    return std::exp(std::log(range.from) + (std::log(range.to) - std::log(range.from)) * t);
+  };
   for (std::size_t i = 0; i < values.size(); ++i) {
     const double t = static_cast<double>(i) / last;
-    values[i] = range.geometric ? range.from * std::pow(range.to / range.from, t)
-                                : range.from + (range.to - range.from) * t;
+    values[i] = range.geometric ? geometric(t) : range.from + (range.to - range.from) * t;
   }
-  values.back() = range.to;  // exactly, whatever the rounding on the way
+  values.front() = range.from;  // exactly, whatever the rounding on the way
+  values.back() = range.to;
   return values;
 }
 
@@ -92,10 +98,12 @@ double refluxforstages(const DesignSpec& inputs, const Equilibrium& curve, int s
   double hi = std::max(2 * lo, 1.0);
   for (int doubling = 0; !enough(basis, curve, hi, stages); ++doubling) {
     // Murphree plates need more than the minimum stages even at total reflux.
-    if (doubling == 64)
+    if (doubling == 64) {
+      const DesignResult near = designat(basis, withreflux(basis.inputs, RefluxRange::Of::reflux, hi), curve, countsonly);
       throw SpecError("stages", std::to_string(stages) + " are too few at any reflux: even near total reflux the "
                                                          "column needs " +
-                                    std::to_string(stagesat(basis, curve, hi).value_or(0)));
+                                    (near.stages ? std::to_string(*near.stages) : near.stopreason));
+    }
     hi *= 2;
   }
   const auto sufficient = [&](double reflux) { return reflux > lo && enough(basis, curve, reflux, stages) ? 1 : -1; };

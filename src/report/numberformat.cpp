@@ -21,6 +21,8 @@ std::string significant(double value, int digits) {
 
 std::string fixed(double value, int decimals) {
   if (!std::isfinite(value)) return {};
+  // Past 15 digits before the point the digits are no longer the number's: the shortest form.
+  if (std::abs(value) >= fixed_most) return shortest(value);
   std::array<char, 352> buffer{};  // room for the largest double written out in full
   const auto [end, error] =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);

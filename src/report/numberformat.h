@@ -16,7 +16,11 @@ std::string shortest(double value);
 /// "2.31", significant(3.0, 3) is "3".
 std::string significant(double value, int digits);
 
-/// `value` with `decimals` digits after the point: fixed(0.86667, 4) is "0.8667".
+/// Magnitudes from which `fixed` writes the shortest form instead.
+inline constexpr double fixed_most = 1e15;
+
+/// `value` with `decimals` digits after the point: fixed(0.86667, 4) is "0.8667"; from
+/// fixed_most up, the shortest form ("1.558e+308").
 std::string fixed(double value, int decimals);
 
 }  // namespace mt::report

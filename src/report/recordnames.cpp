@@ -3,7 +3,12 @@
 namespace mt::report {
 
 const char* kindname(design::Pinch::Kind kind) {
-  return kind == design::Pinch::Kind::feed ? "feed" : "tangent";
+  switch (kind) {
+    case design::Pinch::Kind::feed: return "feed";
+    case design::Pinch::Kind::tangent: return "tangent";
+    case design::Pinch::Kind::boilup: return "boilup";
+  }
+  return "feed";
 }
 
 const char* sectionname(design::Section section) {

@@ -1,5 +1,5 @@
-// The words the reports use for the design records' enumerations: "feed"/"tangent" for a
-// pinch, "rectifying"/"stripping" for a section. The same words in every output format.
+// The words the reports use for the design records' enumerations: "feed"/"tangent"/"boilup" for
+// what binds at the minimum reflux, "rectifying"/"stripping" for a section. The same words in every output format.
 #pragma once
 
 #include "design/records.h"

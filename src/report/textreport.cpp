@@ -67,6 +67,8 @@ std::string at(const design::Point& p) {
 }
 
 std::string pinchtext(const design::Pinch& pinch) {
+  if (pinch.kind == design::Pinch::Kind::boilup)
+    return "boil-up limit at " + at(pinch.at) + ": no stripping vapour below Rmin";
   const std::string kind = kindname(pinch.kind);
   return kind + " pinch at " + at(pinch.at) + ", " + sectionname(pinch.section) + " section";
 }
@@ -86,8 +88,19 @@ void designdata(Report& report, const DesignResult& r, const CurveInput& curve) 
 }
 
 void infinitecolumn(Report& report, const DesignResult& r) {
+  // Above the minimum reflux: a staircase that stopped, at its cap or where rounding held it,
+  // or a reflux above the minimum by its rounding alone that leaves no stripping vapour.
+  if (r.reflux > r.refluxmin) {
+    report.line("  No finite column found: " + r.stopreason + ".");
+    return;
+  }
   report.line("  No finite column: the reflux ratio R = " + fixed(r.reflux, ratio) +
               " is at or below the minimum reflux Rmin = " + fixed(r.refluxmin, ratio) + ";");
+  if (r.pinch.kind == design::Pinch::Kind::boilup) {
+    report.line("  below it the stripping section has no vapour (V' = 0 where the lines meet at " + at(r.pinch.at) +
+                ").");
+    return;
+  }
   report.line("  the operating lines touch the equilibrium curve at the " + std::string(kindname(r.pinch.kind)) +
               " pinch");
   report.line("  (" + at(r.pinch.at) + ") in the " + sectionname(r.pinch.section) + " section.");

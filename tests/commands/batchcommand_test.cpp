@@ -46,6 +46,8 @@ const Design designs[] = {
     {"murphree above 1", {"0.5", "0.9", "0.1", "1", "2", "", "2.5", "", "1.5"}},
     {"both refluxes", {"0.5", "0.9", "0.1", "1", "2", "1.5", "2.5", "", ""}},
     {"no vapour below the feed", {"0.5", "0.9", "0.1", "0", "0.5", "", "5", "", ""}},
+    {"boil-up limit by factor", {"0.2", "0.9", "0.05", "0", "", "1.5", "5", "", ""}},
+    {"below the boil-up limit", {"0.2", "0.9", "0.05", "0", "4.5", "", "5", "", ""}},
     {"a table that is not there", {"0.5", "0.9", "0.1", "1", "2", "", "", "/nonexistent/curve.csv", ""}},
 };
 
@@ -84,6 +86,11 @@ TEST(Batch, EachRowIsTheDesignOfItsInputs) {
     const json& row = batch[i];
     SCOPED_TRACE(d.what);
     EXPECT_EQ(row["name"], d.what);
+    // Below the least workable reflux, whatever binds, a column is infinite, not a mistake.
+    const std::string what = d.what;
+    if (what.find("boil-up") != std::string::npos || what.starts_with("no vapour")) {
+      EXPECT_NE(row["status"], "error") << row["message"];
+    }
     const ProcessResult single = runprogram(designargs(d), "");
     if (single.status != 0) {
       // The same fault named the same way: design's option is the batch's column.

@@ -100,6 +100,15 @@ TEST(DesignCommand, EveryMistakeIsNamedWithItsOptionAndRange) {
        "--reflux: must be a finite number greater than 0", 2},
       {{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--alpha", "1"}, true,
        "--alpha: must be a finite number greater than 1", 2},
+      // Each names the option the user gave that is at fault, with a range that can be met.
+      {{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--stages", "3", "--alpha", "1e155"}, true,
+       "--alpha: must be at most 1e+06", 2},
+      {{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--q", "-1e308", "--reflux", "2", "--alpha", "2.5"},
+       true, "--q: must be a finite number from -1e+06 to 1e+06", 2},
+      {{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--stages", "8", "--murphree", "1e-9", "--alpha", "2.5"},
+       true, "--stages: 8 are too few at any reflux: even near total reflux the column needs more than 100000", 2},
+      {{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux-factor", "1e308", "--alpha", "1.3"}, true,
+       "--reflux-factor: must be at most 3.50", 2},
       {{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--equilibrium", "/nonexistent.csv"},
        true, "/nonexistent.csv: ", 1},
   };

@@ -151,6 +151,7 @@ TEST(Column, BadInputsNameTheirOption) {
   // Curves that all but lie on the diagonal: their staircases would run to some 10^9 stages
   // (and their tables out of memory), each step still a measurable advance.
   const ConstantAlpha nearlyone(1.00000001);
+  const ConstantAlpha closeboiling(1.3);
   const TableEquilibrium nearlydiagonal({{0, 0}, {0.5, 0.5 + 1e-8}, {1, 1}}, Interpolation::linear);
   const DesignSpec good = column(0.5, 0.9, 0.1, 1, 2);
   struct Case {
@@ -176,7 +177,12 @@ TEST(Column, BadInputsNameTheirOption) {
       {"xb 0", with([](DesignSpec& s) { s.xb = 0; }), "xb", "strictly between 0 and 1", curve},
       {"xb above xf", with([](DesignSpec& s) { s.xb = 0.6; }), "xb", "must be below xf", curve},
       {"q NaN", with([&](DesignSpec& s) { s.q = nan; }), "q", "finite number", curve},
-      {"q inf", with([&](DesignSpec& s) { s.q = -inf; }), "q", "any real", curve},
+      {"q inf", with([&](DesignSpec& s) { s.q = -inf; }), "q", "finite number", curve},
+      // Beyond these the feed line's and the flows' arithmetic overflows.
+      {"q 1e154", with([](DesignSpec& s) { s.q = 1e154; }), "q", "from -1e+06 to 1e+06", curve},
+      {"q -1e308", with([](DesignSpec& s) { s.q = -1e308; }), "q", "from -1e+06 to 1e+06", curve},
+      // Rmin = (1.8 − 1.3·0.2)/0.3 = 77/15; DBL_MAX/Rmin = 3.502e307.
+      {"factor overflowing", byfactor(good, 1e308), "reflux_factor", "must be at most 3.50", closeboiling},
       {"both", with([](DesignSpec& s) { s.refluxfactor = 1.5; }), "reflux", "not both", curve},
       {"neither", with([](DesignSpec& s) { s.reflux.reset(); }), "reflux", "reflux factor", curve},
       {"reflux 0", with([](DesignSpec& s) { s.reflux = 0; }), "reflux", "greater than 0", curve},
@@ -188,12 +194,6 @@ TEST(Column, BadInputsNameTheirOption) {
       {"murphree 0", with([](DesignSpec& s) { s.murphree = 0; }), "murphree", "(0, 1]", curve},
       {"murphree 1.5", with([](DesignSpec& s) { s.murphree = 1.5; }), "murphree", "(0, 1]", curve},
       {"murphree NaN", with([&](DesignSpec& s) { s.murphree = nan; }), "murphree", "(0, 1]", curve},
-      // D = 1/2: V' = (R + 1)/2 − 1.5 is 0 at R = 2.
-      {"no stripping vapour", column(0.5, 0.9, 0.1, -0.5, 2), "reflux", "must be above 2", curve},
-      // The feed line meets the curve below xb, so the minimum reflux is the rectifying line's
-      // touch at xb, 1.22; V' = 0 at R = 19.
-      {"no stripping vapour by factor", byfactor(column(0.5, 0.9, 0.4, -3, 1), 2), "reflux_factor",
-       "reflux factor must be above", curve},
       {"no minimum to multiply", byfactor(column(0.85, 0.9, 0.1, 1, 1), 2), "reflux_factor",
        "minimum reflux is 0", curve},
       {"distillate beyond the azeotrope", column(0.5, 0.95, 0.1, 1, 2), "xd",
@@ -213,7 +213,7 @@ TEST(Column, BadInputsNameTheirOption) {
       EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
     }
   }
-  for (const double alpha : {1.0, 0.5, nan, inf})
+  for (const double alpha : {1.0, 0.5, nan, inf, 1e155, 1.0000001e6})
     EXPECT_THROW(ConstantAlpha{alpha}, SpecError) << alpha;
 }
 

@@ -15,6 +15,7 @@
 namespace mt::design {
 namespace {
 
+using testing::byfactor;
 using testing::column;
 
 const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
@@ -134,6 +135,55 @@ TEST(Column, EthanolWaterTangentPinch) {
   EXPECT_GT(r.refluxmin, 1.05);
   EXPECT_TRUE(designcolumn(column(0.2, 0.8, 0.02, 1, 0.95), pchip).infinite);
   EXPECT_TRUE(designcolumn(column(0.2, 0.8, 0.02, 1, 1.2), pchip).stages);
+}
+
+// Where the feed line meets the curve below xb, or a feed is vapour enough, the column first
+// works where the stripping section gets vapour: V' = (R + 1)D − (1 − q) = 0 at
+// R = (1 − q)(xd − xb)/(xf − xb) − 1. That is its minimum reflux, which a reflux factor scales;
+// below it the column is infinite, whichever limit binds, and never an error.
+TEST(Column, TheBoilupLimitIsTheMinimumRefluxWhereItBinds) {
+  const TableEquilibrium ethanol = readtable(ethanolwater, Interpolation::pchip);
+  const ConstantAlpha five(5), alpha(4.535), two(2.5);
+  struct Case {
+    const char* name;
+    DesignSpec in;
+    const Equilibrium& curve;
+  };
+  const Case cases[] = {
+      {"saturated vapour, xf near xb", column(0.2, 0.9, 0.05, 0, 1), five},
+      {"partly vaporised", column(0.241, 0.8499, 0.0929, 0.195, 1), alpha},
+      {"superheated, the feed pinch below xb", column(0.5, 0.9, 0.4, -3, 1), two},
+      {"a table's curve", column(0.1, 0.8, 0.09, 0, 1), ethanol},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DesignSpec& in = c.in;
+    const double boilup = (1 - in.q) * (in.xd - in.xb) / (in.xf - in.xb) - 1;
+    const DesignResult least = designcolumn(byfactor(in, 1.001), c.curve);
+    EXPECT_NEAR(least.refluxmin, boilup, 1e-12 * boilup);
+    EXPECT_EQ(least.pinch.kind, Pinch::Kind::boilup);
+    EXPECT_EQ(least.pinch.section, Section::stripping);
+    EXPECT_NEAR(least.pinch.at.x, in.xb, 1e-12);  // the lines meet there, on the feed line
+    EXPECT_NEAR(in.q * least.pinch.at.x - (in.q - 1) * least.pinch.at.y, in.xf, 1e-12);
+    EXPECT_NEAR(least.reflux, 1.001 * boilup, 1e-12 * boilup);
+    EXPECT_TRUE(least.stages) << least.stopreason;
+    EXPECT_GT(least.flows.vapourstripping, 0);
+    for (const double below : {1.0, 0.97, 0.5}) {
+      DesignSpec at = in;
+      at.reflux = below * least.refluxmin;
+      const DesignResult r = designcolumn(at, c.curve);
+      EXPECT_TRUE(r.infinite) << below;
+      EXPECT_FALSE(r.stages);
+      EXPECT_NE(r.stopreason.find("no vapour"), std::string::npos) << r.stopreason;
+    }
+  }
+  // Below the boil-up limit where a feed pinch binds higher still: infinite at the pinch.
+  // D = 1/2: V' = 0 at R = 2; Rmin is above it.
+  const DesignResult pinched = designcolumn(column(0.5, 0.9, 0.1, -0.5, 1.5), two);
+  EXPECT_EQ(pinched.pinch.kind, Pinch::Kind::feed);
+  EXPECT_GT(pinched.refluxmin, 2);
+  EXPECT_TRUE(pinched.infinite);
+  EXPECT_NE(pinched.stopreason.find("feed pinch"), std::string::npos) << pinched.stopreason;
 }
 
 }  // namespace

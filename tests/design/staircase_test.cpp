@@ -82,11 +82,35 @@ TEST(Column, InfiniteAndNearlyInfinite) {
       const DesignResult r = designcolumn(byfactor(in, factor), c.curve);
       EXPECT_EQ(r.infinite, !r.stages);
       EXPECT_LT(r.stagetable.size(), 1000000u);
+      // Stalled by rounding, or a tangent pinch cleared by so little that it takes more stages
+      // than the cap to pass.
       if (r.infinite) {
-        EXPECT_NE(r.stopreason.find("no progress"), std::string::npos) << r.stopreason;
+        EXPECT_TRUE(r.stopreason.find("no progress") != std::string::npos ||
+                    r.stopreason.find("more than 100000 stages") != std::string::npos)
+            << r.stopreason;
       }
     }
   }
+}
+
+// Above the minimum reflux the column closes in exact arithmetic, so it must close here too,
+// however slightly above (13/15 is 0.8666666666666667); its count rises as the reflux comes
+// down. A Murphree efficiency of 1e-9 needs some 10^10 plates: the stepping's cap says so.
+TEST(Column, JustAboveTheMinimumRefluxTheStaircaseCloses) {
+  const ConstantAlpha curve(2.5);
+  int previous = 0;
+  for (const double reflux : {0.86666667, 0.8666666667, 0.866666666667}) {
+    SCOPED_TRACE(reflux);
+    const DesignResult r = designcolumn(column(0.5, 0.9, 0.1, 1, reflux), curve);
+    ASSERT_TRUE(r.stages) << r.stopreason;
+    EXPECT_GT(*r.stages, previous);
+    previous = *r.stages;
+  }
+  DesignSpec inefficient = column(0.5, 0.9, 0.1, 1, 2);
+  inefficient.murphree = 1e-9;
+  const DesignResult capped = designcolumn(inefficient, curve, countsonly);
+  EXPECT_FALSE(capped.stages);
+  EXPECT_NE(capped.stopreason.find("more than 100000 stages"), std::string::npos) << capped.stopreason;
 }
 
 }  // namespace

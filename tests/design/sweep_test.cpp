@@ -34,6 +34,7 @@ std::vector<Case> cases() {
       {"sharp, close-boiling", {0.5, 0.995, 0.005, 1}, std::make_shared<ConstantAlpha>(1.3)},
       {"Murphree 0.6", {0.5, 0.9, 0.1, 1, std::nullopt, std::nullopt, 0.6}, alpha},
       {"ethanol-water, tangent pinch", {0.1, 0.8, 0.02, 1}, ethanolwater},
+      {"the boil-up limit", {0.2, 0.9, 0.05, 0}, std::make_shared<ConstantAlpha>(5)},
   };
 }
 
@@ -80,6 +81,27 @@ TEST(Sweep, PointsAreTheDesignsAtTheirReflux) {
       EXPECT_EQ(p.refluxfactor, r.refluxfactor);
     }
   }
+}
+
+// Points below the least workable reflux are infinite, whatever binds, and the sweep goes on.
+TEST(Sweep, PointsBelowTheBoilupLimitAreInfinite) {
+  const DesignSpec corner{0.241, 0.8499, 0.0929, 0.195};
+  const Sweep s = sweepreflux(corner, ConstantAlpha(4.535), {RefluxRange::Of::refluxfactor, 0.5, 1.5, 5, false});
+  ASSERT_EQ(s.points.size(), 5u);
+  EXPECT_EQ(s.pinch.kind, Pinch::Kind::boilup);
+  for (const SweepPoint& p : s.points) EXPECT_EQ(p.infinite, p.refluxfactor <= 1) << p.refluxfactor;
+  const DesignSpec vapour{0.5, 0.9, 0.1, -0.5};  // V' = 0 at R = 2, under the feed pinch
+  const Sweep below = sweepreflux(vapour, ConstantAlpha(2.5), {RefluxRange::Of::reflux, 1, 3, 3, false});
+  EXPECT_TRUE(below.points[0].infinite);
+}
+
+// A ratio TO/FROM beyond the largest double still spaces its points geometrically.
+TEST(Sweep, AGeometricRangeWhoseRatioOverflows) {
+  const std::vector<double> v = rangevalues({RefluxRange::Of::reflux, 1e-300, 1e300, 5, true});
+  const double expected[] = {1e-300, 1e-150, 1, 1e150, 1e300};
+  for (std::size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(std::log10(v[i]), std::log10(expected[i]), 1e-9) << i;
+  EXPECT_EQ(v.front(), 1e-300);
+  EXPECT_EQ(v.back(), 1e300);
 }
 
 TEST(Sweep, BadRangesNameTheirOption) {
@@ -134,6 +156,26 @@ TEST(RefluxForStages, TheLeastRefluxThatSuffices) {
       const DesignResult less = designcolumn(at, *c.curve);
       EXPECT_TRUE(less.infinite || *less.stages > n) << "R = " << *at.reflux;
     }
+  }
+}
+
+// Near the minimum reflux each stage more buys a smaller reflux: the count is honoured there too,
+// to the stated 1e-9.
+TEST(RefluxForStages, ManyStagesNearTheMinimumReflux) {
+  const Case c = cases()[0];
+  double previous = 2;
+  for (const int n : {60, 70, 71, 75, 90}) {
+    SCOPED_TRACE(n);
+    DesignSpec at = c.column;
+    at.reflux = refluxforstages(c.column, *c.curve, n);
+    EXPECT_LT(*at.reflux, previous);
+    previous = *at.reflux;
+    const DesignResult r = designcolumn(at, *c.curve);
+    ASSERT_TRUE(r.stages) << r.stopreason;
+    EXPECT_LE(*r.stages, n);
+    at.reflux = *at.reflux * (1 - 2e-9);
+    const DesignResult less = designcolumn(at, *c.curve);
+    EXPECT_TRUE(less.infinite || *less.stages > n) << "R = " << *at.reflux;
   }
 }
 

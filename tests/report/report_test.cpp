@@ -140,6 +140,35 @@ TEST(TextReport, AnInfiniteColumnSaysItsMinimumRefluxAndPinch) {
   EXPECT_EQ(text.find("warning"), std::string::npos);
 }
 
+// What binds is what the report says: the stripping section's vapour, or a staircase that
+// stopped above the minimum reflux, never a pinch that is not there.
+TEST(TextReport, AnInfiniteColumnSaysWhatBinds) {
+  design::DesignResult boilup = infiniteresult();
+  boilup.pinch = {design::Pinch::Kind::boilup, {0.1, 0.5}, design::Section::stripping};
+  design::DesignResult capped = infiniteresult();
+  capped.reflux = 2;
+  capped.stopreason = "more than 100000 stages before xb: the steps are vanishingly small";
+  const struct {
+    const char* name;
+    const design::DesignResult& r;
+    const char* says;
+  } cases[] = {
+      {"boil-up", boilup,
+       "No finite column: the reflux ratio R = 0.5000 is at or below the minimum reflux Rmin = 0.8667;\n"
+       "  below it the stripping section has no vapour (V' = 0 where the lines meet at x = 0.1000, y = 0.5000).\n"},
+      {"capped", capped,
+       "No finite column found: more than 100000 stages before xb: the steps are "
+       "vanishingly small.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = report::textreport(c.r, table);
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+    EXPECT_EQ(text.find("touch the equilibrium curve"), std::string::npos) << text;
+  }
+  EXPECT_NE(report::textreport(boilup, table).find("boil-up limit at x = 0.1000"), std::string::npos);
+}
+
 TEST(TextReport, NeverPrintsANonFiniteNumber) {
   design::DesignResult r = typicalresult();
   r.gilliland = std::numeric_limits<double>::quiet_NaN();
@@ -160,6 +189,7 @@ TEST(NumberFormat, ShortestFixedAndSignificant) {
       {2.0 / 3.0, "0.6666666666666666", "0.6667", "0.667"},
       {1e-7, "1e-07", "0.0000", "1e-07"},
       {1234.5, "1234.5", "1234.5000", "1.23e+03"},
+      {1.558e308, "1.558e+308", "1.558e+308", "1.56e+308"},  // no 309 digits
       {std::numeric_limits<double>::quiet_NaN(), "", "", ""},
       {-std::numeric_limits<double>::infinity(), "", "", ""},
   };
