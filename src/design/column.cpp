@@ -1,7 +1,7 @@
 #include "design/column.h"
 
 #include "design/azeotropes.h"
-#include "design/decimal.h"
+#include "text/decimal.h"
 #include "design/flows.h"
 #include "design/gilliland.h"
 #include "design/inputcheck.h"
@@ -28,17 +28,17 @@ void requirestrippingvapour(const DesignResult& r) {
   if (r.flows.vapourstripping > 0) return;
   const double least = refluxforvapour(r.inputs);
   const std::string why =
-      "leaves no vapour in the stripping section (V' = " + decimal(r.flows.vapourstripping, 6) +
+      "leaves no vapour in the stripping section (V' = " + text::significant(r.flows.vapourstripping, 6) +
       " per mole of feed): ";
   if (r.inputs.reflux)
-    throw SpecError("reflux", why + "the reflux must be above " + decimal(least));
+    throw SpecError("reflux", why + "the reflux must be above " + text::shortest(least));
   throw SpecError("reflux_factor",
-                  why + "the reflux factor must be above " + decimal(least / r.refluxmin));
+                  why + "the reflux factor must be above " + text::shortest(least / r.refluxmin));
 }
 
 std::string pinchtext(const Pinch& p) {
   const std::string kind = p.kind == Pinch::Kind::feed ? "feed" : "tangent";
-  return kind + " pinch (" + decimal(p.at.x, 6) + ", " + decimal(p.at.y, 6) + ")";
+  return kind + " pinch (" + text::significant(p.at.x, 6) + ", " + text::significant(p.at.y, 6) + ")";
 }
 
 void step(DesignResult& r, const OperatingLines& lines, const Equilibrium& curve, Detail detail) {
@@ -61,7 +61,7 @@ void addwarnings(DesignResult& r) {
         "the feed brings all the liquid the top needs: the minimum reflux is 0 "
         "and R/Rmin does not exist");
   } else if (!r.infinite && r.refluxfactor < 1.05) {
-    r.warnings.push_back("R/Rmin = " + decimal(r.refluxfactor, 4) +
+    r.warnings.push_back("R/Rmin = " + text::significant(r.refluxfactor, 4) +
                          " is below 1.05: the stage count is very sensitive to the reflux");
   }
   if (r.stages && *r.stages > 200)
@@ -101,8 +101,8 @@ DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const 
   // Decided before any stepping: at or below the minimum the staircase cannot reach xb.
   if (r.reflux <= r.refluxmin) {
     r.infinite = true;
-    r.stopreason = "the reflux " + decimal(r.reflux) + " is not above the minimum reflux " +
-                   decimal(r.refluxmin) + ": the operating lines meet the equilibrium curve at " +
+    r.stopreason = "the reflux " + text::shortest(r.reflux) + " is not above the minimum reflux " +
+                   text::shortest(r.refluxmin) + ": the operating lines meet the equilibrium curve at " +
                    "the " + pinchtext(r.pinch);
   } else {
     // Estimated before stepping, so that its exponential, like Fenske's logarithms, overlaps

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "design/decimal.h"
+#include "text/decimal.h"
 #include "design/records.h"
 
 namespace mt::design {
@@ -14,7 +14,7 @@ ConstantAlpha::ConstantAlpha(double alpha) : Equilibrium(alpha), alpha_(alpha) {
 }
 
 std::string ConstantAlpha::describe() const {
-  return "constant relative volatility " + decimal(alpha_);
+  return "constant relative volatility " + text::shortest(alpha_);
 }
 
 }  // namespace mt::design
