@@ -4,18 +4,19 @@
 # include across the wrong boundary fails to build. Shared by the program, the tests, the
 # benchmarks and the fuzzers.
 #
+#   text          number text in every locale alike: written, read; blanks trimmed (nothing)
 #   module        loading the program's own modules from beside it
 #   tty           byte streams, console, keys, keyboard, terminal modes, surroundings
-#   raster        framebuffer, surface and the presenter port it shows through   (tty)
-#   export        atomic files, PNG and SVG of the framebuffer                    (raster)
-#   present       presenter kinds, the module loader, the automatic choice        (raster, tty)
-#   construction  the classic pixel construction                                  (raster)
-#   run           the classic run: options, dialogue, number reads, sequence      (all above)
-#   design        the column design in real arithmetic: curves, Rmin, stages     (nothing)
-#   thermo        real mixtures' curves from vapour pressures and activities     (design)
-#   report        the design's text, JSON, CSV and plot file                     (design, export, module)
-#   batch         designs from a CSV file, streamed through threads in order       (design, report, tty)
-#   commands      the subcommands: design, sweep, batch, mixtures                (report, thermo, batch, run)
+#   raster        framebuffer, surface and the presenter port it shows through     (tty)
+#   export        atomic files, PNG and SVG of the framebuffer                     (raster)
+#   present       presenter kinds, the module loader, the automatic choice         (raster, tty)
+#   construction  the classic pixel construction                                   (raster)
+#   run           the classic run: options, dialogue, number reads, sequence       (all above)
+#   design        the column design in real arithmetic: curves, Rmin, stages       (text)
+#   thermo        real mixtures' curves from vapour pressures and activities       (design, text)
+#   report        the design's text, JSON, CSV and plot file                       (design, text, export, module)
+#   batch         designs from a CSV file, streamed through threads in order       (design, report, text, tty)
+#   commands      the subcommands: design, sweep, batch, mixtures                  (report, thermo, batch, run)
 #
 # and the layers of the modules beside the program, each linked into its module alone:
 #
@@ -52,6 +53,10 @@ endfunction()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 
+# Number text: Dragonbox gives it the shortest digits of a double. It sees nothing of ours.
+find_package(dragonbox 1.1 REQUIRED)
+mt_layer(text)
+target_link_libraries(mt-text PRIVATE dragonbox::dragonbox)
 mt_layer(module)
 target_link_libraries(mt-module PUBLIC ${CMAKE_DL_LIBS})
 mt_layer(tty)
@@ -64,15 +69,14 @@ mt_layer(run USES construction export present raster tty)
 target_compile_definitions(mt-run PUBLIC MT_VERSION="${PROJECT_VERSION}")
 
 # The column design in double precision: Boost.Math gives it the interpolant, the root finding
-# and the minimisation, Dragonbox the shortest digits of its numbers. It sees nothing of ours.
+# and the minimisation. It sees nothing of ours but the number text.
 find_package(Boost 1.74 REQUIRED)
-find_package(dragonbox 1.1 REQUIRED)
-mt_layer(design)
-target_link_libraries(mt-design PUBLIC Boost::headers PRIVATE dragonbox::dragonbox)
+mt_layer(design USES text)
+target_link_libraries(mt-design PUBLIC Boost::headers)
 # Real mixtures' curves, with the bundled data compiled in: data/mixtures.json stays the one
 # source of its numbers, and a build after an edit of it regenerates the source of its bytes.
 find_package(nlohmann_json 3 REQUIRED)
-mt_layer(thermo USES design)
+mt_layer(thermo USES design text)
 set(MT_MIXTURES_DATA ${CMAKE_BINARY_DIR}/generated/bundledmixturesjson.cpp)
 add_custom_command(OUTPUT ${MT_MIXTURES_DATA}
   COMMAND ${CMAKE_COMMAND} -DINPUT=${MT_SOURCE_ROOT}/../data/mixtures.json
@@ -82,14 +86,14 @@ add_custom_command(OUTPUT ${MT_MIXTURES_DATA}
   COMMENT "Compiling in data/mixtures.json")
 target_sources(mt-thermo PRIVATE ${MT_MIXTURES_DATA})
 target_link_libraries(mt-thermo PRIVATE nlohmann_json::nlohmann_json)
-mt_layer(report USES design export module)
+mt_layer(report USES design text export module)
 target_link_libraries(mt-report PUBLIC nlohmann_json::nlohmann_json)
 find_package(Threads REQUIRED)
 # libcsv has no CMake or pkg-config file: its library and header are looked for here, so that a
 # machine without it fails at configuration and not at the link.
 find_library(MT_CSV_LIBRARY csv REQUIRED)
 find_path(MT_CSV_INCLUDE csv.h REQUIRED)
-mt_layer(batch USES design report tty)
+mt_layer(batch USES design report text tty)
 target_link_libraries(mt-batch PUBLIC ${MT_CSV_LIBRARY} Threads::Threads nlohmann_json::nlohmann_json)
 mt_layer(commands USES report thermo batch run)
 find_package(CLI11 CONFIG REQUIRED)
@@ -121,4 +125,4 @@ endif()
 # Everything the program is made of but main and the presenter modules. Object libraries pass
 # their objects only to what links them directly, so users list them all.
 set(MT_CORE_LAYERS mt-commands mt-report mt-batch mt-thermo mt-design mt-run mt-construction
-  mt-present mt-export mt-raster mt-tty mt-module)
+  mt-present mt-export mt-raster mt-tty mt-module mt-text)

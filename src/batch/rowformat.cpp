@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "batch/csvfield.h"
-#include "design/decimal.h"
 #include "report/jsonnumber.h"
+#include "text/decimal.h"
 
 namespace mt::batch {
 namespace {
@@ -16,7 +16,7 @@ using json = nlohmann::ordered_json;
 
 char* writenumber(char* out, std::optional<double> value) {
   if (!value || !std::isfinite(*value)) return out;
-  return design::writeshortest(out, *value);
+  return text::write_shortest(out, *value);
 }
 
 constexpr std::size_t intlength = 11;  // "-2147483648"
@@ -30,7 +30,7 @@ char* writenumber(char* out, std::optional<int> value) {
 std::size_t rowbound(const Fields& fields, const Columns& columns, const RowResult& r) {
   std::size_t bound = columns.names.size() + resultcolumns.size() + 1;  // commas and line end
   for (std::size_t i = 0; i < fields.size() && i < columns.names.size(); ++i) bound += fieldbound(fields[i].size());
-  bound += 3 * static_cast<std::size_t>(design::shortestlength) + 3 * intlength;
+  bound += 3 * static_cast<std::size_t>(text::shortest_length) + 3 * intlength;
   return bound + std::char_traits<char>::length(statusname(r.status)) + fieldbound(r.message.size());
 }
 

@@ -1,6 +1,6 @@
 // A batch's rows as output: CSV (the input's fields as read, then the result columns) or JSON
 // objects (the same keys; numbers as JSON numbers, null where a value does not exist). Numbers
-// in the shortest form that reads back to the same double (design::writeshortest), whatever
+// in the shortest form that reads back to the same double (text::write_shortest), whatever
 // the locale.
 // Formatting only: the results come designed.
 #pragma once

@@ -3,7 +3,7 @@
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cstdint>
 
-#include "design/decimal.h"
+#include "text/decimal.h"
 #include "design/samples.h"
 
 namespace mt::design {
@@ -50,7 +50,7 @@ void checkazeotropes(const DesignSpec& inputs, const std::vector<Azeotrope>& aze
   for (const Azeotrope& a : azeotropes) {
     if (!(a.x > inputs.xb && a.x < inputs.xd)) continue;
     const std::string where =
-        "the curve crosses the diagonal at the azeotrope x = " + decimal(a.x, 6) +
+        "the curve crosses the diagonal at the azeotrope x = " + text::significant(a.x, 6) +
         ", which no column can pass: ";
     if (a.x < inputs.xf) throw SpecError("xb", where + "xb must lie with xf and xd above it");
     if (a.x > inputs.xf) throw SpecError("xd", where + "xd must lie with xb and xf below it");

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "design/azeotropes.h"
-#include "design/decimal.h"
+#include "text/decimal.h"
 #include "design/flows.h"
 #include "design/gilliland.h"
 #include "design/inputcheck.h"
@@ -25,14 +25,14 @@ double chosenreflux(const DesignSpec& inputs, double refluxmin) {
                     "brings all the liquid the top needs); give the reflux");
   const double reflux = *inputs.refluxfactor * refluxmin;
   if (!std::isfinite(reflux))
-    throw SpecError("reflux_factor", "must be at most " + decimal(std::numeric_limits<double>::max() / refluxmin, 6) +
-                                         ": times the minimum reflux " + decimal(refluxmin) +
+    throw SpecError("reflux_factor", "must be at most " + text::significant(std::numeric_limits<double>::max() / refluxmin, 6) +
+                                         ": times the minimum reflux " + text::shortest(refluxmin) +
                                          " it overflows a double");
   return reflux;
 }
 
 std::string pinchtext(const Pinch& p) {
-  const std::string where = "(" + decimal(p.at.x, 6) + ", " + decimal(p.at.y, 6) + ")";
+  const std::string where = "(" + text::significant(p.at.x, 6) + ", " + text::significant(p.at.y, 6) + ")";
   if (p.kind == Pinch::Kind::boilup) return "boil-up limit: below it the stripping section has no vapour, the lines meeting at " + where;
   const std::string kind = p.kind == Pinch::Kind::feed ? "feed" : "tangent";
   return kind + " pinch " + where;
@@ -40,12 +40,12 @@ std::string pinchtext(const Pinch& p) {
 
 /// Why no staircase is stepped at or below the least workable reflux.
 std::string belowminimum(const DesignResult& r) {
-  const std::string reflux = "the reflux " + decimal(r.reflux);
+  const std::string reflux = "the reflux " + text::shortest(r.reflux);
   // Above the minimum by the minimum's own rounding, but V' not above 0.
   if (r.reflux > r.refluxmin)
-    return reflux + " leaves no vapour in the stripping section (V' = " + decimal(r.flows.vapourstripping, 6) +
+    return reflux + " leaves no vapour in the stripping section (V' = " + text::significant(r.flows.vapourstripping, 6) +
            " per mole of feed)";
-  const std::string notabove = reflux + " is not above the minimum reflux " + decimal(r.refluxmin) + ": ";
+  const std::string notabove = reflux + " is not above the minimum reflux " + text::shortest(r.refluxmin) + ": ";
   if (r.pinch.kind == Pinch::Kind::boilup) return notabove + "it is the " + pinchtext(r.pinch);
   return notabove + "the operating lines meet the equilibrium curve at the " + pinchtext(r.pinch);
 }
@@ -70,7 +70,7 @@ void addwarnings(DesignResult& r) {
         "the feed brings all the liquid the top needs: the minimum reflux is 0 "
         "and R/Rmin does not exist");
   } else if (!r.infinite && r.refluxfactor < 1.05) {
-    r.warnings.push_back("R/Rmin = " + decimal(r.refluxfactor, 4) +
+    r.warnings.push_back("R/Rmin = " + text::significant(r.refluxfactor, 4) +
                          " is below 1.05: the stage count is very sensitive to the reflux");
   }
   if (r.stages && *r.stages > 200)

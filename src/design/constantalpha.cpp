@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "design/decimal.h"
+#include "text/decimal.h"
 #include "design/records.h"
 
 namespace mt::design {
@@ -12,11 +12,11 @@ ConstantAlpha::ConstantAlpha(double alpha) : Equilibrium(alpha), alpha_(alpha) {
   // as α·q², overflows with the largest feed qualities.
   if (!(alpha > 1 && alpha < std::numeric_limits<double>::infinity()))
     throw SpecError("alpha", "must be a finite number greater than 1");
-  if (alpha > alpha_most) throw SpecError("alpha", "must be at most " + decimal(alpha_most));
+  if (alpha > alpha_most) throw SpecError("alpha", "must be at most " + text::shortest(alpha_most));
 }
 
 std::string ConstantAlpha::describe() const {
-  return "constant relative volatility " + decimal(alpha_);
+  return "constant relative volatility " + text::shortest(alpha_);
 }
 
 }  // namespace mt::design

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "design/decimal.h"
 #include "design/flows.h"
+#include "text/decimal.h"
 #include "design/qline.h"
 #include "design/samples.h"
 
@@ -48,7 +48,7 @@ void requireabovediagonal(const Equilibrium& curve, const std::vector<double>& x
   for (const double x : xs) {
     if (!(curve.y(x) > x))
       throw SpecError("equilibrium",
-                      "the curve does not lie above the diagonal at x = " + decimal(x, 6) +
+                      "the curve does not lie above the diagonal at x = " + text::significant(x, 6) +
                           ", between xb and xd: no column separates there");
   }
 }

@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "design/constantalpha.h"
-#include "design/decimal.h"
+#include "text/decimal.h"
 
 namespace mt::design {
 namespace {
@@ -58,7 +58,7 @@ bool progressing(double xabove, double x) {
 constexpr int moststages = 100000;
 
 std::string stalled(int stage, double xabove, const char* meets) {
-  return "no progress at stage " + std::to_string(stage) + " below x = " + decimal(xabove, 6) +
+  return "no progress at stage " + std::to_string(stage) + " below x = " + text::significant(xabove, 6) +
          ": " + meets;
 }
 

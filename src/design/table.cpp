@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "design/decimal.h"
+#include "text/decimal.h"
 
 namespace mt::design {
 namespace {
@@ -22,7 +22,7 @@ double endslope(double h0, double h1, double m0, double m1) {
   return d;
 }
 
-std::string pointtext(const Point& p) { return "(" + decimal(p.x) + ", " + decimal(p.y) + ")"; }
+std::string pointtext(const Point& p) { return "(" + text::shortest(p.x) + ", " + text::shortest(p.y) + ")"; }
 
 /// `points` with (0, 0) in front and (1, 1) behind when they are not there.
 std::vector<Point> withends(std::vector<Point> points) {
@@ -40,10 +40,10 @@ std::optional<std::string> tablepointfault(const Point* previous, const Point& p
   if (point.x == 1 && point.y != 1) return "y must be 1 at x = 1 (the pure lighter component)";
   if (previous == nullptr) return std::nullopt;
   if (!(point.x > previous->x))
-    return "x must increase strictly: x = " + decimal(point.x) +
-           " follows x = " + decimal(previous->x);
+    return "x must increase strictly: x = " + text::shortest(point.x) +
+           " follows x = " + text::shortest(previous->x);
   if (point.y < previous->y)
-    return "y must not decrease: y = " + decimal(point.y) + " follows y = " + decimal(previous->y);
+    return "y must not decrease: y = " + text::shortest(point.y) + " follows y = " + text::shortest(previous->y);
   return std::nullopt;
 }
 

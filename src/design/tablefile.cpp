@@ -6,33 +6,28 @@
 #include <system_error>
 #include <utility>
 
-#include "design/decimal.h"
 #include "design/table.h"
+#include "text/read_number.h"
+#include "text/trim.h"
 
 namespace mt::design {
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
 
 /// A row "x,y", "x , y" or "x y", else empty.
 std::optional<Point> row(std::string_view line) {
   std::string_view first;
   std::string_view second;
   if (const auto comma = line.find(','); comma != std::string_view::npos) {
-    first = trimmed(line.substr(0, comma));
-    second = trimmed(line.substr(comma + 1));
+    first = text::trim(line.substr(0, comma));
+    second = text::trim(line.substr(comma + 1));
   } else {
     const auto blank = line.find_first_of(" \t");
     if (blank == std::string_view::npos) return std::nullopt;
     first = line.substr(0, blank);
-    second = trimmed(line.substr(blank));
+    second = text::trim(line.substr(blank));
   }
-  const auto x = readfinite(first);
-  const auto y = readfinite(second);
+  const auto x = text::read_finite(first);
+  const auto y = text::read_finite(second);
   if (!x || !y) return std::nullopt;
   return Point{*x, *y};
 }
@@ -52,7 +47,7 @@ TableEquilibrium readtable(const std::string& path, Interpolation how) {
   bool headerallowed = true;
   std::string text;
   for (int number = 1; std::getline(in, text); ++number) {
-    const std::string_view line = trimmed(text);
+    const std::string_view line = text::trim(text);
     if (line.empty() || line.front() == '#') continue;
     const auto point = row(line);
     const std::string where = path + ":" + std::to_string(number) + ": ";

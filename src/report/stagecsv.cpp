@@ -1,14 +1,14 @@
 #include "report/stagecsv.h"
 
 #include "report/recordnames.h"
-#include "report/numberformat.h"
+#include "text/decimal.h"
 
 namespace mt::report {
 
 std::string stagecsv(const design::DesignResult& result) {
   std::string csv = "stage,x,y,section\n";
   for (const design::Stage& s : result.stagetable)
-    csv += std::to_string(s.stage) + "," + shortest(s.x) + "," + shortest(s.y) + "," + sectionname(s.section) + "\n";
+    csv += std::to_string(s.stage) + "," + text::shortest(s.x) + "," + text::shortest(s.y) + "," + sectionname(s.section) + "\n";
   return csv;
 }
 

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "report/jsonnumber.h"
-#include "report/numberformat.h"
 #include "report/padding.h"
 #include "report/recordnames.h"
 #include "report/textreport.h"
+#include "text/decimal.h"
 
 namespace mt::report {
 namespace {
@@ -15,13 +15,13 @@ using design::SweepPoint;
 
 /// A count or a value with `decimals`, or `none` where there is none.
 std::string cell(std::optional<double> value, int decimals, const char* none = "") {
-  return value ? fixed(*value, decimals) : none;
+  return value ? text::fixed(*value, decimals) : none;
 }
 
 std::string cell(std::optional<int> value) { return value ? std::to_string(*value) : ""; }
 
 std::string tablerow(const SweepPoint& p, bool factors) {
-  std::string row = padleft(fixed(p.reflux, 4), 10) + padleft(factors ? fixed(p.refluxfactor, 3) : "n/a", 9);
+  std::string row = padleft(text::fixed(p.reflux, 4), 10) + padleft(factors ? text::fixed(p.refluxfactor, 3) : "n/a", 9);
   if (p.infinite) return row + "  infinite (R <= Rmin)";
   row += padleft(cell(p.stages), 8) + padleft(cell(p.stagesfractional, 3), 12) + padleft(cell(p.feedstage), 7) +
          padleft(cell(p.gilliland, 2, "n/a"), 11);
@@ -33,13 +33,13 @@ std::string tablerow(const SweepPoint& p, bool factors) {
 std::string sweeptext(const design::Sweep& s, const CurveInput& curve) {
   const design::DesignSpec& in = s.inputs;
   std::string text = "Reflux sweep of a binary distillation column\n\n" + std::string(stageconventions) + "\n\n";
-  text += "Column: xf " + shortest(in.xf) + ", xd " + shortest(in.xd) + ", xb " + shortest(in.xb) + ", q " +
-          shortest(in.q) + " (" + feedcondition(in.q) + "), Murphree E " + shortest(in.murphree) + ", " +
+  text += "Column: xf " + text::shortest(in.xf) + ", xd " + text::shortest(in.xd) + ", xb " + text::shortest(in.xb) + ", q " +
+          text::shortest(in.q) + " (" + feedcondition(in.q) + "), Murphree E " + text::shortest(in.murphree) + ", " +
           curvetext(curve) + "\n";
-  text += "Minimum reflux Rmin " + fixed(s.refluxmin, 4) + ": " + kindname(s.pinch.kind) + " pinch at x = " +
-          fixed(s.pinch.at.x, 4) + ", y = " + fixed(s.pinch.at.y, 4) + "\n";
-  text += "Minimum stages Nmin " + std::to_string(s.stagesmin) + " (" + fixed(s.stagesminfractional, 3) +
-          " fractional" + (s.fenske ? "; Fenske " + fixed(*s.fenske, 2) : std::string()) + ")\n\n";
+  text += "Minimum reflux Rmin " + text::fixed(s.refluxmin, 4) + ": " + kindname(s.pinch.kind) + " pinch at x = " +
+          text::fixed(s.pinch.at.x, 4) + ", y = " + text::fixed(s.pinch.at.y, 4) + "\n";
+  text += "Minimum stages Nmin " + std::to_string(s.stagesmin) + " (" + text::fixed(s.stagesminfractional, 3) +
+          " fractional" + (s.fenske ? "; Fenske " + text::fixed(*s.fenske, 2) : std::string()) + ")\n\n";
   text += "         R   R/Rmin  stages  fractional   feed  Gilliland\n";
   for (const SweepPoint& p : s.points) text += tablerow(p, s.refluxmin > 0) + "\n";
   return text;
@@ -63,9 +63,9 @@ nlohmann::ordered_json sweepjson(const design::Sweep& s) {
 
 std::string sweepcsv(const design::Sweep& s) {
   std::string csv = "reflux,reflux_factor,stages,stages_fractional,feed_stage,gilliland,infinite\n";
-  const auto number = [](std::optional<double> v) { return v ? shortest(*v) : std::string(); };
+  const auto number = [](std::optional<double> v) { return v ? text::shortest(*v) : std::string(); };
   for (const SweepPoint& p : s.points)
-    csv += shortest(p.reflux) + "," + (s.refluxmin > 0 ? shortest(p.refluxfactor) : "") + "," + cell(p.stages) +
+    csv += text::shortest(p.reflux) + "," + (s.refluxmin > 0 ? text::shortest(p.refluxfactor) : "") + "," + cell(p.stages) +
            "," + number(p.stagesfractional) + "," + cell(p.feedstage) + "," + number(p.gilliland) + "," +
            (p.infinite ? "true" : "false") + "\n";
   return csv;

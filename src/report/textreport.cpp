@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "report/numberformat.h"
 #include "report/padding.h"
 #include "report/recordnames.h"
+#include "text/decimal.h"
 
 namespace mt::report {
 
@@ -23,7 +23,7 @@ std::string feedcondition(double q) {
 
 std::string curvetext(const CurveInput& curve) {
   if (!curve.mixture.empty()) return curve.description;
-  if (curve.alpha) return "constant relative volatility " + shortest(*curve.alpha);
+  if (curve.alpha) return "constant relative volatility " + text::shortest(*curve.alpha);
   return "table " + curve.table + ", " + curve.interpolation + " interpolation";
 }
 
@@ -37,7 +37,7 @@ constexpr int estimate = 2;     // decimals of a correlated stage count
 
 /// A value or "n/a" where none exists.
 std::string orna(std::optional<double> value, int decimals) {
-  const std::string text = value ? fixed(*value, decimals) : "";
+  const std::string text = value ? text::fixed(*value, decimals) : "";
   return text.empty() ? "n/a" : text;
 }
 
@@ -63,7 +63,7 @@ class Report {
 };
 
 std::string at(const design::Point& p) {
-  return "x = " + fixed(p.x, composition) + ", y = " + fixed(p.y, composition);
+  return "x = " + text::fixed(p.x, composition) + ", y = " + text::fixed(p.y, composition);
 }
 
 std::string pinchtext(const design::Pinch& pinch) {
@@ -76,13 +76,13 @@ std::string pinchtext(const design::Pinch& pinch) {
 void designdata(Report& report, const DesignResult& r, const CurveInput& curve) {
   const design::DesignSpec& in = r.inputs;
   report.heading("Design data");
-  report.row("feed", "xf", shortest(in.xf));
-  report.row("distillate", "xd", shortest(in.xd));
-  report.row("bottoms", "xb", shortest(in.xb));
-  report.row("feed quality", "q", shortest(in.q) + " (" + feedcondition(in.q) + ")");
-  if (in.reflux) report.row("reflux ratio", "R", shortest(*in.reflux));
-  if (in.refluxfactor) report.row("reflux factor", "R/Rmin", shortest(*in.refluxfactor));
-  report.row("Murphree vapour efficiency", "E", shortest(in.murphree));
+  report.row("feed", "xf", text::shortest(in.xf));
+  report.row("distillate", "xd", text::shortest(in.xd));
+  report.row("bottoms", "xb", text::shortest(in.xb));
+  report.row("feed quality", "q", text::shortest(in.q) + " (" + feedcondition(in.q) + ")");
+  if (in.reflux) report.row("reflux ratio", "R", text::shortest(*in.reflux));
+  if (in.refluxfactor) report.row("reflux factor", "R/Rmin", text::shortest(*in.refluxfactor));
+  report.row("Murphree vapour efficiency", "E", text::shortest(in.murphree));
   report.row("equilibrium", "", curvetext(curve));
   if (!curve.source.empty()) report.row("data", "", curve.source);
 }
@@ -94,8 +94,8 @@ void infinitecolumn(Report& report, const DesignResult& r) {
     report.line("  No finite column found: " + r.stopreason + ".");
     return;
   }
-  report.line("  No finite column: the reflux ratio R = " + fixed(r.reflux, ratio) +
-              " is at or below the minimum reflux Rmin = " + fixed(r.refluxmin, ratio) + ";");
+  report.line("  No finite column: the reflux ratio R = " + text::fixed(r.reflux, ratio) +
+              " is at or below the minimum reflux Rmin = " + text::fixed(r.refluxmin, ratio) + ";");
   if (r.pinch.kind == design::Pinch::Kind::boilup) {
     report.line("  below it the stripping section has no vapour (V' = 0 where the lines meet at " + at(r.pinch.at) +
                 ").");
@@ -114,12 +114,12 @@ void figures(Report& report, const DesignResult& r) {
   report.row("fractional stages", "", orna(r.stagesfractional, 3));
   report.row("plates", "", orna(r.plates));
   report.row("feed stage", "", orna(r.feedstage));
-  report.row("reflux ratio", "R", fixed(r.reflux, ratio));
-  report.row("minimum reflux", "Rmin", fixed(r.refluxmin, ratio));
+  report.row("reflux ratio", "R", text::fixed(r.reflux, ratio));
+  report.row("minimum reflux", "Rmin", text::fixed(r.refluxmin, ratio));
   report.row("pinch", "", pinchtext(r.pinch));
-  report.row("reflux factor", "R/Rmin", fixed(r.refluxfactor, 3));
+  report.row("reflux factor", "R/Rmin", text::fixed(r.refluxfactor, 3));
   report.row("minimum stages, stepped", "Nmin",
-             std::to_string(r.stagesmin) + " (" + fixed(r.stagesminfractional, 3) + " fractional)");
+             std::to_string(r.stagesmin) + " (" + text::fixed(r.stagesminfractional, 3) + " fractional)");
   report.row("minimum stages, Fenske", "", r.fenske ? orna(r.fenske, estimate) : "n/a (no constant alpha)");
   report.row("Gilliland (Molokanov)", "", orna(r.gilliland, estimate));
   report.row("operating lines cross at", "", at(r.intersection));
@@ -127,13 +127,13 @@ void figures(Report& report, const DesignResult& r) {
 
 void flows(Report& report, const design::Flows& f) {
   report.heading("Flows per mole of feed");
-  report.row("distillate", "D", fixed(f.distillate, ratio));
-  report.row("bottoms", "B", fixed(f.bottoms, ratio));
-  report.row("rectifying liquid", "L", fixed(f.liquidrectifying, ratio));
-  report.row("rectifying vapour", "V", fixed(f.vapourrectifying, ratio));
-  report.row("stripping liquid", "L'", fixed(f.liquidstripping, ratio));
-  report.row("stripping vapour", "V'", fixed(f.vapourstripping, ratio));
-  report.row("boil-up ratio", "V'/B", fixed(f.boilupratio, ratio));
+  report.row("distillate", "D", text::fixed(f.distillate, ratio));
+  report.row("bottoms", "B", text::fixed(f.bottoms, ratio));
+  report.row("rectifying liquid", "L", text::fixed(f.liquidrectifying, ratio));
+  report.row("rectifying vapour", "V", text::fixed(f.vapourrectifying, ratio));
+  report.row("stripping liquid", "L'", text::fixed(f.liquidstripping, ratio));
+  report.row("stripping vapour", "V'", text::fixed(f.vapourstripping, ratio));
+  report.row("boil-up ratio", "V'/B", text::fixed(f.boilupratio, ratio));
 }
 
 void azeotropes(Report& report, const std::vector<design::Azeotrope>& found) {
@@ -142,7 +142,7 @@ void azeotropes(Report& report, const std::vector<design::Azeotrope>& found) {
     return;
   }
   for (const design::Azeotrope& a : found)
-    report.row("azeotrope", "x", fixed(a.x, composition) + (a.temperature ? ", boiling at " + fixed(*a.temperature, 2) + " °C" : ""));
+    report.row("azeotrope", "x", text::fixed(a.x, composition) + (a.temperature ? ", boiling at " + text::fixed(*a.temperature, 2) + " °C" : ""));
 }
 
 std::string note(const DesignResult& r, const design::Stage& s) {
@@ -152,7 +152,7 @@ std::string note(const DesignResult& r, const design::Stage& s) {
 }
 
 /// The stage's bubble point in °C, in a column of its own where the curve knows it.
-std::string temperature(const design::Stage& s) { return s.temperature ? padleft(fixed(*s.temperature, 2), 9) : ""; }
+std::string temperature(const design::Stage& s) { return s.temperature ? padleft(text::fixed(*s.temperature, 2), 9) : ""; }
 
 void stagetable(Report& report, const DesignResult& r) {
   report.heading("Stage table");
@@ -163,8 +163,8 @@ void stagetable(Report& report, const DesignResult& r) {
   const bool temperatures = r.stagetable.front().temperature.has_value();
   report.line(std::string("  stage        x        y") + (temperatures ? "     t °C" : "") + "  section");
   for (const design::Stage& s : r.stagetable)
-    report.line(trimmed("  " + padleft(std::to_string(s.stage), 5) + padleft(fixed(s.x, composition), 9) +
-                        padleft(fixed(s.y, composition), 9) + temperature(s) + "  " +
+    report.line(trimmed("  " + padleft(std::to_string(s.stage), 5) + padleft(text::fixed(s.x, composition), 9) +
+                        padleft(text::fixed(s.y, composition), 9) + temperature(s) + "  " +
                         padright(sectionname(s.section), 12) + note(r, s)));
 }
 

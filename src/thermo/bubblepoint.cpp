@@ -8,6 +8,7 @@
 #include <string>
 
 #include "design/records.h"
+#include "text/decimal.h"
 
 namespace mt::thermo {
 namespace {
@@ -46,7 +47,7 @@ Bracket bracket(const BinarySystem& system, double x, double guess) {
   while (b.flow > 0 || b.fhigh < 0) {
     if (std::isnan(b.flow) || std::isnan(b.fhigh)) {
       throw design::SpecError("parameters", "the model gives no finite activity coefficients at x = " +
-                                                std::to_string(x));
+                                                text::shortest(x));
     }
     if ((b.flow > 0 && b.low == cold) || (b.fhigh < 0 && b.high == hottest)) {
       throw design::SpecError("pressure", "no bubble point lies between " + celsiustext(cold) +

@@ -7,12 +7,11 @@
 #include <numbers>
 
 #include "design/records.h"
-#include "thermo/text.h"
+#include "text/decimal.h"
 
 namespace mt::thermo {
 namespace {
 
-constexpr auto general = std::chars_format::general;
 constexpr int coarse = 16;   // intervals of the first grid
 constexpr int maxdepth = 12;  // halvings of one of them, at most
 
@@ -31,7 +30,7 @@ BubblePoint solved(const BinarySystem& system, double x, double guess) {
   const BubblePoint b = bubblepoint(system, x, guess);
   if (!(b.dydx > 0)) {
     throw design::SpecError("parameters",
-                            "at x = " + numbertext(x, general, 3) +
+                            "at x = " + text::significant(x, 3) +
                                 " the vapour grows leaner as the liquid grows richer: this model's "
                                 "liquid splits in two there, and one curve cannot stand for it");
   }
@@ -126,7 +125,7 @@ std::optional<double> MixtureEquilibrium::temperature(double x) const {
 
 std::string MixtureEquilibrium::describe() const {
   return "mixture " + info_.name + " (" + std::string(modeltitle(info_.model)) + ") at " +
-         numbertext(system_.pressurekpa) + " kPa";
+         text::shortest(system_.pressurekpa) + " kPa";
 }
 
 double MixtureEquilibrium::crossing(double low, double high, double celsius) const {
@@ -167,14 +166,14 @@ std::vector<std::string> MixtureEquilibrium::rangewarnings() const {
   for (const std::size_t c : {0U, 1U}) {
     const Antoine& antoine = system_.antoine[c];
     for (const Stretch& s : outofrange(c)) {
-      const std::string where = s.from == 0 ? "below " + numbertext(s.to, general, 3)
-                                : s.to == 1 ? "above " + numbertext(s.from, general, 3)
-                                            : "between " + numbertext(s.from, general, 3) +
-                                                  " and " + numbertext(s.to, general, 3);
+      const std::string where = s.from == 0 ? "below " + text::significant(s.to, 3)
+                                : s.to == 1 ? "above " + text::significant(s.from, 3)
+                                            : "between " + text::significant(s.from, 3) +
+                                                  " and " + text::significant(s.to, 3);
       warnings.push_back(info_.components[c] + ": the bubble points reach " +
-                         numbertext(s.extreme, std::chars_format::fixed, 1) + " °C for x " + where +
-                         ", outside the " + numbertext(antoine.tmin) + " to " +
-                         numbertext(antoine.tmax) +
+                         text::fixed(s.extreme, 1) + " °C for x " + where +
+                         ", outside the " + text::shortest(antoine.tmin) + " to " +
+                         text::shortest(antoine.tmax) +
                          " °C over which its Antoine constants were fitted; its vapour pressure "
                          "there is extrapolated");
     }

@@ -5,7 +5,9 @@
 
 #include "design/records.h"
 #include "thermo/catalogue.h"
-#include "thermo/text.h"
+#include "text/decimal.h"
+#include "text/trim.h"
+#include "thermo/joined.h"
 
 namespace mt::thermo {
 namespace {
@@ -13,7 +15,7 @@ namespace {
 using design::SpecError;
 
 std::string celsius(double value) {
-  return numbertext(value, std::chars_format::fixed, 1) + " °C";
+  return text::fixed(value, 1) + " °C";
 }
 
 void checkpressure(double pressurekpa) {
@@ -38,8 +40,8 @@ std::vector<std::string> splitcomponents(std::string_view components) {
   if (comma == std::string_view::npos || components.find(',', comma + 1) != std::string_view::npos) {
     throw SpecError("components", "give two components as A,B, the more volatile first");
   }
-  std::vector<std::string> names{std::string(trim(components.substr(0, comma))),
-                                 std::string(trim(components.substr(comma + 1)))};
+  std::vector<std::string> names{std::string(text::trim(components.substr(0, comma))),
+                                 std::string(text::trim(components.substr(comma + 1)))};
   if (names[0] == names[1]) throw SpecError("components", "give two different components");
   return names;
 }
@@ -80,7 +82,7 @@ std::unique_ptr<MixtureEquilibrium> custommixture(std::string_view components,
   }
   const Parameters values = parseparameters(parameters);
   MixtureInfo info{names[0] + "-" + names[1], names, std::string(model), ""};
-  info.source = "parameters as given (" + std::string(trim(parameters)) + "); " +
+  info.source = "parameters as given (" + std::string(text::trim(parameters)) + "); " +
                 constantssource(catalogue(), names);
   return build(std::move(info), values, pressurekpa);
 }

@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "design/decimal.h"
 #include "design/records.h"
-#include "thermo/text.h"
+#include "text/read_number.h"
+#include "text/trim.h"
+#include "thermo/joined.h"
 
 namespace mt::thermo {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 [[noreturn]] void fail(const std::string& reason) { throw design::SpecError("parameters", reason); }
 
 double number(std::string_view name, std::string_view text) {
-  const std::optional<double> value = design::readfinite(text);
+  const std::optional<double> value = text::read_finite(text);
   if (!value) fail(std::string(name) + " is '" + std::string(text) + "', not a finite number");
   return *value;
 }
@@ -23,17 +24,17 @@ double number(std::string_view name, std::string_view text) {
 
 Parameters parseparameters(std::string_view text) {
   Parameters parameters;
-  if (trim(text).empty()) return parameters;
+  if (text::trim(text).empty()) return parameters;
   while (true) {
     const auto comma = text.find(',');
     const auto item = text.substr(0, comma);
     const auto equals = item.find('=');
     if (equals == std::string_view::npos) {
-      fail("'" + std::string(trim(item)) + "' is not of the form name=value");
+      fail("'" + std::string(text::trim(item)) + "' is not of the form name=value");
     }
-    const auto name = trim(item.substr(0, equals));
-    if (name.empty()) fail("'" + std::string(trim(item)) + "' has no name before '='");
-    const double value = number(name, trim(item.substr(equals + 1)));
+    const auto name = text::trim(item.substr(0, equals));
+    if (name.empty()) fail("'" + std::string(text::trim(item)) + "' has no name before '='");
+    const double value = number(name, text::trim(item.substr(equals + 1)));
     if (!parameters.emplace(name, value).second) fail(std::string(name) + " is given twice");
     if (comma == std::string_view::npos) return parameters;
     text.remove_prefix(comma + 1);

@@ -11,7 +11,6 @@
 #include "report/plot/curvecaption.h"
 #include "report/plot/mccabethieleplot.h"
 #include "report/plotformat.h"
-#include "report/numberformat.h"
 #include "report/stagecsv.h"
 #include "report/textreport.h"
 #include "reportrecords.h"
@@ -177,28 +176,6 @@ TEST(TextReport, NeverPrintsANonFiniteNumber) {
   EXPECT_EQ(text.find("nan"), std::string::npos);
   EXPECT_EQ(text.find("inf\n"), std::string::npos);
   EXPECT_NE(text.find("  Gilliland (Molokanov)                 n/a\n"), std::string::npos);
-}
-
-TEST(NumberFormat, ShortestFixedAndSignificant) {
-  struct Case {
-    double value;
-    const char *shortest, *fixed4, *significant3;
-  };
-  const Case cases[] = {
-      {0.1, "0.1", "0.1000", "0.1"},
-      {2.0 / 3.0, "0.6666666666666666", "0.6667", "0.667"},
-      {1e-7, "1e-07", "0.0000", "1e-07"},
-      {1234.5, "1234.5", "1234.5000", "1.23e+03"},
-      {1.558e308, "1.558e+308", "1.558e+308", "1.56e+308"},  // no 309 digits
-      {std::numeric_limits<double>::quiet_NaN(), "", "", ""},
-      {-std::numeric_limits<double>::infinity(), "", "", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.shortest);
-    EXPECT_EQ(report::shortest(c.value), c.shortest);
-    EXPECT_EQ(report::fixed(c.value, 4), c.fixed4);
-    EXPECT_EQ(report::significant(c.value, 3), c.significant3);
-  }
 }
 
 TEST(PlotFormat, ByTheExtension) {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <numbers>
 
-#include "report/numberformat.h"
+#include "text/decimal.h"
 
 namespace mt::report {
 namespace {
@@ -109,7 +109,7 @@ void Chart::layoutplot(double width, double height, bool square) {
     titleheight += measure(title_[i], style).height;
   }
   for (const double v : tickvalues(y_, 1))
-    ytickwidth_ = std::max(ytickwidth_, measure(fixed(v, y_.decimals), tickstyle).width);
+    ytickwidth_ = std::max(ytickwidth_, measure(text::fixed(v, y_.decimals), tickstyle).width);
   const double tickheight = measure("0", tickstyle).height;
   const double axistitle = measure(x_.title, axisstyle).height;
   const double above = pad + titleheight + 2 * gap;
@@ -154,14 +154,14 @@ void Chart::ticks() {
     cairo_move_to(cr_, pagex(v), top_ + side_y_);
     cairo_line_to(cr_, pagex(v), top_ + side_y_ + ticklength);
     stroke({{}, 0.6, {}});
-    const std::string number = fixed(v, x_.decimals);
+    const std::string number = text::fixed(v, x_.decimals);
     show(pagex(v) - measure(number, style).width / 2, top_ + side_y_ + ticklength + gap, number, style);
   }
   for (const double v : tickvalues(y_, 1)) {
     cairo_move_to(cr_, left_ - ticklength, pagey(v));
     cairo_line_to(cr_, left_, pagey(v));
     stroke({{}, 0.6, {}});
-    const std::string number = fixed(v, y_.decimals);
+    const std::string number = text::fixed(v, y_.decimals);
     const Size size = measure(number, style);
     show(left_ - ticklength - gap - size.width, pagey(v) - size.height / 2, number, style);
   }

@@ -9,8 +9,8 @@
 #include "report/plot/chart.h"
 #include "report/plot/curvecaption.h"
 #include "report/plot/palette.h"
-#include "report/numberformat.h"
 #include "report/recordnames.h"
+#include "text/decimal.h"
 
 namespace mt::report {
 namespace {
@@ -127,34 +127,34 @@ void products(Chart& chart, const design::DesignSpec& in) {
 
 std::string curvename(const CurveInput& curve) {
   if (!curve.mixture.empty()) return "Equilibrium curve, " + mixturename(curve) + " (" + markup(curve.model) + ")";
-  if (curve.alpha) return "Equilibrium curve, α = " + shortest(*curve.alpha);
+  if (curve.alpha) return "Equilibrium curve, α = " + text::shortest(*curve.alpha);
   return "Equilibrium curve, table (" + curve.interpolation + ")";
 }
 
 std::vector<LegendEntry> legend(const DesignResult& r, const CurveInput& curve) {
   std::vector<LegendEntry> entries{{curvename(curve), curvestroke(), std::nullopt}};
   if (r.inputs.murphree < 1)
-    entries.push_back({"Pseudo-equilibrium curve, E = " + shortest(r.inputs.murphree), pseudostroke(), {}});
+    entries.push_back({"Pseudo-equilibrium curve, E = " + text::shortest(r.inputs.murphree), pseudostroke(), {}});
   entries.push_back({"Diagonal, y = x", diagonalstroke(), {}});
-  entries.push_back({"Rectifying line, R = " + significant(r.reflux, 3), rectifyingstroke(), {}});
-  entries.push_back({"Stripping line, V′/B = " + significant(r.flows.boilupratio, 3), strippingstroke(), {}});
-  entries.push_back({"q-line, q = " + shortest(r.inputs.q), qstroke(), {}});
+  entries.push_back({"Rectifying line, R = " + text::significant(r.reflux, 3), rectifyingstroke(), {}});
+  entries.push_back({"Stripping line, V′/B = " + text::significant(r.flows.boilupratio, 3), strippingstroke(), {}});
+  entries.push_back({"q-line, q = " + text::shortest(r.inputs.q), qstroke(), {}});
   if (!r.stagetable.empty())
-    entries.push_back({r.inputs.murphree < 1 ? "Stages, E = " + shortest(r.inputs.murphree) : "Equilibrium stages",
+    entries.push_back({r.inputs.murphree < 1 ? "Stages, E = " + text::shortest(r.inputs.murphree) : "Equilibrium stages",
                        stairstroke(), {}});
   if (r.feedstage) entries.push_back({"Feed stage " + std::to_string(*r.feedstage), {}, feedmarker});
   entries.push_back({"Pinch (" + std::string(kindname(r.pinch.kind)) + ", " + sectionname(r.pinch.section) + ")",
                      {}, pinchmarker});
-  entries.push_back({"Minimum reflux, R<sub>min</sub> = " + significant(r.refluxmin, 3), minimumstroke(), {}});
+  entries.push_back({"Minimum reflux, R<sub>min</sub> = " + text::significant(r.refluxmin, 3), minimumstroke(), {}});
   for (const design::Azeotrope& a : r.azeotropes)
-    entries.push_back({"Azeotrope, x = " + significant(a.x, 4), {}, azeotropemarker});
+    entries.push_back({"Azeotrope, x = " + text::significant(a.x, 4), {}, azeotropemarker});
   return entries;
 }
 
 std::string headline(const DesignResult& r) {
   if (r.infinite || !r.stages) return "McCabe–Thiele diagram: no finite column, R ≤ R<sub>min</sub>";
   std::string line = "McCabe–Thiele diagram: " + std::to_string(*r.stages) + " stages";
-  if (r.stagesfractional) line += " (" + fixed(*r.stagesfractional, 2) + ")";
+  if (r.stagesfractional) line += " (" + text::fixed(*r.stagesfractional, 2) + ")";
   if (r.feedstage) line += ", feed on stage " + std::to_string(*r.feedstage);
   return line;
 }
@@ -162,23 +162,23 @@ std::string headline(const DesignResult& r) {
 std::string refluxtext(const DesignResult& r) {
   const design::DesignSpec& in = r.inputs;
   if (in.refluxfactor)
-    return "R = " + shortest(*in.refluxfactor) + " R<sub>min</sub> = " + significant(r.reflux, 4);
-  return "R = " + shortest(r.reflux) + " = " + significant(r.refluxfactor, 3) + " R<sub>min</sub>";
+    return "R = " + text::shortest(*in.refluxfactor) + " R<sub>min</sub> = " + text::significant(r.reflux, 4);
+  return "R = " + text::shortest(r.reflux) + " = " + text::significant(r.refluxfactor, 3) + " R<sub>min</sub>";
 }
 
 std::string designline(const DesignResult& r, const CurveInput& curve) {
   const design::DesignSpec& in = r.inputs;
-  std::string line = "x<sub>F</sub> = " + shortest(in.xf) + ", x<sub>D</sub> = " + shortest(in.xd) +
-                     ", x<sub>B</sub> = " + shortest(in.xb) + ", q = " + shortest(in.q) + ", " + refluxtext(r);
-  if (in.murphree < 1) line += ", E = " + shortest(in.murphree);
+  std::string line = "x<sub>F</sub> = " + text::shortest(in.xf) + ", x<sub>D</sub> = " + text::shortest(in.xd) +
+                     ", x<sub>B</sub> = " + text::shortest(in.xb) + ", q = " + text::shortest(in.q) + ", " + refluxtext(r);
+  if (in.murphree < 1) line += ", E = " + text::shortest(in.murphree);
   return line + ", " + curvecaption(curve);
 }
 
 std::string figuresline(const DesignResult& r) {
-  std::string line = "R<sub>min</sub> = " + significant(r.refluxmin, 4) + " (" + kindname(r.pinch.kind) +
+  std::string line = "R<sub>min</sub> = " + text::significant(r.refluxmin, 4) + " (" + kindname(r.pinch.kind) +
                      " pinch), N<sub>min</sub> = " + std::to_string(r.stagesmin);
-  if (r.fenske) line += " (Fenske " + fixed(*r.fenske, 2) + ")";
-  if (r.gilliland) line += ", Gilliland " + fixed(*r.gilliland, 1);
+  if (r.fenske) line += " (Fenske " + text::fixed(*r.fenske, 2) + ")";
+  if (r.gilliland) line += ", Gilliland " + text::fixed(*r.gilliland, 1);
   return line + "; the stages include the reboiler";
 }
 

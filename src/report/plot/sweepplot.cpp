@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "report/numberformat.h"
 #include "report/plot/chart.h"
 #include "report/plot/curvecaption.h"
 #include "report/plot/palette.h"
 #include "report/recordnames.h"
+#include "text/decimal.h"
 
 namespace mt::report {
 namespace {
@@ -75,17 +75,17 @@ std::vector<Point> curve(const Sweep& s, Value value) {
 
 std::string designline(const Sweep& s, const CurveInput& curve) {
   const design::DesignSpec& in = s.inputs;
-  std::string line = "x<sub>F</sub> = " + shortest(in.xf) + ", x<sub>D</sub> = " + shortest(in.xd) +
-                     ", x<sub>B</sub> = " + shortest(in.xb) + ", q = " + shortest(in.q);
-  if (in.murphree < 1) line += ", E = " + shortest(in.murphree);
+  std::string line = "x<sub>F</sub> = " + text::shortest(in.xf) + ", x<sub>D</sub> = " + text::shortest(in.xd) +
+                     ", x<sub>B</sub> = " + text::shortest(in.xb) + ", q = " + text::shortest(in.q);
+  if (in.murphree < 1) line += ", E = " + text::shortest(in.murphree);
   return line + ", " + curvecaption(curve);
 }
 
 std::string figuresline(const Sweep& s) {
-  std::string line = "R<sub>min</sub> = " + significant(s.refluxmin, 4) + " (" + kindname(s.pinch.kind) +
+  std::string line = "R<sub>min</sub> = " + text::significant(s.refluxmin, 4) + " (" + kindname(s.pinch.kind) +
                      " pinch), N<sub>min</sub> = " + std::to_string(s.stagesmin) + " (" +
-                     fixed(s.stagesminfractional, 2) + ")";
-  if (s.fenske) line += ", Fenske " + fixed(*s.fenske, 2);
+                     text::fixed(s.stagesminfractional, 2) + ")";
+  if (s.fenske) line += ", Fenske " + text::fixed(*s.fenske, 2);
   return line + "; the stages include the reboiler";
 }
 
@@ -93,8 +93,8 @@ std::vector<LegendEntry> legend(const Sweep& s) {
   return {{"Equilibrium stages", wholestroke(), {}},
           {"Fractional stages", fractionalstroke(), {}},
           {"Gilliland (Molokanov)", gillilandstroke(), {}},
-          {"Minimum stages, N<sub>min</sub> = " + fixed(s.stagesminfractional, 2), asymptotestroke(), {}},
-          {"Minimum reflux, R<sub>min</sub> = " + significant(s.refluxmin, 3), minimumstroke(), {}}};
+          {"Minimum stages, N<sub>min</sub> = " + text::fixed(s.stagesminfractional, 2), asymptotestroke(), {}},
+          {"Minimum reflux, R<sub>min</sub> = " + text::significant(s.refluxmin, 3), minimumstroke(), {}}};
 }
 
 void draw(cairo_t* cr, const Sweep& s, const CurveInput& curveinput) {

@@ -1,5 +1,6 @@
-// The shortest decimal text of a double, which every writer's cells use: the standard library's
-// text, digit for digit, in both layouts and at every boundary between them.
+// Numbers as text: the shortest decimal of a double, which every writer's cells use, is the
+// standard library's text, digit for digit, in both layouts and at every boundary between
+// them; the fixed and significant layouts; and no NaN or infinity ever written.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "design/decimal.h"
+#include "text/decimal.h"
 
 namespace mt {
 namespace {
@@ -21,8 +22,8 @@ std::string standard(double value) {
 }
 
 std::string ours(double value) {
-  std::array<char, design::shortestlength> text{};
-  return {text.data(), design::writeshortest(text.data(), value)};
+  std::array<char, text::shortest_length> written{};
+  return {written.data(), text::write_shortest(written.data(), value)};
 }
 
 TEST(Decimal, ShortestAsTheStandardLibraryWritesIt) {
@@ -47,6 +48,28 @@ TEST(Decimal, ShortestAsTheStandardLibraryWritesIt) {
     if (i % 2 == 1) value = std::uniform_real_distribution(0.0, 200.0)(random);
     if (!std::isfinite(value)) continue;
     ASSERT_EQ(ours(value), standard(value)) << "bits " << bits;
+  }
+}
+
+TEST(Decimal, ShortestFixedAndSignificant) {
+  struct Case {
+    double value;
+    const char *shortest, *fixed4, *significant3;
+  };
+  const Case cases[] = {
+      {0.1, "0.1", "0.1000", "0.1"},
+      {2.0 / 3.0, "0.6666666666666666", "0.6667", "0.667"},
+      {1e-7, "1e-07", "0.0000", "1e-07"},
+      {1234.5, "1234.5", "1234.5000", "1.23e+03"},
+      {1.558e308, "1.558e+308", "1.558e+308", "1.56e+308"},  // no 309 digits
+      {std::numeric_limits<double>::quiet_NaN(), "", "", ""},
+      {-std::numeric_limits<double>::infinity(), "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shortest);
+    EXPECT_EQ(text::shortest(c.value), c.shortest);
+    EXPECT_EQ(text::fixed(c.value, 4), c.fixed4);
+    EXPECT_EQ(text::significant(c.value, 3), c.significant3);
   }
 }
 

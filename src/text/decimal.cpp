@@ -1,4 +1,4 @@
-#include "design/decimal.h"
+#include "text/decimal.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 #include <dragonbox/dragonbox.h>
 
-namespace mt::design {
+namespace mt::text {
 namespace {
 
 /// The longest significand of a double's shortest form has 17 digits.
@@ -62,7 +63,7 @@ int writesignificand(std::array<char, significanddigits>& digits, std::uint64_t 
 }
 
 /// `digits` (n of them, the value digits × 10^exponent) in the scientific layout: 1.5e-07.
-char* scientific(char* out, const char* digits, int n, int exponent) {
+char* scientific_layout(char* out, const char* digits, int n, int exponent) {
   *out++ = digits[0];
   if (n > 1) {
     *out++ = '.';
@@ -76,7 +77,7 @@ char* scientific(char* out, const char* digits, int n, int exponent) {
 }
 
 /// The same digits in the fixed layout: 1500000, 12.5, 0.00015.
-char* fixed(char* out, const char* digits, int n, int exponent) {
+char* fixed_layout(char* out, const char* digits, int n, int exponent) {
   if (exponent >= 0) {
     out = std::copy(digits, digits + n, out);
     std::memset(out, '0', static_cast<std::size_t>(exponent));
@@ -94,50 +95,55 @@ char* fixed(char* out, const char* digits, int n, int exponent) {
   return std::copy(digits, digits + n, out - whole);
 }
 
+/// `value` as std::to_chars writes it in `format` to `precision`; the shortest text where that
+/// does not fit (thousands of decimals asked for).
+std::string standard_layout(double value, std::chars_format format, int precision) {
+  if (!std::isfinite(value)) return {};
+  std::array<char, 352> text{};  // room for the largest double written out in full
+  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value, format, precision);
+  if (error != std::errc{}) return shortest(value);
+  return {text.data(), end};
+}
+
 }  // namespace
 
 // Dragonbox finds the shortest digits that round-trip; the layout is the standard's (fixed
 // unless scientific is shorter).
-char* writeshortest(char* out, double value) {
+char* write_shortest(char* out, double value) {
   if (value == 0) {
     if (std::signbit(value)) *out++ = '-';
     *out++ = '0';
     return out;
   }
   // From 2^53 on, the standard writes a whole number in full, not its shortest digits and zeros.
-  if (std::abs(value) >= 0x1p53 && std::abs(value) < 1e22) return std::to_chars(out, out + shortestlength, value).ptr;
-  const auto shortest = jkj::dragonbox::to_decimal(value);
-  if (shortest.is_negative) *out++ = '-';
+  if (std::abs(value) >= 0x1p53 && std::abs(value) < 1e22) return std::to_chars(out, out + shortest_length, value).ptr;
+  const auto decimal = jkj::dragonbox::to_decimal(value);
+  if (decimal.is_negative) *out++ = '-';
   std::array<char, significanddigits> placed{};
-  const int n = writesignificand(placed, shortest.significand);
+  const int n = writesignificand(placed, decimal.significand);
   const char* const digits = placed.data() + significanddigits - n;
-  const int exponent = shortest.exponent;
+  const int exponent = decimal.exponent;
   const int scientificexponent = exponent + n - 1;
   const int fixedlength = exponent >= 0 ? n + exponent : n + exponent > 0 ? n + 1 : 2 - exponent;
   const int scientificlength = n + (n > 1 ? 1 : 0) + 2 + (std::abs(scientificexponent) >= 100 ? 3 : 2);
-  if (scientificlength < fixedlength) return scientific(out, digits, n, scientificexponent);
-  return fixed(out, digits, n, exponent);
+  if (scientificlength < fixedlength) return scientific_layout(out, digits, n, scientificexponent);
+  return fixed_layout(out, digits, n, exponent);
 }
 
-std::string decimal(double value) {
-  std::array<char, shortestlength> text{};
-  if (!std::isfinite(value)) return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr};
-  return {text.data(), writeshortest(text.data(), value)};
+std::string shortest(double value) {
+  if (!std::isfinite(value)) return {};
+  std::array<char, shortest_length> text{};
+  return {text.data(), write_shortest(text.data(), value)};
 }
 
-std::string decimal(double value, int digits) {
-  std::array<char, 48> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value,
-                                 std::chars_format::general, digits)
-                       .ptr;
-  return {text.data(), end};
+std::string significant(double value, int digits) {
+  return standard_layout(value, std::chars_format::general, digits);
 }
 
-std::optional<double> readfinite(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
+std::string fixed(double value, int decimals) {
+  // Past 15 digits before the point the digits are no longer the number's: the shortest form.
+  if (std::abs(value) >= fixed_most) return shortest(value);
+  return standard_layout(value, std::chars_format::fixed, decimals);
 }
 
-}  // namespace mt::design
+}  // namespace mt::text
