@@ -205,8 +205,8 @@ class TableReader {
 
 TableColumns parse_table_columns(std::string_view text) {
   const auto comma = text.find(',');
-  const TableColumns c{std::string(trimmed(text.substr(0, comma))),
-                       comma == std::string_view::npos ? "" : std::string(trimmed(text.substr(comma + 1)))};
+  TableColumns c{std::string(trimmed(text.substr(0, comma))),
+                 comma == std::string_view::npos ? "" : std::string(trimmed(text.substr(comma + 1)))};
   if (c.x.empty() || c.y.empty() || c.y.find(',') != std::string::npos)
     throw SpecError("columns", "give two columns X,Y: their numbers from 1 (2,3) or the names a header gives them (x,y)");
   for (const std::string& name : {c.x, c.y}) {
