@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "batch/csvbytes.h"
 
@@ -106,7 +107,7 @@ std::vector<Chunk> RowCutter::take(std::string_view bytes) {
     state_ = static_cast<State>(next & 7);
     if (next & rowend) {
       if (skipping_) {
-        chunks.push_back({{}, true});
+        if (!std::exchange(reported_, false)) chunks.push_back({{}, true});
         skipping_ = false;
         from = i;
       }
@@ -130,6 +131,11 @@ std::vector<Chunk> RowCutter::take(std::string_view bytes) {
       pending_.clear();
       pending_.shrink_to_fit();
       skipping_ = true;
+      // An overlong header ends the batch: said at once, not at an end that may never come.
+      if (firstrowapart_) {
+        chunks.push_back({{}, true});
+        reported_ = true;
+      }
     }
   }
   if (skipping_) return chunks;
@@ -144,6 +150,7 @@ std::optional<Chunk> RowCutter::finish() {
   rowbegun_ = false;
   if (skipping_) {
     skipping_ = false;
+    if (std::exchange(reported_, false)) return std::nullopt;
     return Chunk{{}, true};
   }
   if (pending_.empty()) return std::nullopt;

@@ -22,7 +22,8 @@ struct Chunk {
 class RowCutter {
  public:
   /// Rows longer than `longestrow` bytes are not kept: each becomes an overlong chunk of its own.
-  /// With `firstrowapart` the first row (a header) ends a chunk of its own.
+  /// With `firstrowapart` the first row (a header) ends a chunk of its own, and its overlong
+  /// chunk comes as soon as it passes the limit.
   explicit RowCutter(std::size_t longestrow, bool firstrowapart = false)
       : longestrow_(longestrow), firstrowapart_(firstrowapart) {}
 
@@ -49,6 +50,7 @@ class RowCutter {
   std::string pending_;         // the bytes of the row in progress
   std::size_t rowlength_ = 0;  // of the row in progress, in bytes
   bool skipping_ = false;      // inside an overlong row, dropping its bytes
+  bool reported_ = false;      // its overlong chunk already passed on (a header's)
   bool rowbegun_ = false;      // more than blanks since the last row end: not a blank line
 };
 

@@ -34,8 +34,11 @@ Conventions:
   Fenske's equation for a constant alpha. Gilliland's correlation in Molokanov's form gives N
   from R, Rmin and the minimum stages, beside the stepped count as a check.
   Flows are per mole of feed. Tables: two columns x, y separated by a comma or blanks; a
-  header line and lines starting with # are allowed; x strictly increasing within [0, 1], y
-  not decreasing; (0, 0) and (1, 1) are added when missing.
+  header line (no number in it) and lines starting with # are allowed; x strictly increasing
+  within [0, 1], y not decreasing; (0, 0) and (1, 1) are added when missing. A table of more
+  columns (T, x, y as books print them) gives x and y by --columns 2,3, by names in its header
+  (--columns x1,y1), or by a header naming columns x and y; --interpolation applies to the
+  columns picked. At most 8 MiB, lines of at most 64 KiB; a pipe is read to its end.
   Mixtures: the curve is the bubble point of each liquid at the pressure by modified Raoult's
   law, y P = x gamma Psat(T), with Antoine vapour pressures and the model's activity
   coefficients; each stage's temperature is its bubble point in degrees C. A warning says where
@@ -98,6 +101,9 @@ void ColumnOptionSet::addcurveandoutputs(const std::string& csvhelp, const std::
                   ->option_text("P")->check(numbercheck("P > 0"));
   app_.add_option("--interpolation", interpolation_, "with --equilibrium: pchip (the default) or linear")
       ->option_text("pchip|linear")->check(CLI::IsMember({"pchip", "linear"}))->needs(curve_[1].option);
+  app_.add_option("--columns", table_columns_,
+                  "with --equilibrium: its x and y columns, numbers from 1 or header names")
+      ->option_text("X,Y")->needs(curve_[1].option);
   app_.add_option("--murphree", o_.spec.murphree, "Murphree vapour efficiency of every plate, 0 < E <= 1 (default 1)")
       ->option_text("E")->check(numbercheck("0 < E <= 1"));
   app_.add_option("--format", format_, "the report on standard output (default text; csv: " + csvhelp + ")")
@@ -112,6 +118,7 @@ void ColumnOptionSet::finish() {
   if (curve == 1) {
     o_.interpolation = interpolations.at(interpolation_);
     o_.curve.interpolation = interpolation_;
+    if (!table_columns_.empty()) o_.table_columns = design::parse_table_columns(table_columns_);
   }
   const bool mixture = curve >= 2;
   if (pressure_->count() > 0 && !mixture)
@@ -132,7 +139,7 @@ std::string conventionshelp() {
 std::unique_ptr<design::Equilibrium> makeequilibrium(const ColumnOptions& o, report::CurveInput& curve,
                                                      std::vector<std::string>& warnings) {
   if (o.curve.alpha) return std::make_unique<design::ConstantAlpha>(*o.curve.alpha);
-  if (!o.curve.pressure) return std::make_unique<design::TableEquilibrium>(design::readtable(o.curve.table, o.interpolation));
+  if (!o.curve.pressure) return std::make_unique<design::TableEquilibrium>(design::readtable(o.curve.table, o.interpolation, o.table_columns));
   auto mixture = o.components ? thermo::custommixture(*o.components, o.curve.model, o.curve.parameters, *o.curve.pressure)
                               : thermo::bundledmixture(o.curve.mixture, *o.curve.pressure);
   curve.mixture = mixture->info().name;

@@ -28,6 +28,7 @@ struct ColumnOptions {
   report::CurveInput curve;
   std::optional<std::string> components;  ///< the user's own pair "A,B", with --components
   design::Interpolation interpolation = design::Interpolation::pchip;
+  design::TableColumns table_columns;  ///< which of the table's columns hold x and y, with --columns
   Format format = Format::text;
   std::string plot;  ///< where to save the diagram; empty for nowhere
 };
@@ -43,7 +44,7 @@ class ColumnOptionSet {
   explicit ColumnOptionSet(CLI::App& app, ColumnOptions& into) : app_(app), o_(into) {}
   /// Adds --xf, --xd, --xb and --q (before the command's reflux in the help).
   void addcolumn();
-  /// Adds the curve's options (--alpha, --equilibrium with --interpolation, --mixture or
+  /// Adds the curve's options (--alpha, --equilibrium with --interpolation and --columns, --mixture or
   /// --components with --model, --parameters and --pressure), --murphree, --format and --plot,
   /// saying what csv and the plot hold ("the diagram: .png (1600 x 1600 px)").
   void addcurveandoutputs(const std::string& csvhelp, const std::string& plothelp);
@@ -55,7 +56,7 @@ class ColumnOptionSet {
   ColumnOptions& o_;
   double alpha_ = 0;
   double pressurekpa_ = thermo::atmosphere;
-  std::string interpolation_ = "pchip", format_ = "text", components_;
+  std::string interpolation_ = "pchip", format_ = "text", components_, table_columns_;
   std::vector<Choice> curve_;
   CLI::Option* pressure_ = nullptr;
 };

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "text/decimal.h"
+
 namespace mt::design {
 namespace {
 
@@ -47,6 +49,11 @@ Point qlinecurve(double xf, double q, const Equilibrium& curve) {
   const double tmax = tlimit(xf, q);
   double t0 = 0;
   double h0 = below(0);
+  // A table's cubic may dip below the diagonal between the samples that showed it above; the
+  // line then starts above the curve and no scan can bracket a meeting.
+  if (!(h0 > 0))
+    throw SpecError("equilibrium", "the curve does not lie above the diagonal at the feed, x = " +
+                                       text::significant(xf, 6) + ": no column separates there");
   for (int i = 1; i <= steps; ++i) {
     const double t1 = i == steps ? tmax : tmax * i / steps;
     const double h1 = below(t1);

@@ -10,6 +10,7 @@
 #include <boost/math/interpolators/pchip.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design/equilibrium.h"
@@ -49,10 +50,27 @@ class TableEquilibrium final : public Equilibrium {
 /// ends. Shared by the table and the file reader, which each say where the point was.
 std::optional<std::string> tablepointfault(const Point* previous, const Point& point);
 
-/// Reads a table from `path`: two numbers x, y a line, separated by a comma or blanks; one
-/// header line before the first row is allowed; blank lines and lines starting with # are
-/// skipped. Throws FileError when the file cannot be read, and SpecError on "equilibrium" with
-/// "FILE:LINE: reason" for a row that is malformed or breaks `tablepointfault`.
-TableEquilibrium readtable(const std::string& path, Interpolation how);
+/// Which two columns of a table file hold x and y: each by its number from 1 ("2") or by the
+/// name a header line gives it ("x", matched without regard to case). Both empty: the file's
+/// own layout, two columns x, y, or more under a header that names columns x and y.
+struct TableColumns {
+  std::string x;
+  std::string y;
+};
+
+/// "X,Y" as the command line gives the columns. Throws SpecError on "columns" for anything but
+/// two different columns.
+TableColumns parse_table_columns(std::string_view text);
+
+/// Reads a table from `path`: x and y a line, separated by a comma or blanks, or picked from
+/// more columns by `columns` or by a header naming x and y; a header line (no number in any of
+/// its fields) before the first row is allowed; blank lines and lines starting with # are
+/// skipped; lines end at LF, CR LF or CR, and a UTF-8 byte order mark is dropped. At most 8 MiB
+/// and lines of at most 64 KiB: a FIFO is read to its end (waiting for a writer, as any reader
+/// does), a device such as /dev/zero stops at the limit. Throws FileError when the file cannot
+/// be read or is too long, SpecError on "columns" where the columns asked for are not in the
+/// file, and SpecError on "equilibrium" with "FILE:LINE: reason" for a row that is malformed
+/// or breaks `tablepointfault`.
+TableEquilibrium readtable(const std::string& path, Interpolation how, const TableColumns& columns = {});
 
 }  // namespace mt::design

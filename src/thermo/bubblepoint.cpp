@@ -36,7 +36,29 @@ struct Bracket {
   double low, high, flow, fhigh;
 };
 
-/// Widens [guess − step, guess + step] until the residual changes sign across it.
+/// Whether the pure component boils between `cold` and `hottest` °C at the system's pressure:
+/// its activity coefficient is 1 in its own liquid, so Antoine's equation alone decides.
+bool pure_boils_within(const BinarySystem& system, std::size_t component, double cold) {
+  const Antoine& antoine = system.antoine[component];
+  const double lnp = std::log(system.pressurekpa);
+  return antoine.lnpsat(cold) <= lnp && antoine.lnpsat(hottest) >= lnp;
+}
+
+/// Why liquid `x` has no bubble point within the searched temperatures: the pressure where a
+/// pure component does not boil there, else the model's activity coefficients.
+[[noreturn]] void no_bubble_point(const BinarySystem& system, double x, double cold) {
+  const std::string range = " between " + celsiustext(cold) + " and " + celsiustext(hottest) + " °C";
+  if (pure_boils_within(system, 0, cold) && pure_boils_within(system, 1, cold)) {
+    throw design::SpecError("parameters", "the activity coefficients leave the liquid at x = " +
+                                              std::to_string(x) + " no bubble point" + range +
+                                              ", though both pure components have one at this pressure");
+  }
+  throw design::SpecError("pressure", "no bubble point lies" + range + " at this pressure");
+}
+
+/// Widens [guess − step, guess + step] until the residual changes sign across it: the
+/// residual rises with t, so the low end at or below 0 and the high end at or above it prove
+/// that the root lies between them.
 Bracket bracket(const BinarySystem& system, double x, double guess) {
   const double cold = coldlimit(system);
   const auto residual = [&](double t) { return bubbleresidual(system, x, t); };
@@ -44,15 +66,12 @@ Bracket bracket(const BinarySystem& system, double x, double guess) {
   Bracket b{std::clamp(guess - step, cold, hottest), std::clamp(guess + step, cold, hottest), 0, 0};
   b.flow = residual(b.low);
   b.fhigh = residual(b.high);
-  while (b.flow > 0 || b.fhigh < 0) {
+  while (!(b.flow <= 0 && b.fhigh >= 0)) {
     if (std::isnan(b.flow) || std::isnan(b.fhigh)) {
       throw design::SpecError("parameters", "the model gives no finite activity coefficients at x = " +
                                                 text::shortest(x));
     }
-    if ((b.flow > 0 && b.low == cold) || (b.fhigh < 0 && b.high == hottest)) {
-      throw design::SpecError("pressure", "no bubble point lies between " + celsiustext(cold) +
-                                              " and " + celsiustext(hottest) + " °C at this pressure");
-    }
+    if ((b.flow > 0 && b.low == cold) || (b.fhigh < 0 && b.high == hottest)) no_bubble_point(system, x, cold);
     step *= 2;
     if (b.flow > 0) {
       b.high = b.low;

@@ -33,8 +33,10 @@ struct BubblePoint {
 };
 
 /// The bubble point of the liquid `x` in [0, 1], searched outward from `guess` °C within
-/// −150 to 400 °C. Throws SpecError("pressure") when none lies there, SpecError("parameters")
-/// when the model gives no finite activity coefficients.
+/// −150 to 400 °C. Throws SpecError("pressure") when none lies there because a pure component
+/// boils outside that range at this pressure, SpecError("parameters") when both pure components
+/// boil within it (the activity coefficients are then to blame) or when the model gives no
+/// finite activity coefficients.
 BubblePoint bubblepoint(const BinarySystem& system, double x, double guess);
 
 /// ln(Σ xᵢ γᵢ Pᵢˢᵃᵗ(t) / P) of liquid `x` at `celsius`: zero at the bubble point, rising with t.

@@ -3,6 +3,12 @@
 #include <cmath>
 
 namespace mt::thermo {
+namespace {
+
+constexpr double smallest_volume = 1;        // cm³/mol
+constexpr double largest_volume = 1000000;  // cm³/mol
+
+}  // namespace
 
 Wilson::Wilson(const Parameters& parameters) {
   const auto values = takeparameters(parameters, "wilson", {"a12", "a21", "V1", "V2"});
@@ -12,7 +18,11 @@ Wilson::Wilson(const Parameters& parameters) {
   v2_ = values[3];
   requireparameter(std::abs(a12_) <= 20000 && std::abs(a21_) <= 20000, "wilson",
                    "a12 and a21 must lie within -20000 to 20000 cal/mol");
-  requireparameter(v1_ > 0 && v2_ > 0, "wilson", "V1 and V2 must be above 0 cm3/mol");
+  // Liquids' molar volumes lie within about 10 to 10000 cm³/mol. Within these bounds Λ stays
+  // below 1e6 exp(20000 / RT) ≈ 4e41 at −150 °C, which a double holds; far outside them the
+  // ratio V2/V1 overflows and no coefficient can be evaluated.
+  requireparameter(v1_ >= smallest_volume && v1_ <= largest_volume && v2_ >= smallest_volume && v2_ <= largest_volume,
+                   "wilson", "V1 and V2 must lie within 1 to 1000000 cm3/mol");
 }
 
 std::array<double, 2> Wilson::lngamma(double x1, double kelvin) const {

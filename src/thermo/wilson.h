@@ -10,7 +10,7 @@ namespace mt::thermo {
 
 class Wilson final : public ActivityModel {
  public:
-  /// Takes a12 and a21 within ±20000 cal/mol, and V1, V2 above 0 cm³/mol.
+  /// Takes a12 and a21 within ±20000 cal/mol, and V1, V2 within 1 to 10⁶ cm³/mol.
   explicit Wilson(const Parameters& parameters);
   std::array<double, 2> lngamma(double x1, double kelvin) const override;
 

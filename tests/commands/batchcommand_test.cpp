@@ -267,5 +267,20 @@ TEST(Batch, AHeaderWithoutTheColumnsADesignNeedsIsAUsageError) {
   }
 }
 
+// Inputs that never end or begin oddly: a byte order mark before the header's first name is
+// no part of it; a header that never ends is reported once it passes 1 MiB; a row's table
+// that never ends is that row's error.
+TEST(Batch, InputsFromDevicesAndEditors) {
+  const ProcessResult bom = runprogram({"batch", "-"}, "\xEF\xBB\xBFxf,xd,xb,reflux,alpha\n0.5,0.9,0.1,2,2.5\n");
+  EXPECT_EQ(bom.status, 0) << bom.err;
+  EXPECT_EQ(bom.out.rfind("xf,xd,xb,reflux,alpha,", 0), 0u) << bom.out;
+  const ProcessResult endless = runprogram({"batch", "/dev/zero"}, "", {.timeoutseconds = 10});
+  EXPECT_EQ(endless.status, 2);
+  EXPECT_EQ(endless.err, "mccabe-thiele batch: the header is longer than 1 MiB\n");
+  const ProcessResult table = runprogram({"batch", "-"}, "xf,xd,xb,reflux,equilibrium\n0.5,0.9,0.1,2,/dev/zero\n");
+  EXPECT_EQ(table.status, 1);
+  EXPECT_NE(table.out.find("/dev/zero: is longer than 8 MiB"), std::string::npos) << table.out;
+}
+
 }  // namespace
 }  // namespace mt

@@ -137,6 +137,29 @@ TEST(DesignCommand, TablesThatCannotBeReadOrAreMalformed) {
   const ProcessResult folder = runprogram(with(column, {scratch.folder.string()}), "");
   EXPECT_EQ(folder.status, 1);
   EXPECT_NE(folder.err.find(scratch.folder.string()), std::string::npos) << folder.err;
+  const ProcessResult endless = runprogram(with(column, {"/dev/zero"}), "");
+  EXPECT_EQ(endless.status, 1);
+  EXPECT_NE(endless.err.find("design: /dev/zero: is longer than 8 MiB"), std::string::npos) << endless.err;
+}
+
+// The same table read three ways designs the same column: as two columns, after a byte order
+// mark, and as books print it with the temperature first, its columns picked.
+TEST(DesignCommand, OneTableInItsForms) {
+  const Scratch scratch;
+  const std::vector<std::string> column{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2",
+                                        "--format", "json", "--interpolation", "linear", "--equilibrium"};
+  const std::string path = scratch.path("t.csv");
+  const auto design = [&](const std::string& text, const std::vector<std::string>& more) {
+    std::ofstream(path, std::ios::binary) << text;
+    const ProcessResult r = runprogram(with(with(column, {path}), more), "");
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.out;
+  };
+  const std::string plain = design("0.1,0.3\n0.3,0.55\n0.5,0.73\n0.7,0.86\n0.9,0.96\n", {});
+  EXPECT_EQ(design("\xEF\xBB\xBF" "0.1,0.3\n0.3,0.55\n0.5,0.73\n0.7,0.86\n0.9,0.96\n", {}), plain);
+  EXPECT_EQ(design("99 0.1 0.3\n95 0.3 0.55\n91 0.5 0.73\n87 0.7 0.86\n83 0.9 0.96\n", {"--columns", "2,3"}), plain);
+  const ProcessResult help = runprogram({"design", "--help"}, "");
+  EXPECT_NE(help.out.find("--columns X,Y"), std::string::npos);
 }
 
 TEST(DesignCommand, OutputThatCannotBeWrittenIsAFailure) {

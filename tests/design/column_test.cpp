@@ -153,6 +153,12 @@ TEST(Column, BadInputsNameTheirOption) {
   const ConstantAlpha nearlyone(1.00000001);
   const ConstantAlpha closeboiling(1.3);
   const TableEquilibrium nearlydiagonal({{0, 0}, {0.5, 0.5 + 1e-8}, {1, 1}}, Interpolation::linear);
+  // Above the diagonal at every knot and every sample of the searches, but the cubic between
+  // the knots at 0.407 and 0.419 (the second one's neighbour a near duplicate that steepens it)
+  // dips below the diagonal there, at the feed.
+  const TableEquilibrium dipping({{0.1, 0.25}, {0.2, 0.4}, {0.407, 0.408}, {0.419, 0.43},
+                                  {0.419000000001, 0.9}, {0.7, 0.95}, {0.9, 0.98}, {0.95, 0.99}},
+                                 Interpolation::pchip);
   const DesignSpec good = column(0.5, 0.9, 0.1, 1, 2);
   struct Case {
     const char* name;
@@ -202,6 +208,10 @@ TEST(Column, BadInputsNameTheirOption) {
        nearlyone},
       {"a table all but on the diagonal", good, "equilibrium", "at total reflux, more than 100000 stages",
        nearlydiagonal},
+      {"a part-liquid feed where the table dips below the diagonal", column(0.412, 0.9, 0.1, 0.5, 2),
+       "equilibrium", "does not lie above the diagonal at the feed, x = 0.412", dipping},
+      {"a subcooled feed there", column(0.412, 0.9, 0.1, 2, 2), "equilibrium",
+       "does not lie above the diagonal at the feed, x = 0.412", dipping},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

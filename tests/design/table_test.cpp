@@ -1,10 +1,12 @@
 #include "design/table.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "design/azeotropes.h"
@@ -116,6 +118,11 @@ TEST(TableFile, FormsOfTheSameTable) {
       "# measured\n\nx y\n0.2 0.4\n\n# more\n0.5\t\t0.7\n",
       "liquid;vapour\r\n0.2 , 0.4\r\n0.5,0.7\r\n",
       "0,0\n0.2,0.4\n0.5,0.7\n1,1\n",
+      "\xEF\xBB\xBF" "0.2,0.4\n0.5,0.7\n",        // a byte order mark before the first row
+      "\xEF\xBB\xBFx,y\n0.2,0.4\n0.5,0.7\n",   // or before the header
+      "0.2,0.4\r0.5,0.7\r",                   // lines ended by CR alone
+      "T x y\n90 0.2 0.4\n85 0.5 0.7\n",       // as books print it, picked by the header
+      "y,T,X\n0.4,90,0.2\n0.7,85,0.5\n",
   };
   for (const char* text : forms) {
     SCOPED_TRACE(text);
@@ -129,7 +136,7 @@ TEST(TableFile, FormsOfTheSameTable) {
 TEST(TableFile, RowFaultsNameFileAndLine) {
   const testing::Scratch scratch;
   struct Case {
-    const char* text;
+    std::string text;
     const char* where;
     const char* reason;
   };
@@ -138,13 +145,21 @@ TEST(TableFile, RowFaultsNameFileAndLine) {
       {"0.1,0.2\n# note\n0.3;0.4\n", ":3: ", "expected two numbers"},
       {"x,y\n0.1,0.2\nfoo\n", ":3: ", "expected two numbers"},
       {"0.1,0.2\n0.3,0.4,0.5\n", ":2: ", "expected two numbers"},
-      {"0.1 0.2 0.3\n0.2 0.3\n0.4\n", ":3: ", "expected two numbers"},
+      {"0.1 0.2 0.3\n0.2 0.3\n0.4\n", ":1: ", "pick two of these 3 columns with --columns"},
+      {"x y\n0.2 0.3\n0.4\n", ":3: ", "expected two numbers"},
+      // A first line with a number where one must be is a row, never a header to skip.
+      {"0,1 0.3\n0.5,0.7\n", ":1: ", "a decimal point, not a comma"},
+      {"0.1,0.3 kPa\n0.5,0.7\n", ":1: ", "expected two numbers"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF" "0.1,0.3\n", ":1: ", "expected two numbers"},
+      {"0.1,0.2\r0.3;0.4\r", ":2: ", "expected two numbers"},
+      {"T x y\n90 0.2 0.4\n85 0.5\n", ":3: ", "expected 3 columns as the header names"},
+      {std::string(70000, '0'), ":1: ", "longer than 64 KiB"},
       {"0.1,0.2\n0.3,inf\n", ":2: ", "expected two numbers"},
       {"0.3,0.5\n\n0.2,0.6\n", ":3: ", "x must increase strictly"},
       {"0.3,0.5\n0.4,0.45\n", ":2: ", "y must not decrease"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.text.substr(0, 40));
     const std::string path = write(scratch, "bad.csv", c.text);
     try {
       readtable(path, Interpolation::pchip);
@@ -170,6 +185,82 @@ TEST(TableFile, UnreadableFilesNameThePath) {
       EXPECT_EQ(std::string(e.what()).rfind(path + ": ", 0), 0u) << e.what();
     }
   }
+}
+
+TEST(TableFile, ColumnsPickedByNumberOrName) {
+  const testing::Scratch scratch;
+  struct Case {
+    const char* text;
+    const char* columns;
+  };
+  const Case cases[] = {
+      {"90 0.2 0.4\n85 0.5 0.7\n", "2,3"},
+      {"t x y\n90 0.2 0.4\n85 0.5 0.7\n", "2,3"},
+      {"0.4 0.2\n0.7 0.5\n", "2,1"},
+      {"T,x1,y1\n90,0.2,0.4\n85,0.5,0.7\n", "x1,y1"},
+      {"T, X1 , Y1\n90,0.2,0.4\n85,0.5,0.7\n", " x1 , y1 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.columns) + " of " + c.text);
+    const TableEquilibrium curve =
+        readtable(write(scratch, "t.csv", c.text), Interpolation::linear, parse_table_columns(c.columns));
+    EXPECT_EQ(curve.knots(), (std::vector<double>{0, 0.2, 0.5, 1}));
+    EXPECT_DOUBLE_EQ(curve.y(0.35), 0.55);
+  }
+}
+
+TEST(TableFile, ColumnsThatAreNotThere) {
+  const testing::Scratch scratch;
+  struct Case {
+    const char* text;
+    const char* columns;
+    const char* option;
+    const char* reason;  // after the file's name
+  };
+  const Case cases[] = {
+      {"T,x,y\n90,0.2,0.4\n", "x1,y1", "columns", ":1: the header names no column 'x1'; it names T, x, y"},
+      {"T,x1,y\n90,0.2,0.4\n", "x1,y1", "columns", ":1: the header names no column 'y1'"},
+      {"90,0.2,0.4\n", "x,y", "columns", ":1: --columns x,y names columns, and this first line is a row"},
+      {"# none\n", "x,y", "columns", ": names no columns by a header"},
+      {"90 0.2\n", "2,3", "equilibrium", ":1: expected numbers x in column 2 and y in column 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.columns) + " of " + c.text);
+    const std::string path = write(scratch, "t.csv", c.text);
+    try {
+      readtable(path, Interpolation::linear, parse_table_columns(c.columns));
+      ADD_FAILURE() << "read";
+    } catch (const SpecError& e) {
+      EXPECT_EQ(e.option(), c.option);
+      EXPECT_NE(std::string(e.what()).find(path + c.reason), std::string::npos) << e.what();
+    }
+  }
+  for (const char* columns : {"2", "", "0,1", "x,X", "1,2,3", ",y"}) {
+    SCOPED_TRACE(columns);
+    EXPECT_THROW(parse_table_columns(columns), SpecError);
+  }
+}
+
+// A file far longer than any table ends with its path, also a device that never ends; a FIFO
+// is read to its end like a file.
+TEST(TableFile, LengthIsBounded) {
+  const testing::Scratch scratch;
+  const std::string comments = write(scratch, "long.csv", std::string(9 << 20, '#'));
+  for (const std::string& path : {comments, std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    try {
+      readtable(path, Interpolation::pchip);
+      ADD_FAILURE() << "read";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.path(), path);
+      EXPECT_NE(std::string(e.what()).find("longer than 8 MiB"), std::string::npos) << e.what();
+    }
+  }
+  const std::string fifo = scratch.path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::thread writer([&] { std::ofstream(fifo) << "0.2,0.4\n0.5,0.7\n"; });
+  EXPECT_DOUBLE_EQ(readtable(fifo, Interpolation::linear).y(0.35), 0.55);
+  writer.join();
 }
 
 TEST(Azeotropes, EthanolWaterAtItsTabulatedPoint) {

@@ -82,7 +82,7 @@ TEST(ActivityModels, BadModelsAndParameters) {
       {"parameters", "vanlaar", "A12=1,A21=-1", "of one sign"},
       {"parameters", "vanlaar", "A12=0,A21=0", "of one sign"},
       {"parameters", "margules", "A12=25,A21=0", "within -20 to 20"},
-      {"parameters", "wilson", "a12=1,a21=1,V1=0,V2=18", "V1 and V2 must be above 0"},
+      {"parameters", "wilson", "a12=1,a21=1,V1=0,V2=18", "V1 and V2 must lie within 1 to 1000000"},
       {"parameters", "wilson", "a12=1e6,a21=1,V1=1,V2=18", "within -20000 to 20000"},
       {"parameters", "nrtl", "b12=1,b21=1,alpha=0", "alpha must lie in (0, 1]"},
       {"parameters", "nrtl", "b12=1,b21=1,alpha=1.5", "alpha must lie in (0, 1]"},

@@ -68,5 +68,24 @@ TEST(BubblePoint, NoneWithinTheSearchedTemperatures) {
   }
 }
 
+// A model that cannot be evaluated is the parameters' fault whichever way the search goes,
+// never a bracket that is not one.
+TEST(BubblePoint, ModelWithoutFiniteCoefficientsBlamesTheParameters) {
+  struct Undefined final : ActivityModel {
+    std::array<double, 2> lngamma(double /*x1*/, double /*kelvin*/) const override {
+      return {std::nan(""), std::nan("")};
+    }
+  };
+  BinarySystem system = bundledmixture("benzene-toluene", atmosphere)->system();
+  system.model = std::make_shared<Undefined>();
+  try {
+    bubblepoint(system, 0.5, 90);
+    ADD_FAILURE() << "a bubble point";
+  } catch (const design::SpecError& e) {
+    EXPECT_EQ(e.option(), "parameters");
+    EXPECT_NE(std::string(e.what()).find("no finite activity coefficients"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace mt::thermo

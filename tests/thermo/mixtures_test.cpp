@@ -211,6 +211,15 @@ TEST(Mixtures, BadSpecificationsNameTheirOption) {
       // So strong a repulsion splits the liquid in two: no single curve stands for it.
       {"parameters", "", "benzene,toluene", "margules", "A12=3,A21=3", atmosphere,
        "splits in two"},
+      // Volumes in a ratio that overflows Λ: refused before the model is evaluated.
+      {"parameters", "", "benzene,toluene", "wilson", "a12=0,a21=0,V1=0.01,V2=1e307", atmosphere,
+       "V1 and V2 must lie within 1 to 1000000 cm3/mol"},
+      // Both pure liquids boil at one atmosphere; these liquids' activities leave a mixture
+      // that does not, and the pressure is not to blame.
+      {"parameters", "", "benzene,toluene", "wilson", "a12=0,a21=0,V1=1,V2=1e6", atmosphere,
+       "no bubble point between -150 and 400 °C, though both pure components have one"},
+      {"parameters", "", "benzene,toluene", "nrtl", "b12=20000,b21=-20000,alpha=1", atmosphere,
+       "no bubble point between -150 and 400 °C, though both pure components have one"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.mixture) + c.components + " " + c.model + " " + c.parameters);
