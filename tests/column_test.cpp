@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "design/constantalpha.h"
+#include "design/errors.h"
 #include "design/minimumreflux.h"
 #include "design/table.h"
 #include "designspec.h"

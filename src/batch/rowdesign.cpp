@@ -6,7 +6,7 @@
 
 #include "design/column.h"
 #include "design/constantalpha.h"
-#include "design/fileerror.h"
+#include "design/errors.h"
 #include "design/inputcheck.h"
 
 namespace mt::batch {

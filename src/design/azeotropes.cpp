@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "design/decimal.h"
+#include "design/errors.h"
 #include "design/samples.h"
 
 namespace mt::design {

@@ -2,6 +2,7 @@
 
 #include "design/azeotropes.h"
 #include "design/decimal.h"
+#include "design/errors.h"
 #include "design/flows.h"
 #include "design/gilliland.h"
 #include "design/inputcheck.h"

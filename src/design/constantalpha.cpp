@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "design/decimal.h"
+#include "design/errors.h"
 #include "design/records.h"
 
 namespace mt::design {

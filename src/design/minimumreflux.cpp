@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "design/decimal.h"
+#include "design/errors.h"
 #include "design/qline.h"
 #include "design/samples.h"
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "design/decimal.h"
+#include "design/errors.h"
 
 namespace mt::design {
 namespace {

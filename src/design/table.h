@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "design/equilibrium.h"
-#include "design/fileerror.h"
+#include "design/errors.h"
 #include "design/records.h"
 
 namespace mt::design {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "design/decimal.h"
+#include "design/errors.h"
 #include "design/table.h"
 
 namespace mt::design {

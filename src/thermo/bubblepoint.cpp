@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "design/errors.h"
 #include "design/records.h"
 
 namespace mt::thermo {

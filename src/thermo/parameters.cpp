@@ -5,6 +5,7 @@
 #include <string>
 
 #include "design/decimal.h"
+#include "design/errors.h"
 #include "design/records.h"
 #include "thermo/text.h"
 
