@@ -86,20 +86,22 @@ RowResult designedon(const design::DesignSpec& spec, const curves::Curve& curve)
   return designed(r);
 }
 
-/// The row's curve: a constant α, or a table from `tables`.
-curves::CurveDescription readcurve(const Fields& fields, const Columns& c) {
+/// The row's curve: a constant α, or a table. Written into one description a thread, which a row
+/// neither builds nor frees: its strings cost a constant-α row a sixtieth of its design.
+const curves::CurveDescription& readcurve(const Fields& fields, const Columns& c) {
+  thread_local curves::CurveDescription curve;
   std::optional<double> alpha;
   readinto(alpha, fields, c.alpha);
   const std::string_view file = field(fields, c.equilibrium);
   if (alpha && !file.empty()) throw SpecError("alpha", "give alpha or equilibrium, not both");
-  curves::CurveDescription curve;
   if (alpha) {
+    curve.kind = curves::CurveKind::constant_alpha;
     curve.alpha = *alpha;
     return curve;
   }
   if (file.empty()) throw SpecError("alpha", "give alpha (a number greater than 1) or equilibrium (a table's file)");
   curve.kind = curves::CurveKind::table;
-  curve.table = file;
+  curve.table.assign(file);
   curve.interpolation = interpolation(field(fields, c.interpolation));
   return curve;
 }
