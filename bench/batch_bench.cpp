@@ -33,7 +33,7 @@
 #include "batch/orderedpipeline.h"
 #include "batch/rowdesign.h"
 #include "batch/rowformat.h"
-#include "batch/tablecache.h"
+#include "curves/tablecache.h"
 #include "tty/streams.h"
 
 namespace {
@@ -145,7 +145,7 @@ const Designed& designed() {
     using namespace mt::batch;
     Designed out;
     CsvParser parser;
-    TableCache tables;
+    mt::curves::TableCache tables;
     bool header = true;
     parser.parse(designsfile(1600), [&](const Fields& fields) {
       if (header) out.columns = readheader(fields);

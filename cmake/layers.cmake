@@ -15,8 +15,9 @@
 #   design        the column design in real arithmetic: curves, Rmin, stages       (text)
 #   thermo        real mixtures' curves from vapour pressures and activities       (design, text)
 #   report        the design's text, JSON, CSV and plot file                       (design, text, export, module)
-#   batch         designs from a CSV file, streamed through threads in order       (design, report, text, tty)
-#   commands      the subcommands: design, sweep, batch, mixtures                  (report, thermo, batch, run)
+#   curves        a curve's description made into its equilibrium and warnings     (design, thermo, report)
+#   batch         designs from a CSV file, streamed through threads in order       (curves, design, report, text, tty)
+#   commands      the subcommands: design, sweep, batch, mixtures                  (curves, report, thermo, batch, run)
 #
 # and the layers of the modules beside the program, each linked into its module alone:
 #
@@ -93,9 +94,10 @@ find_package(Threads REQUIRED)
 # machine without it fails at configuration and not at the link.
 find_library(MT_CSV_LIBRARY csv REQUIRED)
 find_path(MT_CSV_INCLUDE csv.h REQUIRED)
-mt_layer(batch USES design report text tty)
+mt_layer(curves USES design thermo report)
+mt_layer(batch USES curves design report text tty)
 target_link_libraries(mt-batch PUBLIC ${MT_CSV_LIBRARY} Threads::Threads nlohmann_json::nlohmann_json)
-mt_layer(commands USES report thermo batch run)
+mt_layer(commands USES curves report thermo batch run)
 find_package(CLI11 CONFIG REQUIRED)
 target_link_libraries(mt-commands PUBLIC CLI11::CLI11)
 
@@ -124,5 +126,5 @@ endif()
 
 # Everything the program is made of but main and the presenter modules. Object libraries pass
 # their objects only to what links them directly, so users list them all.
-set(MT_CORE_LAYERS mt-commands mt-report mt-batch mt-thermo mt-design mt-run mt-construction
+set(MT_CORE_LAYERS mt-commands mt-batch mt-curves mt-report mt-thermo mt-design mt-run mt-construction
   mt-present mt-export mt-raster mt-tty mt-module mt-text)

@@ -15,7 +15,7 @@
 #include "batch/progressbar.h"
 #include "batch/rowdesign.h"
 #include "batch/rowformat.h"
-#include "batch/tablecache.h"
+#include "curves/tablecache.h"
 #include "tty/streams.h"
 
 namespace mt::batch {
@@ -43,7 +43,7 @@ Columns header(InputChunks& input) {
 /// One worker: parses a chunk's rows, designs each and formats it.
 class RowWorker {
  public:
-  RowWorker(const Columns& columns, TableCache& tables, BatchFormat format)
+  RowWorker(const Columns& columns, curves::TableCache& tables, BatchFormat format)
       : columns_(columns), tables_(tables), format_(format) {}
 
   void operator()(const Chunk& chunk, Output& out) {
@@ -70,7 +70,7 @@ class RowWorker {
   }
 
   const Columns& columns_;
-  TableCache& tables_;
+  curves::TableCache& tables_;
   BatchFormat format_;
   CsvParser parser_;
 };
@@ -92,7 +92,7 @@ BatchSummary runbatch(int in, ByteSink& out, int progress, const BatchOptions& o
   else start = "[";
   out.writeflushed(start);
 
-  TableCache tables;
+  curves::TableCache tables;
   ProgressBar bar(progress, inputsize(in));
   BatchSummary summary;
   PipelineParts parts;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "curves/makecurve.h"
 #include "design/column.h"
-#include "design/constantalpha.h"
-#include "design/fileerror.h"
+#include "design/errors.h"
 #include "design/inputcheck.h"
 
 namespace mt::batch {
@@ -55,8 +55,8 @@ design::DesignSpec readspec(const Fields& fields, const Columns& c) {
 }
 
 design::Interpolation interpolation(std::string_view name) {
-  if (name.empty() || name == "pchip") return design::Interpolation::pchip;
-  if (name == "linear") return design::Interpolation::linear;
+  if (name.empty()) return design::Interpolation::pchip;
+  if (const auto how = design::interpolation_named(name)) return *how;
   throw SpecError("interpolation", "must be pchip or linear");
 }
 
@@ -74,26 +74,44 @@ RowResult designed(const design::DesignResult& r) {
   return row;
 }
 
-/// The row's column designed on `curve`: designcolumn but for its check of the reflux, which
-/// the row has made already. A row reports the counts only: no stage table, no estimates.
-RowResult designedon(const design::DesignSpec& spec, const design::Equilibrium& curve) {
-  return designed(design::designat(design::columnbasis(spec, curve), spec, curve, design::countsonly));
+/// The row's column designed on `curve`, with the curve's warnings: designcolumn but for its
+/// check of the reflux, which the row has made already. A row reports the counts only: no stage
+/// table, no estimates.
+RowResult designedon(const design::DesignSpec& spec, const curves::Curve& curve) {
+  const design::Equilibrium& equilibrium = curve.equilibrium();
+  design::DesignResult r = design::designat(design::columnbasis(spec, equilibrium), spec, equilibrium, design::countsonly);
+  const std::vector<std::string>& warnings = curve.warnings();
+  if (!warnings.empty()) r.warnings.insert(r.warnings.end(), warnings.begin(), warnings.end());
+  return designed(r);
 }
 
-RowResult design(const Fields& fields, const Columns& c, TableCache& tables) {
+/// The row's curve: a constant α, or a table. Written into one description a thread, which a row
+/// neither builds nor frees: its strings cost a constant-α row a sixtieth of its design.
+const curves::CurveDescription& readcurve(const Fields& fields, const Columns& c) {
+  thread_local curves::CurveDescription curve;
+  std::optional<double> alpha;
+  readinto(alpha, fields, c.alpha);
+  const std::string_view file = field(fields, c.equilibrium);
+  if (alpha && !file.empty()) throw SpecError("alpha", "give alpha or equilibrium, not both");
+  if (alpha) {
+    curve.kind = curves::CurveKind::constant_alpha;
+    curve.alpha = *alpha;
+    return curve;
+  }
+  if (file.empty()) throw SpecError("alpha", "give alpha (a number greater than 1) or equilibrium (a table's file)");
+  curve.kind = curves::CurveKind::table;
+  curve.table.assign(file);
+  curve.interpolation = interpolation(field(fields, c.interpolation));
+  return curve;
+}
+
+RowResult design(const Fields& fields, const Columns& c, curves::TableCache& tables) {
   if (fields.size() > c.names.size())
     throw SpecError("row", "has " + std::to_string(fields.size()) + " fields where the header names " +
                                std::to_string(c.names.size()) + " columns");
   const design::DesignSpec spec = readspec(fields, c);
   design::checkinputs(spec);  // the column's own values first, in the order of its inputs
-  std::optional<double> alpha;
-  readinto(alpha, fields, c.alpha);
-  const std::string_view file = field(fields, c.equilibrium);
-  if (alpha && !file.empty()) throw SpecError("alpha", "give alpha or equilibrium, not both");
-  if (alpha) return designedon(spec, design::ConstantAlpha(*alpha));
-  if (file.empty()) throw SpecError("alpha", "give alpha (a number greater than 1) or equilibrium (a table's file)");
-  const design::Interpolation how = interpolation(field(fields, c.interpolation));
-  return designedon(spec, tables.table(std::string(file), how));
+  return designedon(spec, curves::make_curve(readcurve(fields, c), &tables));
 }
 
 }  // namespace
@@ -119,7 +137,7 @@ std::optional<double> readnumber(std::string_view text) {
   return parsed(text);
 }
 
-RowResult designrow(const Fields& fields, const Columns& columns, TableCache& tables) {
+RowResult designrow(const Fields& fields, const Columns& columns, curves::TableCache& tables) {
   try {
     return design(fields, columns, tables);
   } catch (const SpecError& e) {

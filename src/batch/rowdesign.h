@@ -8,7 +8,7 @@
 
 #include "batch/columns.h"
 #include "batch/csvrows.h"
-#include "batch/tablecache.h"
+#include "curves/tablecache.h"
 #include "design/records.h"
 
 namespace mt::batch {
@@ -38,6 +38,6 @@ RowResult failedrow(const std::string& message);
 
 /// The design of the row `fields` laid out by `columns`; tables come from `tables`. A bad value
 /// gives status error with the column's name and valid range, never an exception.
-RowResult designrow(const Fields& fields, const Columns& columns, TableCache& tables);
+RowResult designrow(const Fields& fields, const Columns& columns, curves::TableCache& tables);
 
 }  // namespace mt::batch

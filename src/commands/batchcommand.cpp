@@ -8,7 +8,7 @@
 
 #include "batch/batch.h"
 #include "commands/optionparts.h"
-#include "design/fileerror.h"
+#include "design/errors.h"
 #include "run/exitstatus.h"
 
 namespace mt::commands {

@@ -1,12 +1,12 @@
 #include "commands/columnoptions.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
-#include "design/constantalpha.h"
+#include "design/table.h"
 #include "report/plotformat.h"
 #include "report/textreport.h"
-#include "thermo/mixtures.h"
 
 namespace mt::commands {
 namespace {
@@ -61,8 +61,9 @@ CLI::Validator plotfile() {
 }
 
 const std::map<std::string, Format> formats{{"text", Format::text}, {"json", Format::json}, {"csv", Format::csv}};
-const std::map<std::string, design::Interpolation> interpolations{{"pchip", design::Interpolation::pchip},
-                                                                  {"linear", design::Interpolation::linear}};
+/// The kind of curve each of ColumnOptionSet::curve_ gives, in its order.
+constexpr std::array curvekinds{curves::CurveKind::constant_alpha, curves::CurveKind::table,
+                                curves::CurveKind::bundled_mixture, curves::CurveKind::own_components};
 
 }  // namespace
 
@@ -79,31 +80,29 @@ void ColumnOptionSet::addcolumn() {
 }
 
 void ColumnOptionSet::addcurveandoutputs(const std::string& csvhelp, const std::string& plothelp) {
-  curve_ = {{app_.add_option("--alpha", alpha_, "constant relative volatility, A > 1")
-                 ->option_text("A")->check(numbercheck("A > 1")),
-             "A > 1"},
-            {app_.add_option("--equilibrium", o_.curve.table, "an x-y table of the equilibrium curve (see below)")
-                 ->option_text("FILE"),
-             ""},
-            {app_.add_option("--mixture", o_.curve.mixture, "a bundled mixture (see 'mccabe-thiele mixtures')")
-                 ->option_text("NAME"),
-             ""},
-            {app_.add_option("--components", components_, "your own pair of bundled components, the more volatile first")
-                 ->option_text("A,B"),
-             ""}};
+  CLI::Option* alpha = app_.add_option("--alpha", o_.curve.alpha, "constant relative volatility, A > 1")
+                          ->option_text("A")->check(numbercheck("A > 1"));
+  CLI::Option* table = app_.add_option("--equilibrium", o_.curve.table, "an x-y table of the equilibrium curve (see below)")
+                          ->option_text("FILE");
+  CLI::Option* mixture = app_.add_option("--mixture", o_.curve.mixture, "a bundled mixture (see 'mccabe-thiele mixtures')")
+                            ->option_text("NAME");
+  CLI::Option* components = app_.add_option("--components", o_.curve.components,
+                                            "your own pair of bundled components, the more volatile first")
+                               ->option_text("A,B");
+  curve_ = {{alpha, "A > 1"}, {table, ""}, {mixture, ""}, {components, ""}};
   CLI::Option* model = app_.add_option("--model", o_.curve.model,
                                        "with --components: ideal, margules, vanlaar, wilson or nrtl")
-                           ->option_text("MODEL")->needs(curve_[3].option);
-  curve_[3].option->needs(model);
+                           ->option_text("MODEL")->needs(components);
+  components->needs(model);
   app_.add_option("--parameters", o_.curve.parameters, "with --components: the model's name=value,... (see below)")
-      ->option_text("LIST")->needs(curve_[3].option);
-  pressure_ = app_.add_option("--pressure", pressurekpa_, "with a mixture: its pressure in kPa, P > 0 (default 101.325)")
+      ->option_text("LIST")->needs(components);
+  pressure_ = app_.add_option("--pressure", o_.curve.pressure, "with a mixture: its pressure in kPa, P > 0 (default 101.325)")
                   ->option_text("P")->check(numbercheck("P > 0"));
   app_.add_option("--interpolation", interpolation_, "with --equilibrium: pchip (the default) or linear")
-      ->option_text("pchip|linear")->check(CLI::IsMember({"pchip", "linear"}))->needs(curve_[1].option);
+      ->option_text("pchip|linear")->check(CLI::IsMember({"pchip", "linear"}))->needs(table);
   app_.add_option("--columns", table_columns_,
                   "with --equilibrium: its x and y columns, numbers from 1 or header names")
-      ->option_text("X,Y")->needs(curve_[1].option);
+      ->option_text("X,Y")->needs(table);
   app_.add_option("--murphree", o_.spec.murphree, "Murphree vapour efficiency of every plate, 0 < E <= 1 (default 1)")
       ->option_text("E")->check(numbercheck("0 < E <= 1"));
   app_.add_option("--format", format_, "the report on standard output (default text; csv: " + csvhelp + ")")
@@ -113,18 +112,11 @@ void ColumnOptionSet::addcurveandoutputs(const std::string& csvhelp, const std::
 }
 
 void ColumnOptionSet::finish() {
-  const std::size_t curve = exactlyone(curve_);
-  if (curve == 0) o_.curve.alpha = alpha_;
-  if (curve == 1) {
-    o_.interpolation = interpolations.at(interpolation_);
-    o_.curve.interpolation = interpolation_;
-    if (!table_columns_.empty()) o_.table_columns = design::parse_table_columns(table_columns_);
-  }
-  const bool mixture = curve >= 2;
-  if (pressure_->count() > 0 && !mixture)
+  o_.curve.kind = curvekinds.at(exactlyone(curve_));
+  if (pressure_->count() > 0 && !curves::is_mixture(o_.curve.kind))
     throw CLI::ValidationError("--pressure", "is for a mixture: give --mixture or --components with it");
-  if (mixture) o_.curve.pressure = pressurekpa_;
-  if (curve == 3) o_.components = components_;
+  o_.curve.interpolation = *design::interpolation_named(interpolation_);
+  if (!table_columns_.empty()) o_.curve.columns = design::parse_table_columns(table_columns_);
   o_.format = formats.at(format_);
 }
 
@@ -134,20 +126,6 @@ std::string conventionshelp() {
   for (const char* c = report::stageconventions; *c != '\0'; ++c) stages += *c == '\n' ? std::string("\n  ") : std::string(1, *c);
   text.replace(text.find("%STAGES%"), 8, stages);
   return text;
-}
-
-std::unique_ptr<design::Equilibrium> makeequilibrium(const ColumnOptions& o, report::CurveInput& curve,
-                                                     std::vector<std::string>& warnings) {
-  if (o.curve.alpha) return std::make_unique<design::ConstantAlpha>(*o.curve.alpha);
-  if (!o.curve.pressure) return std::make_unique<design::TableEquilibrium>(design::readtable(o.curve.table, o.interpolation, o.table_columns));
-  auto mixture = o.components ? thermo::custommixture(*o.components, o.curve.model, o.curve.parameters, *o.curve.pressure)
-                              : thermo::bundledmixture(o.curve.mixture, *o.curve.pressure);
-  curve.mixture = mixture->info().name;
-  curve.model = mixture->info().model;
-  curve.description = mixture->describe();
-  curve.source = mixture->info().source;
-  warnings = mixture->warnings();
-  return mixture;
 }
 
 std::string optionname(const std::string& name) {

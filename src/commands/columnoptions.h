@@ -6,17 +6,12 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands/optionparts.h"
-#include "design/equilibrium.h"
+#include "curves/curvedescription.h"
 #include "design/records.h"
-#include "design/table.h"
-#include "report/curveinput.h"
-#include "thermo/mixtures.h"
 
 namespace mt::commands {
 
@@ -25,10 +20,7 @@ enum class Format { text, json, csv };
 /// A column as the command line gives it, and where its report goes.
 struct ColumnOptions {
   design::DesignSpec spec;  ///< the reflux fields as the command sets them
-  report::CurveInput curve;
-  std::optional<std::string> components;  ///< the user's own pair "A,B", with --components
-  design::Interpolation interpolation = design::Interpolation::pchip;
-  design::TableColumns table_columns;  ///< which of the table's columns hold x and y, with --columns
+  curves::CurveDescription curve;
   Format format = Format::text;
   std::string plot;  ///< where to save the diagram; empty for nowhere
 };
@@ -54,21 +46,13 @@ class ColumnOptionSet {
  private:
   CLI::App& app_;
   ColumnOptions& o_;
-  double alpha_ = 0;
-  double pressurekpa_ = thermo::atmosphere;
-  std::string interpolation_ = "pchip", format_ = "text", components_, table_columns_;
-  std::vector<Choice> curve_;
+  std::string interpolation_ = "pchip", format_ = "text", table_columns_;
+  std::vector<Choice> curve_;  ///< the ways of giving the curve, in the order of curvekinds
   CLI::Option* pressure_ = nullptr;
 };
 
 /// The help's account of the conventions the figures follow, and of the exit statuses.
 std::string conventionshelp();
-
-/// The equilibrium the options name: the constant α, the table read from its file, or the
-/// mixture (bundled, or the user's pair), which completes `curve` with what the reports say of
-/// it and `warnings` with where its vapour pressures are extrapolated.
-std::unique_ptr<design::Equilibrium> makeequilibrium(const ColumnOptions& o, report::CurveInput& curve,
-                                                     std::vector<std::string>& warnings);
 
 /// The option at fault for the design model's name of a value: "reflux_factor" is
 /// "--reflux-factor".

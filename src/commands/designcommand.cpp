@@ -1,10 +1,10 @@
 #include "commands/designcommand.h"
 
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "commands/commandoutput.h"
 #include "commands/designoptions.h"
+#include "curves/makecurve.h"
 #include "design/column.h"
 #include "design/sweep.h"
 #include "report/designjson.h"
@@ -44,13 +44,13 @@ int designcommand(std::span<const std::string> args, ByteSink& out) {
     return 0;
   }
   const auto& o = std::get<DesignOptions>(parsed);
-  report::CurveInput curve = o.curve;
-  std::vector<std::string> curvewarnings;
-  const auto equilibrium = makeequilibrium(o, curve, curvewarnings);
-  design::DesignResult result = design::designcolumn(withreflux(o, *equilibrium), *equilibrium);
-  result.warnings.insert(result.warnings.end(), curvewarnings.begin(), curvewarnings.end());
-  writereportthensave(out, report(o, curve, result), [&] {
-    if (!o.plot.empty()) report::savemccabethieleplot(o.plot, result, curve, *equilibrium);
+  const curves::Curve curve = curves::make_curve(o.curve);
+  const report::CurveInput input = curves::curve_input(o.curve, curve);
+  const design::Equilibrium& equilibrium = curve.equilibrium();
+  design::DesignResult result = design::designcolumn(withreflux(o, equilibrium), equilibrium);
+  result.warnings.insert(result.warnings.end(), curve.warnings().begin(), curve.warnings().end());
+  writereportthensave(out, report(o, input, result), [&] {
+    if (!o.plot.empty()) report::savemccabethieleplot(o.plot, result, input, equilibrium);
   });
   return 0;
 }

@@ -11,8 +11,7 @@
 #include "commands/columnoptions.h"
 #include "commands/mixturescommand.h"
 #include "commands/sweepcommand.h"
-#include "design/fileerror.h"
-#include "design/records.h"
+#include "design/errors.h"
 #include "report/plotfile.h"
 #include "run/exitstatus.h"
 
@@ -25,13 +24,6 @@ constexpr std::array<std::pair<std::string_view, Command>, 4> commands{{{"design
                                                                          {"sweep", sweepcommand},
                                                                          {"batch", batchcommand},
                                                                          {"mixtures", mixturescommand}}};
-
-/// The reason of a SpecError without the name it starts with.
-std::string reason(const design::SpecError& e) {
-  const std::string what = e.what();
-  const std::string prefix = e.option() + ": ";
-  return what.starts_with(prefix) ? what.substr(prefix.size()) : what;
-}
 
 }  // namespace
 
@@ -55,7 +47,7 @@ int runsubcommand(std::span<const std::string> args, ByteSink& out, ByteSink& er
     message = std::string(e.what()) + "\nRun 'mccabe-thiele " + name + " --help' for the options.";
     status = exitstatus::usage;
   } catch (const design::SpecError& e) {
-    message = optionname(e.option()) + ": " + reason(e);
+    message = optionname(e.option()) + ": " + e.reason();
     status = exitstatus::usage;
   } catch (const batch::HeaderError& e) {
     message = e.what();

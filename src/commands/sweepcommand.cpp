@@ -4,6 +4,7 @@
 
 #include "commands/commandoutput.h"
 #include "commands/sweepoptions.h"
+#include "curves/makecurve.h"
 #include "design/sweep.h"
 #include "report/plotfile.h"
 #include "report/sweepreport.h"
@@ -11,8 +12,7 @@
 namespace mt::commands {
 namespace {
 
-std::string report(const SweepOptions& o, const report::CurveInput& curve, const design::Sweep& sweep,
-                   const std::vector<std::string>& warnings) {
+std::string report(const SweepOptions& o, const report::CurveInput& curve, const design::Sweep& sweep) {
   switch (o.format) {
     case Format::json:
       return report::sweepjson(sweep).dump(2) + "\n";
@@ -21,9 +21,7 @@ std::string report(const SweepOptions& o, const report::CurveInput& curve, const
     case Format::text:
       break;
   }
-  std::string text = report::sweeptext(sweep, curve);
-  for (const std::string& w : warnings) text += "warning: " + w + "\n";
-  return text;
+  return report::sweeptext(sweep, curve);
 }
 
 }  // namespace
@@ -35,12 +33,12 @@ int sweepcommand(std::span<const std::string> args, ByteSink& out) {
     return 0;
   }
   const auto& o = std::get<SweepOptions>(parsed);
-  report::CurveInput curve = o.curve;
-  std::vector<std::string> warnings;
-  const auto equilibrium = makeequilibrium(o, curve, warnings);
-  const design::Sweep sweep = design::sweepreflux(o.spec, *equilibrium, o.range);
-  writereportthensave(out, report(o, curve, sweep, warnings), [&] {
-    if (!o.plot.empty()) report::savesweepplot(o.plot, sweep, curve);
+  const curves::Curve curve = curves::make_curve(o.curve);
+  const report::CurveInput input = curves::curve_input(o.curve, curve);
+  design::Sweep sweep = design::sweepreflux(o.spec, curve.equilibrium(), o.range);
+  sweep.warnings = curve.warnings();
+  writereportthensave(out, report(o, input, sweep), [&] {
+    if (!o.plot.empty()) report::savesweepplot(o.plot, sweep, input);
   });
   return 0;
 }

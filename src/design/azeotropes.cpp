@@ -3,6 +3,7 @@
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cstdint>
 
+#include "design/errors.h"
 #include "text/decimal.h"
 #include "design/samples.h"
 

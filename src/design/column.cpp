@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "design/azeotropes.h"
+#include "design/errors.h"
 #include "text/decimal.h"
 #include "design/flows.h"
 #include "design/gilliland.h"

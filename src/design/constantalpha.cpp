@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "design/errors.h"
 #include "text/decimal.h"
 #include "design/records.h"
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "design/errors.h"
+
 namespace mt::design {
 namespace {
 

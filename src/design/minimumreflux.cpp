@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "design/errors.h"
 #include "design/flows.h"
 #include "text/decimal.h"
 #include "design/qline.h"

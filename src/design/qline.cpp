@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "design/errors.h"
 #include "text/decimal.h"
 
 namespace mt::design {

@@ -4,23 +4,10 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace mt::design {
-
-/// A bad specification: the option (or batch column) at fault and what its valid range is.
-/// Caught once where a subcommand starts (exit status 2), or per row in a batch.
-class SpecError : public std::invalid_argument {
- public:
-  SpecError(std::string option, const std::string& reason)
-      : std::invalid_argument(option + ": " + reason), option_(std::move(option)) {}
-  const std::string& option() const { return option_; }
-
- private:
-  std::string option_;
-};
 
 /// A column as specified. Exactly one of `reflux` and `refluxfactor` is set.
 struct DesignSpec {

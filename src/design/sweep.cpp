@@ -7,6 +7,7 @@
 #include <string>
 
 #include "design/column.h"
+#include "design/errors.h"
 #include "design/flows.h"
 #include "design/inputcheck.h"
 

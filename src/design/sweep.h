@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "design/equilibrium.h"
@@ -45,6 +46,7 @@ struct Sweep {
   double stagesminfractional = 0;
   std::optional<double> fenske;
   std::vector<SweepPoint> points;  ///< in the range's order
+  std::vector<std::string> warnings;  ///< the curve's, one line each, for the report
 };
 
 /// The column `inputs` (its reflux fields ignored) designed at every value of `range`. Throws

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "design/errors.h"
 #include "text/decimal.h"
 
 namespace mt::design {
@@ -104,8 +105,16 @@ double TableEquilibrium::x(double y) const {
   return (root.first + root.second) / 2;
 }
 
+const char* interpolation_name(Interpolation how) { return how == Interpolation::pchip ? "pchip" : "linear"; }
+
+std::optional<Interpolation> interpolation_named(std::string_view name) {
+  for (const Interpolation how : {Interpolation::pchip, Interpolation::linear})
+    if (name == interpolation_name(how)) return how;
+  return std::nullopt;
+}
+
 std::string TableEquilibrium::describe() const {
-  const std::string how = how_ == Interpolation::pchip ? "pchip" : "linear";
+  const std::string how = interpolation_name(how_);
   if (name_.empty()) return "table of " + std::to_string(xs_.size()) + " points (" + how + ")";
   return "table " + name_ + " (" + how + ")";
 }

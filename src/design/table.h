@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "design/equilibrium.h"
-#include "design/fileerror.h"
+#include "design/errors.h"
 #include "design/records.h"
 
 namespace mt::design {
@@ -23,6 +23,11 @@ namespace mt::design {
 /// form of SciPy's PchipInterpolator, so others can reproduce the figures); linear: straight
 /// lines between the points.
 enum class Interpolation { pchip, linear };
+
+/// The interpolation's name as the user gives it: "pchip" or "linear".
+const char* interpolation_name(Interpolation how);
+/// The interpolation named `name`; none for a word that names none.
+std::optional<Interpolation> interpolation_named(std::string_view name);
 
 class TableEquilibrium final : public Equilibrium {
  public:

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "design/errors.h"
 #include "design/table.h"
 #include "text/read_number.h"
 #include "text/trim.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/errors.h"
 #include "design/records.h"
 #include "design/staircase.h"
 

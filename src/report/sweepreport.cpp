@@ -42,7 +42,7 @@ std::string sweeptext(const design::Sweep& s, const CurveInput& curve) {
           " fractional" + (s.fenske ? "; Fenske " + text::fixed(*s.fenske, 2) : std::string()) + ")\n\n";
   text += "         R   R/Rmin  stages  fractional   feed  Gilliland\n";
   for (const SweepPoint& p : s.points) text += tablerow(p, s.refluxmin > 0) + "\n";
-  return text;
+  return text + warning_lines(s.warnings);
 }
 
 nlohmann::ordered_json sweepjson(const design::Sweep& s) {
@@ -58,7 +58,8 @@ nlohmann::ordered_json sweepjson(const design::Sweep& s) {
   return {{"reflux_min", jsonnumber(s.refluxmin)},
           {"stages_min", s.stagesmin},
           {"stages_min_fractional", jsonnumber(s.stagesminfractional)},
-          {"points", points}};
+          {"points", points},
+          {"warnings", s.warnings}};
 }
 
 std::string sweepcsv(const design::Sweep& s) {

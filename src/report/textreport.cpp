@@ -180,9 +180,13 @@ std::string textreport(const DesignResult& result, const CurveInput& curve) {
   azeotropes(report, result.azeotropes);
   flows(report, result.flows);
   stagetable(report, result);
-  if (!result.warnings.empty()) report.line("");
-  for (const std::string& w : result.warnings) report.line("warning: " + w);
-  return report.text();
+  return report.text() + warning_lines(result.warnings);
+}
+
+std::string warning_lines(const std::vector<std::string>& warnings) {
+  std::string text = warnings.empty() ? "" : "\n";
+  for (const std::string& w : warnings) text += "warning: " + w + "\n";
+  return text;
 }
 
 }  // namespace mt::report

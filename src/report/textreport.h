@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "design/records.h"
 #include "report/curveinput.h"
@@ -22,5 +23,8 @@ std::string feedcondition(double q);
 std::string curvetext(const CurveInput& curve);
 
 std::string textreport(const design::DesignResult& result, const CurveInput& curve);
+
+/// The warnings that end a text report, "warning: ..." a line after a blank one; empty for none.
+std::string warning_lines(const std::vector<std::string>& warnings);
 
 }  // namespace mt::report

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "design/errors.h"
 #include "design/records.h"
 #include "thermo/ideal.h"
 #include "thermo/margules.h"

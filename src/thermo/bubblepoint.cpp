@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "design/errors.h"
 #include "design/records.h"
 #include "text/decimal.h"
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "design/errors.h"
 #include "design/records.h"
 #include "text/decimal.h"
 

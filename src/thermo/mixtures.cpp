@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/errors.h"
 #include "design/records.h"
 #include "thermo/catalogue.h"
 #include "text/decimal.h"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "design/errors.h"
 #include "design/records.h"
 #include "text/read_number.h"
 #include "text/trim.h"

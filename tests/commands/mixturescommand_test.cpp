@@ -42,6 +42,19 @@ TEST(MixtureCommand, DesignJson) {
   EXPECT_EQ(j["warnings"][0].get<std::string>().find("ethanol: the bubble points reach"), 0U);
 }
 
+// A sweep carries the curve's warning as the design does.
+TEST(MixtureCommand, SweepJsonCarriesTheCurveWarning) {
+  const auto r = runprogram({"sweep", "--xf", "0.2", "--xd", "0.8", "--xb", "0.02", "--reflux-factor", "1.2:3:4",
+                             "--mixture", "ethanol-water", "--format", "json"},
+                            "");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto j = nlohmann::json::parse(r.out);
+  ASSERT_EQ(j["points"].size(), 4U);
+  ASSERT_EQ(j["warnings"].size(), 1U);
+  EXPECT_EQ(j["warnings"][0].get<std::string>().find("ethanol: the bubble points reach"), 0U);
+}
+
 TEST(MixtureCommand, OwnPairAtAPressure) {
   const auto r = runprogram(design({"--components", "ethanol,water", "--model", "vanlaar", "--parameters",
                                     "A12=1.6798,A21=0.9227", "--pressure", "50", "--format", "json"}),

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "design/constantalpha.h"
+#include "design/errors.h"
 #include "design/minimumreflux.h"
 #include "design/table.h"
 #include "designspec.h"

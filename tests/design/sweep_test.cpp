@@ -11,6 +11,7 @@
 
 #include "design/column.h"
 #include "design/constantalpha.h"
+#include "design/errors.h"
 #include "design/table.h"
 
 namespace mt::design {

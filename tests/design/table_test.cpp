@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "design/azeotropes.h"
+#include "design/errors.h"
 #include "scratch.h"
 
 namespace mt::design {

@@ -5,6 +5,7 @@
 #include <boost/math/differentiation/finite_difference.hpp>
 #include <string>
 
+#include "design/errors.h"
 #include "design/records.h"
 
 namespace mt::thermo {

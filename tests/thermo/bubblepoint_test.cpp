@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "design/errors.h"
 #include "design/records.h"
 #include "thermo/mixtures.h"
 

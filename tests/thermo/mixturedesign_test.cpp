@@ -9,6 +9,7 @@
 #include "design/azeotropes.h"
 #include "design/column.h"
 #include "design/constantalpha.h"
+#include "design/errors.h"
 #include "design/table.h"
 #include "designspec.h"
 #include "thermo/mixtures.h"

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "design/errors.h"
 #include "design/records.h"
 #include "thermo/bundleddata.h"
 #include "thermo/catalogue.h"

@@ -1,6 +1,6 @@
-#include "batch/tablecache.h"
+#include "curves/tablecache.h"
 
-namespace mt::batch {
+namespace mt::curves {
 
 const design::TableEquilibrium& TableCache::table(const std::string& path, design::Interpolation how) {
   std::promise<std::shared_ptr<const design::TableEquilibrium>> reading;
@@ -24,4 +24,4 @@ const design::TableEquilibrium& TableCache::table(const std::string& path, desig
   return *table.get();
 }
 
-}  // namespace mt::batch
+}  // namespace mt::curves

@@ -1,6 +1,6 @@
-// The equilibrium tables a batch names, each read from its file once however many rows (and
-// threads) ask for it; a table that cannot be read gives every row that names it the same error.
-// Paths are as the rows give them, relative to the working directory.
+// The equilibrium tables that many curves name (a batch's rows), each read from its file once
+// however many curves (and threads) ask for it; a table that cannot be read gives every curve
+// that names it the same error. Paths are as given, relative to the working directory.
 #pragma once
 
 #include <future>
@@ -12,7 +12,7 @@
 
 #include "design/table.h"
 
-namespace mt::batch {
+namespace mt::curves {
 
 class TableCache {
  public:
@@ -26,4 +26,4 @@ class TableCache {
   std::map<Key, std::shared_future<std::shared_ptr<const design::TableEquilibrium>>> tables_;
 };
 
-}  // namespace mt::batch
+}  // namespace mt::curves

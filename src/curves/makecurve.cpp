@@ -1,0 +1,53 @@
+#include "curves/makecurve.h"
+
+#include "design/table.h"
+#include "thermo/mixtures.h"
+
+namespace mt::curves {
+
+Curve make_curve(const CurveDescription& d, TableCache* tables) {
+  Curve curve;
+  switch (d.kind) {
+    case CurveKind::constant_alpha:
+      curve.alpha_.emplace(d.alpha);
+      break;
+    case CurveKind::table:
+      // The cache holds tables in their own layout (a batch names no columns).
+      if (tables != nullptr && d.columns.x.empty() && d.columns.y.empty()) {
+        curve.equilibrium_ = &tables->table(d.table, d.interpolation);
+      } else {
+        curve.table_ = std::make_unique<const design::TableEquilibrium>(design::readtable(d.table, d.interpolation, d.columns));
+        curve.equilibrium_ = curve.table_.get();
+      }
+      break;
+    case CurveKind::bundled_mixture:
+      curve.mixture_ = thermo::bundledmixture(d.mixture, d.pressure);
+      curve.equilibrium_ = curve.mixture_.get();
+      break;
+    case CurveKind::own_components:
+      curve.mixture_ = thermo::custommixture(d.components, d.model, d.parameters, d.pressure);
+      curve.equilibrium_ = curve.mixture_.get();
+      break;
+  }
+  return curve;
+}
+
+report::CurveInput curve_input(const CurveDescription& d, const Curve& curve) {
+  report::CurveInput input;
+  if (d.kind == CurveKind::constant_alpha) input.alpha = d.alpha;
+  if (d.kind == CurveKind::table) {
+    input.table = d.table;
+    input.interpolation = design::interpolation_name(d.interpolation);
+  }
+  if (const thermo::MixtureEquilibrium* mixture = curve.mixture()) {
+    input.mixture = mixture->info().name;
+    input.model = mixture->info().model;
+    if (d.kind == CurveKind::own_components) input.parameters = d.parameters;
+    input.pressure = d.pressure;
+    input.description = mixture->describe();
+    input.source = mixture->info().source;
+  }
+  return input;
+}
+
+}  // namespace mt::curves

@@ -1,0 +1,53 @@
+// The one factory of equilibrium curves: a curve's description made into the curve the design
+// model steps on, with its warnings and what the reports echo of it, for every caller (the
+// design and sweep commands, a batch's rows). Not the reading of a description from the command
+// line or a row: each caller does that its own way.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "curves/curvedescription.h"
+#include "curves/tablecache.h"
+#include "design/constantalpha.h"
+#include "design/equilibrium.h"
+#include "report/curveinput.h"
+#include "thermo/mixtureequilibrium.h"
+
+namespace mt::curves {
+
+/// An equilibrium curve made by make_curve. A constant α is held in place; a table read through
+/// a TableCache is the cache's, which must outlive the curve.
+class Curve {
+ public:
+  const design::Equilibrium& equilibrium() const { return equilibrium_ != nullptr ? *equilibrium_ : *alpha_; }
+  /// Where the curve is less to be trusted, one line each for the report: a mixture's stretches
+  /// whose bubble points leave the range of a component's Antoine constants.
+  const std::vector<std::string>& warnings() const { return mixture_ ? mixture_->warnings() : no_warnings; }
+  /// The mixture behind the curve; null for a constant α or a table.
+  const thermo::MixtureEquilibrium* mixture() const { return mixture_.get(); }
+
+ private:
+  static inline const std::vector<std::string> no_warnings;
+  friend Curve make_curve(const CurveDescription& description, TableCache* tables);
+  Curve() = default;
+
+  std::optional<design::ConstantAlpha> alpha_;
+  std::unique_ptr<const design::TableEquilibrium> table_;  ///< read for this curve alone
+  std::unique_ptr<const thermo::MixtureEquilibrium> mixture_;
+  const design::Equilibrium* equilibrium_ = nullptr;  ///< table_, mixture_ or a cached table; null with alpha_
+};
+
+/// The curve `description` describes; its table through `tables` where given, else read for it
+/// alone. Throws SpecError naming the option at fault ("alpha", "equilibrium" with FILE:LINE,
+/// "mixture", "components", "model", "parameters", "pressure"), or FileError for a table that
+/// cannot be read.
+Curve make_curve(const CurveDescription& description, TableCache* tables = nullptr);
+
+/// How the curve was given, as the reports echo it among the inputs: the description, and a
+/// mixture's name, model, one line and sources.
+report::CurveInput curve_input(const CurveDescription& description, const Curve& curve);
+
+}  // namespace mt::curves
