@@ -132,6 +132,8 @@ std::string conventionshelp() {
 std::unique_ptr<design::Equilibrium> makeequilibrium(const ColumnOptions& o, report::CurveInput& curve,
                                                      std::vector<std::string>& warnings) {
   if (o.curve.alpha) return std::make_unique<design::ConstantAlpha>(*o.curve.alpha);
+  if (!o.curve.pressure && o.table_text)
+    return std::make_unique<design::TableEquilibrium>(design::read_table_text(*o.table_text, o.curve.table, o.interpolation));
   if (!o.curve.pressure) return std::make_unique<design::TableEquilibrium>(design::readtable(o.curve.table, o.interpolation));
   auto mixture = o.components ? thermo::custommixture(*o.components, o.curve.model, o.curve.parameters, *o.curve.pressure)
                               : thermo::bundledmixture(o.curve.mixture, *o.curve.pressure);

@@ -55,4 +55,8 @@ std::optional<std::string> tablepointfault(const Point* previous, const Point& p
 /// "FILE:LINE: reason" for a row that is malformed or breaks `tablepointfault`.
 TableEquilibrium readtable(const std::string& path, Interpolation how);
 
+/// Reads a table from `text` itself, as readtable does from a file; `name` stands for the file
+/// in the messages and the description.
+TableEquilibrium read_table_text(const std::string& text, const std::string& name, Interpolation how);
+
 }  // namespace mt::design

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -37,6 +38,28 @@ std::optional<Point> row(std::string_view line) {
   return Point{*x, *y};
 }
 
+/// The rows of `in`, a table that `where` names in its messages ("FILE" of "FILE:LINE").
+std::vector<Point> tablerows(std::istream& in, const std::string& where) {
+  std::vector<Point> points;
+  bool headerallowed = true;
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    const std::string_view line = trimmed(text);
+    if (line.empty() || line.front() == '#') continue;
+    const auto point = row(line);
+    const std::string at = where + ":" + std::to_string(number) + ": ";
+    if (!point) {
+      if (std::exchange(headerallowed, false)) continue;
+      throw SpecError("equilibrium", at + "expected two numbers x, y separated by a comma or blanks");
+    }
+    headerallowed = false;
+    if (auto fault = tablepointfault(points.empty() ? nullptr : &points.back(), *point))
+      throw SpecError("equilibrium", at + *fault);
+    points.push_back(*point);
+  }
+  return points;
+}
+
 }  // namespace
 
 TableEquilibrium readtable(const std::string& path, Interpolation how) {
@@ -47,27 +70,14 @@ TableEquilibrium readtable(const std::string& path, Interpolation how) {
     throw FileError(
         path, "cannot be opened: " + std::error_code(errno, std::generic_category()).message());
   }
-  const std::string name = std::filesystem::path(path).filename().string();
-  std::vector<Point> points;
-  bool headerallowed = true;
-  std::string text;
-  for (int number = 1; std::getline(in, text); ++number) {
-    const std::string_view line = trimmed(text);
-    if (line.empty() || line.front() == '#') continue;
-    const auto point = row(line);
-    const std::string where = path + ":" + std::to_string(number) + ": ";
-    if (!point) {
-      if (std::exchange(headerallowed, false)) continue;
-      throw SpecError("equilibrium",
-                      where + "expected two numbers x, y separated by a comma or blanks");
-    }
-    headerallowed = false;
-    if (auto fault = tablepointfault(points.empty() ? nullptr : &points.back(), *point))
-      throw SpecError("equilibrium", where + *fault);
-    points.push_back(*point);
-  }
+  std::vector<Point> points = tablerows(in, path);
   if (in.bad()) throw FileError(path, "could not be read to the end");
-  return TableEquilibrium(std::move(points), how, name);
+  return TableEquilibrium(std::move(points), how, std::filesystem::path(path).filename().string());
+}
+
+TableEquilibrium read_table_text(const std::string& text, const std::string& name, Interpolation how) {
+  std::istringstream in(text);
+  return TableEquilibrium(tablerows(in, name), how, name);
 }
 
 }  // namespace mt::design
