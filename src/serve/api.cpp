@@ -9,6 +9,7 @@
 #include "commands/command_failure.h"
 #include "commands/designed_column.h"
 #include "commands/designoptions.h"
+#include "commands/subcommand.h"
 #include "commands/swept_column.h"
 #include "report/plot_render.h"
 #include "report/plotfile.h"
@@ -170,6 +171,14 @@ ApiResponse routed(const ApiRequest& request) {
       return r;
     }
     return api_answer(*route, request, query);
+  }
+  if (path == "/api/mixtures") {
+    // The bundled mixtures, for the page's choice of them: what `mixtures --format json` prints.
+    if (!reads) return error_response(405, "", "the list of mixtures takes GET and HEAD");
+    const std::vector<std::string> args{"mixtures", "--format", "json"};
+    StringSink out, errors;
+    commands::runsubcommand(args, out, errors);
+    return made(200, "application/json", out.text);
   }
   if (const PageFile* file = find_page_file(path)) {
     if (!reads) {

@@ -213,13 +213,18 @@ HttpServer::~HttpServer() = default;
 
 unsigned short HttpServer::port() const { return parts_->acceptor.local_endpoint().port(); }
 
-void HttpServer::run(unsigned threads) {
+void HttpServer::run(unsigned threads, const std::function<void()>& prepare) {
   parts_->signals.async_wait([this](error_code ec, int) {
     if (!ec) stop();
   });
   parts_->accept();
   std::vector<std::thread> others;
-  for (unsigned i = 1; i < threads; ++i) others.emplace_back([this] { parts_->context.run(); });
+  for (unsigned i = 1; i < threads; ++i)
+    others.emplace_back([this, &prepare] {
+      prepare();
+      parts_->context.run();
+    });
+  prepare();
   parts_->context.run();
   for (std::thread& t : others) t.join();
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,8 +36,9 @@ class HttpServer {
   /// The port it listens on, chosen by the system when 0 was asked for.
   unsigned short port() const;
   /// Serves on `threads` threads until INT or TERM comes, or `stop`; returns once every
-  /// request begun has been answered and every connection closed.
-  void run(unsigned threads);
+  /// request begun has been answered and every connection closed. Each thread calls `prepare`
+  /// first (to load what its first answer would otherwise wait for).
+  void run(unsigned threads, const std::function<void()>& prepare);
   /// Stops as a signal does; from any thread.
   void stop();
 

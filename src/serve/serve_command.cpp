@@ -7,6 +7,7 @@
 #include "commands/command_failure.h"
 #include "commands/optionparts.h"
 #include "run/exitstatus.h"
+#include "serve/api.h"
 #include "serve/http_server.h"
 
 namespace mt::serve {
@@ -51,7 +52,11 @@ int serve_command(std::span<const std::string> args, ByteSink& out, ByteSink& er
     if (!o) return exitstatus::normal;
     HttpServer server(o->host, static_cast<unsigned short>(o->port));
     out.writeflushed(url_of(o->host, server.port()) + "\n");
-    server.run(std::max(1U, std::thread::hardware_concurrency()));
+    // Each thread's first plot loads its fonts (Pango's font map is a thread's own): a tenth of
+    // a second that no user's first move should wait for.
+    server.run(std::max(1U, std::thread::hardware_concurrency()), [] {
+      answer({"GET", "/api/plot.svg?xf=0.5&xd=0.9&xb=0.1&reflux=2&alpha=2.5", "", ""});
+    });
     return exitstatus::normal;
   } catch (const ListenError& e) {
     writeerrors(errors, program + e.what() + "\n");
