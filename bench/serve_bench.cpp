@@ -12,6 +12,7 @@ namespace {
 void answer_of(benchmark::State& state, const std::string& target) {
   for (auto _ : state) {
     auto response = mt::serve::answer({"GET", target, "", ""});
+    if (response.status != 200) state.SkipWithError(response.body.c_str());
     benchmark::DoNotOptimize(response);
   }
 }
