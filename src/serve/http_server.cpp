@@ -179,6 +179,8 @@ struct HttpServer::Parts {
         retry.async_wait([this](error_code) { if (acceptor.is_open()) accept(); });
         return;
       }
+      // An answer goes out in one piece at once, not held back for the client's acknowledgement.
+      socket.set_option(tcp::no_delay(true), ec);
       auto session = std::make_shared<Session>(std::move(socket), registry, limits);
       if (registry.admit(session.get(), session)) session->start();
       accept();
