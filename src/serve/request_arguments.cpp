@@ -57,7 +57,10 @@ std::optional<CommandLine> command_line(Command command, Output output, const Qu
       continue;
     }
     format = format || name == "format";
-    line.args.push_back("--" + name + "=" + value);
+    std::string arg = "--" + name;
+    arg += "=";
+    arg += value;
+    line.args.push_back(std::move(arg));
   }
   if (output == Output::report && !format) line.args.emplace_back("--format=json");
   if (table) {
