@@ -1,6 +1,9 @@
-# Writes OUTPUT, a C++ source whose function FUNCTION (in namespace mt::thermo) returns the bytes
-# of INPUT, so that a data file of the repository is compiled in and needs no lookup at run time.
+# Writes OUTPUT, a C++ source whose function FUNCTION (in namespace NAMESPACE, mt::thermo unless
+# given) returns the bytes of INPUT, so that a data file of the repository is compiled in and needs no lookup at run time.
 # Every byte is a \xHH escape; each line is a string literal of its own, so no escape runs on.
+if(NOT NAMESPACE)
+  set(NAMESPACE mt::thermo)
+endif()
 file(READ "${INPUT}" hex HEX)
 string(LENGTH "${hex}" length)
 set(body "")
@@ -17,7 +20,7 @@ file(WRITE "${OUTPUT}.tmp"
 "// Generated from ${name} when the program is built; edit that file, not this one.
 #include <string_view>
 
-namespace mt::thermo {
+namespace ${NAMESPACE} {
 
 std::string_view ${FUNCTION}() {
   static constexpr char bytes[] =
@@ -25,7 +28,7 @@ ${body}      \"\";
   return {bytes, ${size}};
 }
 
-}  // namespace mt::thermo
+}  // namespace ${NAMESPACE}
 ")
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.tmp")

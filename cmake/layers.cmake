@@ -18,6 +18,7 @@
 #   curves        a curve's description made into its equilibrium and warnings     (design, thermo, report)
 #   batch         designs from a CSV file, streamed through threads in order       (curves, design, report, text, tty)
 #   commands      the subcommands: design, sweep, batch, mixtures                  (curves, report, thermo, batch, run)
+#   serve         the explorer: its HTTP server, API and page                       (commands)
 #
 # and the layers of the modules beside the program, each linked into its module alone:
 #
@@ -124,7 +125,21 @@ if(NOT MT_CORE_ONLY)
   set_target_properties(mt-window mt-terminalview mt-plot PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endif()
 
+# The explorer: Boost.Beast's HTTP on Asio, and the page of web/ compiled in as the mixtures are.
+mt_layer(serve USES commands)
+target_link_libraries(mt-serve PUBLIC Threads::Threads)
+foreach(page explorer.html explorer.js explorer.css)
+  string(MAKE_C_IDENTIFIER ${page} function)
+  set(generated ${CMAKE_BINARY_DIR}/generated/${function}.cpp)
+  add_custom_command(OUTPUT ${generated}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${MT_SOURCE_ROOT}/../web/${page} -DOUTPUT=${generated}
+            -DFUNCTION=${function} -DNAMESPACE=mt::serve -P ${CMAKE_CURRENT_LIST_DIR}/embed.cmake
+    DEPENDS ${MT_SOURCE_ROOT}/../web/${page} ${CMAKE_CURRENT_LIST_DIR}/embed.cmake
+    COMMENT "Compiling in web/${page}")
+  target_sources(mt-serve PRIVATE ${generated})
+endforeach()
+
 # Everything the program is made of but main and the presenter modules. Object libraries pass
 # their objects only to what links them directly, so users list them all.
-set(MT_CORE_LAYERS mt-commands mt-batch mt-curves mt-report mt-thermo mt-design mt-run mt-construction
+set(MT_CORE_LAYERS mt-serve mt-commands mt-batch mt-curves mt-report mt-thermo mt-design mt-run mt-construction
   mt-present mt-export mt-raster mt-tty mt-module mt-text)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/subcommand.h"
+#include "serve/serve_command.h"
 #include "tty/console.h"
 #include "tty/keyboard.h"
 #include "tty/streams.h"
@@ -70,8 +71,20 @@ int subcommand(int argc, char** argv) {
   return mt::commands::runsubcommand(args, out, errors);
 }
 
+/// `mccabe-thiele serve ...`: the explorer, which takes INT and TERM itself for its clean stop.
+int serve(int argc, char** argv) {
+  claim(STDIN_FILENO);
+  const bool outputopen = claim(STDOUT_FILENO);
+  claim(STDERR_FILENO);
+  mt::FdSink out(outputopen ? STDOUT_FILENO : -1, false);
+  mt::FdSink errors(STDERR_FILENO, true);
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  return mt::serve::serve_command(args, out, errors);
+}
+
 /// The command line, then the run; returns the exit status.
 int start(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "serve") return serve(argc, argv);
   if (argc > 1 && mt::commands::issubcommand(argv[1])) return subcommand(argc, argv);
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const auto parsed = mt::parseoptions(args);

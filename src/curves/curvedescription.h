@@ -4,6 +4,7 @@
 // kPa. Plain values, not yet checked: make_curve (curves/makecurve.h) checks them.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "design/table.h"
@@ -20,6 +21,9 @@ struct CurveDescription {
   std::string table{};        ///< table: the file's path
   design::Interpolation interpolation = design::Interpolation::pchip;  ///< table
   design::TableColumns columns{};  ///< table: which of its columns hold x and y
+  /// table: the table's text itself, in place of reading the file `table` names (which then
+  /// only names it): a table sent to the explorer is never a path on the server.
+  std::optional<std::string> table_text{};
   std::string mixture{};      ///< bundled_mixture: its name, "ethanol-water"
   std::string components{};   ///< own_components: "A,B", the more volatile first
   std::string model{};        ///< own_components: ideal, margules, vanlaar, wilson or nrtl

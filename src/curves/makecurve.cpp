@@ -12,8 +12,12 @@ Curve make_curve(const CurveDescription& d, TableCache* tables) {
       curve.alpha_.emplace(d.alpha);
       break;
     case CurveKind::table:
-      // The cache holds tables in their own layout (a batch names no columns).
-      if (tables != nullptr && d.columns.x.empty() && d.columns.y.empty()) {
+      if (d.table_text) {
+        curve.table_ = std::make_unique<const design::TableEquilibrium>(
+            design::read_table_text(*d.table_text, d.table, d.interpolation, d.columns));
+        curve.equilibrium_ = curve.table_.get();
+      } else if (tables != nullptr && d.columns.x.empty() && d.columns.y.empty()) {
+        // The cache holds tables in their own layout (a batch names no columns).
         curve.equilibrium_ = &tables->table(d.table, d.interpolation);
       } else {
         curve.table_ = std::make_unique<const design::TableEquilibrium>(design::readtable(d.table, d.interpolation, d.columns));

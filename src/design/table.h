@@ -78,4 +78,13 @@ TableColumns parse_table_columns(std::string_view text);
 /// or breaks `tablepointfault`.
 TableEquilibrium readtable(const std::string& path, Interpolation how, const TableColumns& columns = {});
 
+/// Reads a table from `text` itself, as readtable does from a file; `name` stands for the file
+/// in the messages and the description.
+TableEquilibrium read_table_text(std::string_view text, const std::string& name, Interpolation how,
+                                 const TableColumns& columns = {});
+
+/// Reads a table from `text` itself, as readtable does from a file; `name` stands for the file
+/// in the messages and the description.
+TableEquilibrium read_table_text(const std::string& text, const std::string& name, Interpolation how);
+
 }  // namespace mt::design

@@ -213,10 +213,13 @@ TableColumns parse_table_columns(std::string_view text) {
 }
 
 TableEquilibrium readtable(const std::string& path, Interpolation how, const TableColumns& columns) {
-  const std::string file = contents(path);
-  std::string_view text = file;
+  return read_table_text(contents(path), path, how, columns);
+}
+
+TableEquilibrium read_table_text(std::string_view text, const std::string& name, Interpolation how,
+                                 const TableColumns& columns) {
   if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
-  TableReader reader(path, columns);
+  TableReader reader(name, columns);
   // Lines end at LF, CR LF or a lone CR.
   for (int number = 1; !text.empty(); ++number) {
     const auto end = text.find_first_of("\r\n");
@@ -224,7 +227,7 @@ TableEquilibrium readtable(const std::string& path, Interpolation how, const Tab
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
   }
-  return TableEquilibrium(std::move(reader).points(), how, std::filesystem::path(path).filename().string());
+  return TableEquilibrium(std::move(reader).points(), how, std::filesystem::path(name).filename().string());
 }
 
 }  // namespace mt::design

@@ -2,23 +2,23 @@
 
 #include "export/atomicfile.h"
 #include "export/exporterror.h"
-#include "module/moduleloader.h"
+#include "report/plot_render.h"
 
 namespace mt::report {
 
 namespace {
 
-/// Finds the plot module's `symbol` as a `Renderer`, has `render` call it for the file's bytes
-/// and writes them to `path`.
-template <typename Renderer, typename Render>
-void saveplot(const std::string& path, const char* symbol, Render render) {
+/// Has `render` draw the plot in the format `path` names and writes its bytes to `path`.
+template <typename Render>
+void saveplot(const std::string& path, Render render) {
   const auto format = plotformatfor(path);
   if (!format) throw PlotError("cannot write " + path + ": a plot is a .png, .svg or .pdf file");
-  std::string reason;
-  const auto renderer = reinterpret_cast<Renderer>(findmodulesymbol(plotmodule, symbol, "plot", reason));
-  if (renderer == nullptr) throw PlotError("cannot draw " + path + ": " + reason);
   std::string bytes;
-  if (!render(renderer, *format, bytes, reason)) throw PlotError("cannot draw " + path + ": " + reason);
+  try {
+    bytes = render(*format);
+  } catch (const PlotError& e) {
+    throw PlotError("cannot draw " + path + ": " + e.what());
+  }
   try {
     writeatomically(path, bytes);
   } catch (const ExportError& e) {
@@ -30,17 +30,11 @@ void saveplot(const std::string& path, const char* symbol, Render render) {
 
 void savemccabethieleplot(const std::string& path, const design::DesignResult& result,
                           const CurveInput& curve, const design::Equilibrium& equilibrium) {
-  saveplot<DiagramRenderer>(path, diagramrenderer,
-                            [&](DiagramRenderer renderer, PlotFormat format, std::string& bytes, std::string& reason) {
-                              return renderer(result, curve, equilibrium, format, bytes, reason);
-                            });
+  saveplot(path, [&](PlotFormat format) { return render_mccabe_thiele_plot(format, result, curve, equilibrium); });
 }
 
 void savesweepplot(const std::string& path, const design::Sweep& sweep, const CurveInput& curve) {
-  saveplot<SweepRenderer>(path, sweeprenderer,
-                          [&](SweepRenderer renderer, PlotFormat format, std::string& bytes, std::string& reason) {
-                            return renderer(sweep, curve, format, bytes, reason);
-                          });
+  saveplot(path, [&](PlotFormat format) { return render_sweep_plot(format, sweep, curve); });
 }
 
 }  // namespace mt::report

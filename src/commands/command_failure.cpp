@@ -1,0 +1,51 @@
+#include "commands/command_failure.h"
+
+#include <CLI/Error.hpp>
+
+#include "batch/columns.h"
+#include "batch/inputchunks.h"
+#include "commands/columnoptions.h"
+#include "design/errors.h"
+#include "report/plotfile.h"
+#include "run/exitstatus.h"
+#include "tty/streams.h"
+
+namespace mt::commands {
+namespace {
+
+/// The option a CLI11 message starts with ("--xf: ...", "--xf is required"), else empty.
+std::string leadingoption(const std::string& message) {
+  if (!message.starts_with("--")) return {};
+  return message.substr(0, message.find_first_of(" :,"));
+}
+
+CommandFailure failure(int status, std::string message) {
+  std::string option = leadingoption(message);
+  return {status, std::move(option), std::move(message)};
+}
+
+}  // namespace
+
+CommandFailure current_failure() {
+  try {
+    throw;
+  } catch (const CLI::ParseError& e) {
+    CommandFailure f = failure(exitstatus::usage, e.what());
+    f.usage = true;
+    return f;
+  } catch (const design::SpecError& e) {
+    return failure(exitstatus::usage, optionname(e.option()) + ": " + e.reason());
+  } catch (const batch::HeaderError& e) {
+    return failure(exitstatus::usage, e.what());
+  } catch (const design::FileError& e) {
+    return failure(exitstatus::failure, e.what());
+  } catch (const batch::InputError& e) {
+    return failure(exitstatus::failure, e.what());
+  } catch (const OutputError& e) {
+    return failure(exitstatus::failure, e.what());
+  } catch (const report::PlotError& e) {
+    return failure(exitstatus::failure, e.what());
+  }
+}
+
+}  // namespace mt::commands

@@ -1,0 +1,47 @@
+#include "commands/designed_column.h"
+
+#include <nlohmann/json.hpp>
+
+#include "design/column.h"
+#include "design/sweep.h"
+#include "report/designjson.h"
+#include "report/stagecsv.h"
+#include "report/textreport.h"
+
+namespace mt::commands {
+namespace {
+
+/// The inputs with their reflux: as given, or the least at which the stages asked for suffice.
+design::DesignSpec withreflux(const DesignOptions& o, const design::Equilibrium& equilibrium) {
+  design::DesignSpec spec = o.spec;
+  if (o.stages) spec.reflux = design::refluxforstages(spec, equilibrium, *o.stages);
+  return spec;
+}
+
+}  // namespace
+
+DesignedColumn design_from_options(const DesignOptions& o) {
+  curves::Curve made = curves::make_curve(o.curve);
+  const design::Equilibrium& equilibrium = made.equilibrium();
+  design::DesignResult result = design::designcolumn(withreflux(o, equilibrium), equilibrium);
+  result.warnings.insert(result.warnings.end(), made.warnings().begin(), made.warnings().end());
+  report::CurveInput input = curves::curve_input(o.curve, made);
+  return {std::move(made), std::move(input), std::move(result)};
+}
+
+std::string design_report(Format format, const DesignedColumn& column) {
+  switch (format) {
+    case Format::json:
+      // A table's path need not be UTF-8: replace what is not, rather than fail.
+      return report::designjson(column.result, column.curve)
+                 .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
+             "\n";
+    case Format::csv:
+      return report::stagecsv(column.result);
+    case Format::text:
+      break;
+  }
+  return report::textreport(column.result, column.curve);
+}
+
+}  // namespace mt::commands

@@ -1,0 +1,28 @@
+// A column designed from `design`'s options, and its report in the chosen format: what the
+// command prints, made once for the command line and for the explorer's requests alike. Not the
+// writing of either, nor the plot file.
+#pragma once
+
+#include <string>
+
+#include "commands/designoptions.h"
+#include "curves/makecurve.h"
+#include "design/records.h"
+#include "report/curveinput.h"
+
+namespace mt::commands {
+
+struct DesignedColumn {
+  curves::Curve made;  ///< the equilibrium curve the column is stepped on
+  report::CurveInput curve;  ///< as given, completed with what a mixture says of itself
+  design::DesignResult result;  ///< the curve's warnings among its own
+};
+
+/// Designs the column `o` gives: its reflux as given or the least for the stages asked for.
+/// Throws design::SpecError for values that make no column, design::FileError for a table file.
+DesignedColumn design_from_options(const DesignOptions& o);
+
+/// The report of `column` in `format`, exactly as `design --format` prints it.
+std::string design_report(Format format, const DesignedColumn& column);
+
+}  // namespace mt::commands

@@ -1,0 +1,29 @@
+#include "commands/swept_column.h"
+
+#include <nlohmann/json.hpp>
+
+#include "curves/makecurve.h"
+#include "report/sweepreport.h"
+
+namespace mt::commands {
+
+SweptColumn sweep_from_options(const SweepOptions& o) {
+  const curves::Curve made = curves::make_curve(o.curve);
+  design::Sweep sweep = design::sweepreflux(o.spec, made.equilibrium(), o.range);
+  sweep.warnings = made.warnings();
+  return {curves::curve_input(o.curve, made), std::move(sweep)};
+}
+
+std::string sweep_report(Format format, const SweptColumn& swept) {
+  switch (format) {
+    case Format::json:
+      return report::sweepjson(swept.sweep).dump(2) + "\n";
+    case Format::csv:
+      return report::sweepcsv(swept.sweep);
+    case Format::text:
+      break;
+  }
+  return report::sweeptext(swept.sweep, swept.curve);
+}
+
+}  // namespace mt::commands

@@ -1,0 +1,37 @@
+#include "report/plot_render.h"
+
+#include "module/moduleloader.h"
+#include "report/plotfile.h"
+
+namespace mt::report {
+namespace {
+
+/// Finds the plot module's `symbol` as a `Renderer` and has `render` call it for the bytes.
+template <typename Renderer, typename Render>
+std::string render_with(const char* symbol, Render render) {
+  std::string reason;
+  const auto renderer = reinterpret_cast<Renderer>(findmodulesymbol(plotmodule, symbol, "plot", reason));
+  if (renderer == nullptr) throw PlotError(reason);
+  std::string bytes;
+  if (!render(renderer, bytes, reason)) throw PlotError(reason);
+  return bytes;
+}
+
+}  // namespace
+
+std::string render_mccabe_thiele_plot(PlotFormat format, const design::DesignResult& result,
+                                      const CurveInput& curve, const design::Equilibrium& equilibrium) {
+  return render_with<DiagramRenderer>(diagramrenderer, [&](DiagramRenderer renderer, std::string& bytes,
+                                                           std::string& reason) {
+    return renderer(result, curve, equilibrium, format, bytes, reason);
+  });
+}
+
+std::string render_sweep_plot(PlotFormat format, const design::Sweep& sweep, const CurveInput& curve) {
+  return render_with<SweepRenderer>(sweeprenderer, [&](SweepRenderer renderer, std::string& bytes,
+                                                       std::string& reason) {
+    return renderer(sweep, curve, format, bytes, reason);
+  });
+}
+
+}  // namespace mt::report

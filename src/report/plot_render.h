@@ -1,0 +1,23 @@
+// A design's McCabe-Thiele diagram, or a sweep's stages against reflux, drawn into memory as the
+// bytes of a PNG, SVG or PDF file, by the plot module (see plotfile.h). Not the writing of a file.
+#pragma once
+
+#include <string>
+
+#include "design/equilibrium.h"
+#include "design/records.h"
+#include "design/sweep.h"
+#include "report/curveinput.h"
+#include "report/plotformat.h"
+
+namespace mt::report {
+
+/// The diagram's bytes in `format`. Throws PlotError with the reason (the module missing, Cairo
+/// failing), which names no file.
+std::string render_mccabe_thiele_plot(PlotFormat format, const design::DesignResult& result,
+                                      const CurveInput& curve, const design::Equilibrium& equilibrium);
+
+/// The sweep's plot's bytes in `format`, as render_mccabe_thiele_plot.
+std::string render_sweep_plot(PlotFormat format, const design::Sweep& sweep, const CurveInput& curve);
+
+}  // namespace mt::report

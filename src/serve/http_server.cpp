@@ -1,0 +1,236 @@
+#include "serve/http_server.h"
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <csignal>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "serve/api.h"
+
+namespace mt::serve {
+namespace {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+using beast::error_code;
+
+class Session;
+
+/// The open connections, so that a stop can close those waiting for a request.
+class Registry {
+ public:
+  explicit Registry(std::size_t most) : most_(most) {}
+  /// Whether another connection may open; counts it when it may.
+  bool admit(Session* session, const std::shared_ptr<Session>& shared) {
+    const std::lock_guard lock(mutex_);
+    if (stopping_ || open_.size() >= most_) return false;
+    open_.emplace(session, shared);
+    return true;
+  }
+  void leave(Session* session) {
+    const std::lock_guard lock(mutex_);
+    open_.erase(session);
+  }
+  bool stopping() const {
+    const std::lock_guard lock(mutex_);
+    return stopping_;
+  }
+  /// Marks the stop; returns the connections open now.
+  std::vector<std::shared_ptr<Session>> stop() {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+    std::vector<std::shared_ptr<Session>> open;
+    for (const auto& [key, weak] : open_)
+      if (auto session = weak.lock()) open.push_back(std::move(session));
+    return open;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::size_t most_;
+  bool stopping_ = false;
+  std::map<Session*, std::weak_ptr<Session>> open_;
+};
+
+/// One connection: requests read and answered in turn until it closes, times out or the server
+/// stops. Its handlers run on its own strand.
+class Session : public std::enable_shared_from_this<Session> {
+ public:
+  Session(tcp::socket socket, Registry& registry, const ServerLimits& limits)
+      : stream_(std::move(socket)), registry_(registry), limits_(limits) {}
+  ~Session() { registry_.leave(this); }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  void start() {
+    net::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->read(); });
+  }
+  /// At a stop: a connection waiting for its next request closes; one with a request begun
+  /// answers it first.
+  void stop() {
+    net::post(stream_.get_executor(), [self = shared_from_this()] {
+      if (self->waiting_ && buffer_empty(*self)) self->stream_.socket().close();
+    });
+  }
+
+ private:
+  static bool buffer_empty(const Session& s) { return s.buffer_.size() == 0 && !(s.parser_ && s.parser_->got_some()); }
+
+  void read() {
+    if (registry_.stopping()) return close();
+    parser_.emplace();
+    parser_->body_limit(max_body_bytes);
+    parser_->header_limit(static_cast<std::uint32_t>(limits_.header_bytes));
+    stream_.expires_after(limits_.request_time);
+    waiting_ = true;
+    http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](error_code ec, std::size_t) {
+      self->waiting_ = false;
+      self->on_read(ec);
+    });
+  }
+
+  void on_read(error_code ec) {
+    if (ec == http::error::body_limit) return refuse(413, "a table is at most " + std::to_string(max_body_bytes) + " bytes");
+    if (ec == http::error::header_limit) return refuse(431, "the request's header is too long");
+    if (ec == http::error::end_of_stream || ec == beast::error::timeout || ec == net::error::operation_aborted ||
+        ec == net::error::bad_descriptor || ec == net::error::connection_reset)
+      return close();
+    if (ec) return refuse(400, "a malformed HTTP request");
+    const auto& request = parser_->get();
+    ApiRequest asked{std::string(request.method_string()), std::string(request.target()), request.body(),
+                     std::string(request[http::field::if_none_match])};
+    write(answer(asked), request.version(), request.keep_alive(), request.method() == http::verb::head);
+  }
+
+  /// Answers a request that could not be read, and closes.
+  void refuse(int status, const std::string& message) {
+    ApiResponse r{status, "application/json", "{\"option\":\"\",\"message\":\"" + message + "\"}\n", "", "no-store", "default-src 'none'", ""};
+    write(std::move(r), 11, false, false);
+  }
+
+  void write(ApiResponse r, unsigned version, bool keep_alive, bool head) {
+    response_ = {};
+    response_.version(version);
+    response_.result(static_cast<unsigned>(r.status));
+    response_.set(http::field::server, "mccabe-thiele");
+    response_.set(http::field::content_type, r.content_type);
+    if (!r.etag.empty()) response_.set(http::field::etag, r.etag);
+    if (!r.cache_control.empty()) response_.set(http::field::cache_control, r.cache_control);
+    if (!r.allow.empty()) response_.set(http::field::allow, r.allow);
+    response_.set("Content-Security-Policy", r.content_security_policy);
+    response_.set("X-Content-Type-Options", "nosniff");
+    response_.set("Referrer-Policy", "no-referrer");
+    const std::size_t length = r.body.size();
+    if (!head) response_.body() = std::move(r.body);
+    response_.content_length(length);
+    response_.keep_alive(keep_alive && !registry_.stopping());
+    stream_.expires_after(limits_.request_time);
+    http::async_write(stream_, response_, [self = shared_from_this()](error_code ec, std::size_t) {
+      if (ec || !self->response_.keep_alive()) return self->close();
+      self->read();
+    });
+  }
+
+  void close() {
+    error_code ignored;
+    stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+    stream_.socket().close(ignored);
+  }
+
+  beast::tcp_stream stream_;
+  beast::flat_buffer buffer_;
+  std::optional<http::request_parser<http::string_body>> parser_;
+  http::response<http::string_body> response_;
+  Registry& registry_;
+  const ServerLimits& limits_;
+  bool waiting_ = false;  // for the first byte of a request, or in the middle of one
+};
+
+}  // namespace
+
+struct HttpServer::Parts {
+  ServerLimits limits;
+  net::io_context context;
+  tcp::acceptor acceptor{context};
+  net::signal_set signals{context, SIGINT, SIGTERM};
+  net::steady_timer retry{context};
+  Registry registry{limits.connections};
+
+  explicit Parts(ServerLimits l) : limits(l), registry(l.connections) {}
+
+  void accept() {
+    acceptor.async_accept(net::make_strand(context), [this](error_code ec, tcp::socket socket) {
+      if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
+      if (ec) {
+        // Out of descriptors, say: wait a moment rather than spin, and go on.
+        retry.expires_after(std::chrono::milliseconds(50));
+        retry.async_wait([this](error_code) { if (acceptor.is_open()) accept(); });
+        return;
+      }
+      // An answer goes out in one piece at once, not held back for the client's acknowledgement.
+      socket.set_option(tcp::no_delay(true), ec);
+      auto session = std::make_shared<Session>(std::move(socket), registry, limits);
+      if (registry.admit(session.get(), session)) session->start();
+      accept();
+    });
+  }
+
+  void stop() {
+    net::post(context, [this] {
+      error_code ignored;
+      acceptor.close(ignored);
+      retry.cancel();
+      signals.cancel();
+      for (const auto& session : registry.stop()) session->stop();
+    });
+  }
+};
+
+HttpServer::HttpServer(const std::string& host, unsigned short port, ServerLimits limits)
+    : parts_(std::make_unique<Parts>(limits)) {
+  error_code ec;
+  const net::ip::address address = net::ip::make_address(host, ec);
+  if (ec) throw ListenError("'" + host + "' is not an IP address (127.0.0.1, ::1, 0.0.0.0, ...)");
+  const tcp::endpoint endpoint(address, port);
+  tcp::acceptor& a = parts_->acceptor;
+  if (!a.open(endpoint.protocol(), ec) && !a.set_option(net::socket_base::reuse_address(true), ec) &&
+      !a.bind(endpoint, ec) && !a.listen(net::socket_base::max_listen_connections, ec))
+    return;
+  throw ListenError("cannot listen on " + host + " port " + std::to_string(port) + ": " + ec.message());
+}
+
+HttpServer::~HttpServer() = default;
+
+unsigned short HttpServer::port() const { return parts_->acceptor.local_endpoint().port(); }
+
+void HttpServer::run(unsigned threads, const std::function<void()>& prepare) {
+  parts_->signals.async_wait([this](error_code ec, int) {
+    if (!ec) stop();
+  });
+  parts_->accept();
+  std::vector<std::thread> others;
+  for (unsigned i = 1; i < threads; ++i)
+    others.emplace_back([this, &prepare] {
+      prepare();
+      parts_->context.run();
+    });
+  prepare();
+  parts_->context.run();
+  for (std::thread& t : others) t.join();
+}
+
+void HttpServer::stop() { parts_->stop(); }
+
+}  // namespace mt::serve

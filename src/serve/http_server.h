@@ -1,0 +1,50 @@
+// The explorer's HTTP/1.1 server (Boost.Beast on Asio): it reads requests with their size and
+// time bounded, hands each to `answer`, writes the response with the safety headers, and stops
+// cleanly on INT or TERM, answering the requests it has begun. No connection can hold a thread:
+// a slow client waits on the network, not on a worker, so it never stalls another.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace mt::serve {
+
+/// The address cannot be listened on; the message says why. Exit status 1.
+class ListenError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ServerLimits {
+  std::chrono::milliseconds request_time{10000};  ///< to receive a request, and to send its answer
+  std::size_t connections = 1000;                 ///< open at once; more are closed at once
+  std::size_t header_bytes = 16 * 1024;
+};
+
+class HttpServer {
+ public:
+  /// Listens on `host` (an IP address) at `port`, 0 for a free one. Throws ListenError.
+  HttpServer(const std::string& host, unsigned short port, ServerLimits limits = {});
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
+
+  /// The port it listens on, chosen by the system when 0 was asked for.
+  unsigned short port() const;
+  /// Serves on `threads` threads until INT or TERM comes, or `stop`; returns once every
+  /// request begun has been answered and every connection closed. Each thread calls `prepare`
+  /// first (to load what its first answer would otherwise wait for).
+  void run(unsigned threads, const std::function<void()>& prepare);
+  /// Stops as a signal does; from any thread.
+  void stop();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace mt::serve

@@ -1,0 +1,185 @@
+"""The explorer in a real browser: headless Chromium, driven by Selenium, loads the page that
+`mccabe-thiele serve` serves, drags the reflux slider towards the minimum reflux and reads the
+stage counts, which must equal the API's and the command line's; a bad value shows the CLI's
+message beside its control and keeps the last diagram; the page's URL reproduces the design,
+and back returns to the one before. Prints how long each move took to reach the screen.
+
+    browser_test.py PROGRAM [SCREENSHOT.png]"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.request
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.dirname(__file__))
+from explorer_server import ExplorerServer  # noqa: E402
+
+PROGRAM = sys.argv[1]
+SCREENSHOT = sys.argv[2] if len(sys.argv) > 2 else None
+DESIGN = "xf=0.5&xd=0.9&xb=0.1&q=1&reflux=2&alpha=2.5"
+
+
+def browser(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--disable-dev-shm-usage", "--window-size=1500,1000", "--user-data-dir=" + profile]:
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # Chromium refuses to run as root with its sandbox
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def cli_stages(args):
+    out = subprocess.run([PROGRAM, "design", "--format", "json"] + args, capture_output=True, check=True,
+                         stdin=subprocess.DEVNULL, timeout=30)
+    return json.loads(out.stdout)["stages"]
+
+
+class ExplorerInBrowser(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = ExplorerServer(PROGRAM)
+        cls.profile = tempfile.TemporaryDirectory(prefix="mt-browser-")
+        cls.driver = browser(cls.profile.name)
+        cls.driver.set_page_load_timeout(30)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.profile.cleanup()
+        cls.server.stop()
+
+    def wait_until(self, condition, what):
+        return WebDriverWait(self.driver, 20).until(lambda d: condition(), message=what)
+
+    def shown(self):
+        return self.driver.execute_script("return window.mt_explorer.shown")
+
+    def reported(self, key):
+        cell = self.driver.find_element(By.CSS_SELECTOR, f'#report [data-key="{key}"]')
+        return json.loads(cell.get_attribute("data-value"))
+
+    def api(self, query):
+        with urllib.request.urlopen(self.server.url + "api/design?" + query, timeout=10) as answer:
+            return json.loads(answer.read())
+
+    def open(self, query):
+        self.driver.get(self.server.url + "?" + query)
+        self.wait_until(lambda: self.shown() >= 1, "the first diagram")
+
+    def test_reflux_slider_towards_the_minimum(self):
+        self.open(DESIGN)
+        first = len(self.driver.execute_script("return window.mt_explorer.timings"))
+        slider = self.driver.find_element(By.CSS_SELECTOR, 'input[type=range][name="reflux"]')
+        width = slider.size["width"]
+        # Hold the thumb where R = 2 is and drag it left, towards Rmin = 0.8667, in steps.
+        low, high = float(slider.get_attribute("min")), float(slider.get_attribute("max"))
+        thumb = round((2 - low) / (high - low) * width - width / 2)
+        ActionChains(self.driver).move_to_element_with_offset(slider, thumb, 0).click_and_hold().perform()
+        for _ in range(8):
+            before = self.shown()
+            ActionChains(self.driver).move_by_offset(-max(1, width // 80), 0).perform()
+            self.wait_until(lambda: self.shown() > before or self.current_reflux() == self.shown_reflux(),
+                            "the diagram after a move")
+        ActionChains(self.driver).release().perform()
+        self.wait_until(lambda: self.current_reflux() == self.shown_reflux(), "the last move's diagram")
+        reflux = self.current_reflux()
+        self.assertLess(float(reflux), 2.0)
+        stages = self.reported("stages")
+        self.assertEqual(stages, self.api(f"xf=0.5&xd=0.9&xb=0.1&q=1&reflux={reflux}&alpha=2.5")["stages"])
+        self.assertEqual(stages, cli_stages(["--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", reflux,
+                                             "--alpha", "2.5"]))
+        self.assertGreater(stages, 8)  # nearer the minimum reflux, more stages
+        # Near the minimum, by the number box: still the engine's count.
+        self.type_into("reflux", "0.9")
+        self.wait_until(lambda: self.shown_reflux() == "0.9", "the design at R = 0.9")
+        self.assertEqual(self.reported("stages"), cli_stages(["--xf", "0.5", "--xd", "0.9", "--xb", "0.1",
+                                                              "--reflux", "0.9", "--alpha", "2.5"]))
+        timings = self.driver.execute_script("return window.mt_explorer.timings")[first:]
+        print(f"move to diagram on screen: median {statistics.median(timings):.1f} ms, "
+              f"max {max(timings):.1f} ms over {len(timings)} diagrams", file=sys.stderr)
+
+    def test_a_bad_value_shows_the_message_and_keeps_the_diagram(self):
+        self.open(DESIGN)
+        diagram = self.driver.find_element(By.ID, "plot").get_attribute("src")
+        self.type_into("xd", "0.4")
+        message = self.driver.find_element(By.CSS_SELECTOR, '[data-message-for="xd"]')
+        self.wait_until(lambda: message.text != "", "the message beside xd")
+        cli = subprocess.run([PROGRAM, "design", "--xf", "0.5", "--xd", "0.4", "--xb", "0.1", "--reflux", "2",
+                              "--alpha", "2.5"], capture_output=True, text=True, stdin=subprocess.DEVNULL)
+        self.assertEqual("mccabe-thiele design: " + message.text + "\n", cli.stderr)
+        self.assertEqual(diagram, self.driver.find_element(By.ID, "plot").get_attribute("src"))
+        self.assertEqual(self.reported("stages"), 8)
+        # Below the minimum reflux: the column's own reason, beside the reflux.
+        self.type_into("xd", "0.9")
+        self.type_into("reflux", "0.5")
+        reflux_message = self.driver.find_element(By.CSS_SELECTOR, '[data-message-for="reflux"]')
+        self.wait_until(lambda: reflux_message.text != "", "the message beside reflux")
+        self.assertEqual(reflux_message.text, self.api("xf=0.5&xd=0.9&xb=0.1&q=1&reflux=0.5&alpha=2.5")["stop_reason"])
+
+    def test_the_url_reproduces_the_design_and_back_works(self):
+        self.open(DESIGN)
+        self.type_into("alpha", "3")
+        self.wait_until(lambda: self.api_query_shown("alpha=3"), "the design at alpha 3")
+        link = self.driver.current_url
+        stages = self.reported("stages")
+        self.assertEqual(stages, self.api(link.split("?", 1)[1])["stages"])
+        self.driver.back()
+        self.wait_until(lambda: self.api_query_shown("alpha=2.5"), "the design before, after back")
+        self.assertEqual(self.reported("stages"), 8)
+        self.driver.get(link)
+        self.wait_until(lambda: self.shown() >= 1 and self.api_query_shown("alpha=3"), "the link's design")
+        self.assertEqual(self.reported("stages"), stages)
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, 'input[type=number][name="alpha"]').get_attribute("value"), "3")
+
+    def test_hovering_a_stage_shows_its_x_and_y(self):
+        self.open(DESIGN)
+        stage = self.api(DESIGN)["stage_table"][2]
+        at = self.driver.execute_script(
+            "const p = arguments[0]; const a = window.mt_explorer.area; const r = document.getElementById('plot')"
+            ".getBoundingClientRect(); const s = r.width / a.page_width;"
+            "return [(a.left + p.x * (a.right - a.left)) * s - r.width / 2, (a.bottom - p.y * (a.bottom - a.top)) * s - r.height / 2];",
+            stage)
+        plot = self.driver.find_element(By.ID, "plot")
+        ActionChains(self.driver).move_to_element_with_offset(plot, int(at[0]), int(at[1])).perform()
+        tip = self.driver.find_element(By.ID, "tip")
+        self.wait_until(lambda: tip.is_displayed(), "the stage's tip")
+        self.assertEqual(tip.text, f"stage 3: x = {stage['x']:.4f}, y = {stage['y']:.4f}")
+        if SCREENSHOT:
+            self.driver.save_screenshot(SCREENSHOT)
+
+    # ---- helpers ----
+
+    def api_query_shown(self, part):
+        query = self.driver.execute_script("return window.mt_explorer.query") or ""
+        return part in query.split("&")
+
+    def current_reflux(self):
+        return self.driver.find_element(By.CSS_SELECTOR, 'input[type=number][name="reflux"]').get_attribute("value")
+
+    def shown_reflux(self):
+        query = self.driver.execute_script("return window.mt_explorer.query") or ""
+        return dict(p.split("=", 1) for p in query.split("&")).get("reflux")
+
+    def type_into(self, name, value):
+        box = self.driver.find_element(By.CSS_SELECTOR, f'input[type=number][name="{name}"]')
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys(value)
+        self.driver.execute_script("arguments[0].dispatchEvent(new Event('change', {bubbles: true}))", box)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,166 @@
+// The explorer's API against the command line: for the same options, /api/design answers what
+// `design --format json` prints, a bad design is a 400 with the option and the CLI's own message,
+// and the plots and sweeps are the commands' bytes. The CLI runs as a process of the built program.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "../process.h"
+#include "../scratch.h"
+#include "serve/api.h"
+
+namespace mt::serve {
+namespace {
+
+using testing::runprogram;
+
+ApiResponse get(const std::string& target) { return answer({"GET", target, "", ""}); }
+
+/// `text` with every `from` replaced by `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+/// What the CLI says of a failure, without its program name and its pointer to the help.
+std::string cli_message(const std::string& err) {
+  std::string message = err.substr(err.find(": ") + 2);
+  message = message.substr(0, message.find("\nRun 'mccabe-thiele"));
+  if (!message.empty() && message.back() == '\n') message.pop_back();
+  return message;
+}
+
+/// Expects the API's answer to `query` (with `body`, a table, when given) to be the CLI's for
+/// `args`; `option` is the one a failure must name.
+void expect_as_cli(const std::string& query, std::vector<std::string> args, const std::string& option,
+                   const std::string& body = "", const std::string& table_path = "") {
+  SCOPED_TRACE(query);
+  args.insert(args.begin(), "design");
+  args.insert(args.end(), {"--format", "json"});
+  const auto cli = runprogram(args, "");
+  const ApiResponse api = answer({body.empty() ? "GET" : "POST", "/api/design?" + query, body, ""});
+  const auto as_posted = [&](const std::string& text) {
+    return table_path.empty() ? text : replaced(text, table_path, "table.csv");
+  };
+  if (cli.status == 0) {
+    EXPECT_EQ(api.status, 200);
+    EXPECT_EQ(api.content_type, "application/json");
+    EXPECT_EQ(api.body, as_posted(cli.out));
+    return;
+  }
+  EXPECT_EQ(cli.status, 2);
+  ASSERT_EQ(api.status, 400) << api.body;
+  const auto error = nlohmann::json::parse(api.body);
+  EXPECT_EQ(error["option"], option);
+  EXPECT_EQ(error["message"], as_posted(cli_message(cli.err)));
+}
+
+TEST(ExplorerApi, DesignsAnswerWhatTheCommandPrints) {
+  struct Row {
+    std::string query;
+    std::vector<std::string> args;
+    std::string option;  // of a bad design
+  };
+  const std::vector<Row> rows{
+      {"xf=0.5&xd=0.9&xb=0.1&reflux=2&alpha=2.5", {"--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--alpha", "2.5"}, ""},
+      {"xf=0.4&xd=0.95&xb=0.05&q=0.5&reflux-factor=1.3&alpha=2.2&murphree=0.7",
+       {"--xf", "0.4", "--xd", "0.95", "--xb", "0.05", "--q", "0.5", "--reflux-factor", "1.3", "--alpha", "2.2", "--murphree", "0.7"}, ""},
+      {"xf=0.5&xd=0.9&xb=0.1&stages=12&alpha=2.5", {"--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--stages", "12", "--alpha", "2.5"}, ""},
+      {"xf=0.3&xd=0.8&xb=0.05&reflux=3&mixture=ethanol-water&pressure=50",
+       {"--xf", "0.3", "--xd", "0.8", "--xb", "0.05", "--reflux", "3", "--mixture", "ethanol-water", "--pressure", "50"}, ""},
+      // R below Rmin: an infinite column, not a mistake.
+      {"xf=0.5&xd=0.9&xb=0.1&reflux=0.5&alpha=2.5", {"--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "0.5", "--alpha", "2.5"}, ""},
+      {"xf=0.5&xd=0.4&xb=0.1&reflux=2&alpha=2.5", {"--xf", "0.5", "--xd", "0.4", "--xb", "0.1", "--reflux", "2", "--alpha", "2.5"}, "xd"},
+      {"xf=0.5&xd=0.9&xb=0.1&reflux=abc&alpha=2.5", {"--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "abc", "--alpha", "2.5"}, "reflux"},
+      {"xf=0.5&xd=0.9&xb=0.1&reflux=2&stages=3&alpha=2.5",
+       {"--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--stages", "3", "--alpha", "2.5"}, "reflux"},
+      {"xf=0.5&xd=0.9&reflux=2&alpha=2.5", {"--xf", "0.5", "--xd", "0.9", "--reflux", "2", "--alpha", "2.5"}, "xb"},
+      {"xf=0.5&xd=0.9&xb=0.1&reflux=2&alpha=0.9", {"--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--alpha", "0.9"}, "alpha"},
+      {"xf=0.5&xd=0.9&xb=0.1&stages=2&alpha=2.5", {"--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--stages", "2", "--alpha", "2.5"}, "stages"},
+      {"xf=0.5&xd=0.9&xb=0.1&reflux=2&mixture=no-such", {"--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--mixture", "no-such"}, "mixture"},
+  };
+  for (const Row& row : rows) expect_as_cli(row.query, row.args, row.option);
+}
+
+TEST(ExplorerApi, APostedTableIsTheTableFileOfTheCommand) {
+  const testing::Scratch scratch;
+  const struct {
+    std::string table;
+    std::string option;
+  } rows[] = {{"x,y\n0,0\n0.1,0.3\n0.5,0.75\n0.9,0.95\n1,1\n", ""},
+              {"x,y\n0.1,0.3\n0.5,0.2\n", "equilibrium"},
+              {"0.1 0.3\nnot a row\n", "equilibrium"}};
+  for (const auto& row : rows) {
+    const std::string path = scratch.path("posted.csv");
+    {
+      std::FILE* f = std::fopen(path.c_str(), "w");
+      std::fputs(row.table.c_str(), f);
+      std::fclose(f);
+    }
+    expect_as_cli("xf=0.5&xd=0.9&xb=0.1&reflux=2&interpolation=linear",
+                  {"--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--equilibrium", path,
+                   "--interpolation", "linear"},
+                  row.option, row.table, path);
+  }
+}
+
+TEST(ExplorerApi, PlotsAndSweepsAreTheCommandsBytes) {
+  const testing::Scratch scratch;
+  const std::string design = "--xf=0.5 --xd=0.9 --xb=0.1 --reflux=2 --alpha=2.5";
+  ASSERT_EQ(runprogram({"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--alpha", "2.5",
+                        "--plot", scratch.path("d.svg")}, "").status, 0);
+  const ApiResponse plot = get("/api/plot.svg?xf=0.5&xd=0.9&xb=0.1&reflux=2&alpha=2.5");
+  EXPECT_EQ(plot.content_type, "image/svg+xml");
+  EXPECT_EQ(plot.body, testing::slurp(scratch.path("d.svg")));
+  const auto sweep = runprogram({"sweep", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux-factor", "1.1:3:5",
+                                 "--alpha", "2.5", "--format", "json"}, "");
+  EXPECT_EQ(get("/api/sweep?xf=0.5&xd=0.9&xb=0.1&reflux-factor=1.1:3:5&alpha=2.5").body, sweep.out);
+}
+
+TEST(ExplorerApi, RefusesWhatNoRequestMayAskFor) {
+  const struct {
+    std::string target;
+    int status;
+    std::string option;
+  } rows[] = {
+      {"/api/design?xf=0.5&xd=0.9&xb=0.1&reflux=2&equilibrium=/etc/passwd", 400, "equilibrium"},
+      {"/api/design?xf=0.5&xd=0.9&xb=0.1&reflux=2&alpha=2.5&plot=/tmp/x.png", 400, "plot"},
+      {"/api/design?xf=--plot&xd=0.9&xb=0.1&reflux=2&alpha=2.5", 400, "xf"},  // a value that reads as an option is its own option's bad value
+      {"/api/design?xf=0.5&xd=0.9&xb=0.1&reflux=2&alpha=2.5&help=", 400, "help"},
+      {"/api/design?xf=%G0", 400, ""},
+      {"/api/plot.svg?xf=0.5&xd=0.9&xb=0.1&reflux=2&alpha=2.5&format=csv", 400, "format"},
+      {"/api/sweep?xf=0.5&xd=0.9&xb=0.1&reflux=1:3:100000&alpha=2.5", 400, "reflux"},
+      {"/api/design?xf=0.5&xd=0.9&xb=0.1&stages=100000&alpha=2.5", 400, "stages"},
+      {"/etc/passwd", 404, ""},
+      {"/api/design?" + std::string(max_target_bytes, 'a'), 414, ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.target.substr(0, 80));
+    const ApiResponse r = get(row.target);
+    EXPECT_EQ(r.status, row.status);
+    EXPECT_EQ(nlohmann::json::parse(r.body)["option"], row.option);
+  }
+  EXPECT_EQ(answer({"POST", "/api/design?xf=0.5", std::string(max_body_bytes + 1, '0'), ""}).status, 413);
+  EXPECT_EQ(answer({"DELETE", "/api/design", "", ""}).status, 405);
+}
+
+TEST(ExplorerApi, AnswersCarryTheirTagAndTheSafetyPolicy) {
+  const std::string target = "/api/design?xf=0.5&xd=0.9&xb=0.1&reflux=2&alpha=2.5";
+  const ApiResponse first = get(target);
+  EXPECT_EQ(first.etag, get(target).etag);
+  EXPECT_NE(first.etag, get(target + "&q=0.9").etag);
+  EXPECT_EQ(first.cache_control, "public, max-age=86400");
+  const ApiResponse cached = answer({"GET", target, "", first.etag});
+  EXPECT_EQ(cached.status, 304);
+  EXPECT_EQ(cached.body, "");
+  const ApiResponse page = get("/");
+  EXPECT_EQ(page.status, 200);
+  EXPECT_NE(page.body.find("name=\"reflux\""), std::string::npos);
+  EXPECT_NE(page.content_security_policy.find("script-src 'self'"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mt::serve
