@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../process.h"
-#include "../scratch.h"
+#include "process.h"
+#include "scratch.h"
 #include "serve/api.h"
 
 namespace mt::serve {
