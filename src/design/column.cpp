@@ -41,9 +41,9 @@ std::string pinchtext(const Pinch& p) {
   return kind + " pinch (" + decimal(p.at.x, 6) + ", " + decimal(p.at.y, 6) + ")";
 }
 
-void step(DesignResult& r, const OperatingLines& lines, const Equilibrium& curve, Detail detail) {
+void step(DesignResult& r, const Equilibrium& curve, Detail detail) {
   if (detail.stagetable) r.stagetable.reserve(32);
-  const Staircase s = stepstages(lines, curve, r.inputs.murphree, detail.stagetable ? &r.stagetable : nullptr);
+  const Staircase s = stepstages(r.lines, curve, r.inputs.murphree, detail.stagetable ? &r.stagetable : nullptr);
   if (!s.complete) {
     r.infinite = true;
     r.stopreason = s.stopreason;
@@ -71,9 +71,10 @@ void addwarnings(DesignResult& r) {
 }  // namespace
 
 ColumnBasis columnbasis(const DesignSpec& inputs, const Equilibrium& curve) {
-  ColumnBasis b{inputs, findazeotropes(curve), {}, {}};
+  ColumnBasis b{inputs, findazeotropes(curve), {}, {}, {}};
   checkazeotropes(inputs, b.azeotropes);
   b.minimum = minimumreflux(inputs, curve);
+  b.min_reflux_lines = min_reflux_lines(inputs, b.minimum.reflux);
   b.least = minimumstages(inputs.xd, inputs.xb, curve);
   return b;
 }
@@ -90,8 +91,8 @@ DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const 
   r.refluxfactor = inputs.refluxfactor ? *inputs.refluxfactor : r.refluxmin > 0 ? r.reflux / r.refluxmin : 0;
   r.flows = columnflows(inputs, r.reflux);
   requirestrippingvapour(r);
-  const OperatingLines lines = operatinglines(inputs, r.reflux, r.flows);
-  r.intersection = lines.intersection;
+  r.lines = operatinglines(inputs, r.reflux, r.flows);
+  r.min_reflux_lines = basis.min_reflux_lines;
 
   const MinimumStages& least = basis.least;
   r.stagesmin = least.stages;
@@ -110,7 +111,7 @@ DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const 
     std::optional<double> estimate;
     if (detail.estimates)
       estimate = gilliland(r.reflux, r.refluxmin, r.fenske.value_or(least.fractional));
-    step(r, lines, curve, detail);
+    step(r, curve, detail);
     if (!r.infinite) r.gilliland = estimate;
   }
   addwarnings(r);

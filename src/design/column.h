@@ -4,10 +4,12 @@
 // Gilliland) live in their own files.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "design/equilibrium.h"
 #include "design/minimumreflux.h"
+#include "design/operatinglines.h"
 #include "design/records.h"
 #include "design/totalreflux.h"
 
@@ -32,11 +34,12 @@ struct ColumnBasis {
   DesignSpec inputs;
   std::vector<Azeotrope> azeotropes;
   MinimumReflux minimum;
+  std::optional<OperatingLines> min_reflux_lines;
   MinimumStages least;
 };
 
 /// For inputs that passed checkcolumn (checkinputs checks it too): finds the azeotropes, the
-/// minimum reflux and the minimum stages.
+/// minimum reflux with its lines and the minimum stages.
 ColumnBasis columnbasis(const DesignSpec& inputs, const Equilibrium& curve);
 
 /// The design of `basis`'s column with the reflux or reflux factor of `inputs` (the basis's

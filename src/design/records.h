@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "design/operatinglines.h"
+#include "design/point.h"
+
 namespace mt::design {
 
 /// A bad specification: the option (or batch column) at fault and what its valid range is.
@@ -31,13 +34,6 @@ struct DesignSpec {
   std::optional<double> reflux;        ///< R = L/D in the rectifying section
   std::optional<double> refluxfactor;  ///< R / Rmin
   double murphree = 1;                 ///< Murphree vapour efficiency of every plate, (0, 1]
-};
-
-enum class Section { rectifying, stripping };
-
-struct Point {
-  double x = 0;
-  double y = 0;
 };
 
 /// Where the operating lines first touch the equilibrium curve at the minimum reflux: on the
@@ -91,7 +87,8 @@ struct DesignResult {
   double stagesminfractional = 0;
   std::optional<double> fenske;        ///< for a constant relative volatility, with the estimates
   std::optional<double> gilliland;     ///< Molokanov's form, with the estimates; empty when infinite
-  Point intersection;                  ///< where the two operating lines cross
+  OperatingLines lines;                ///< at the reflux; they cross at lines.intersection
+  std::optional<OperatingLines> min_reflux_lines;  ///< at the minimum reflux, where they cross
   Flows flows;
   std::vector<Azeotrope> azeotropes;
   std::vector<Stage> stagetable;
