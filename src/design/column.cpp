@@ -71,10 +71,9 @@ void addwarnings(DesignResult& r) {
 }  // namespace
 
 ColumnBasis columnbasis(const DesignSpec& inputs, const Equilibrium& curve) {
-  ColumnBasis b{inputs, findazeotropes(curve), {}, {}, {}};
+  ColumnBasis b{inputs, findazeotropes(curve), {}, {}};
   checkazeotropes(inputs, b.azeotropes);
   b.minimum = minimumreflux(inputs, curve);
-  b.min_reflux_lines = min_reflux_lines(inputs, b.minimum.reflux);
   b.least = minimumstages(inputs.xd, inputs.xb, curve);
   return b;
 }
@@ -92,7 +91,7 @@ DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const 
   r.flows = columnflows(inputs, r.reflux);
   requirestrippingvapour(r);
   r.lines = operatinglines(inputs, r.reflux, r.flows);
-  r.min_reflux_lines = basis.min_reflux_lines;
+  if (detail.min_reflux_lines) r.min_reflux_lines = min_reflux_lines(inputs, r.refluxmin);
 
   const MinimumStages& least = basis.least;
   r.stagesmin = least.stages;

@@ -4,12 +4,10 @@
 // Gilliland) live in their own files.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "design/equilibrium.h"
 #include "design/minimumreflux.h"
-#include "design/operatinglines.h"
 #include "design/records.h"
 #include "design/totalreflux.h"
 
@@ -17,15 +15,16 @@ namespace mt::design {
 
 /// What a design works out beyond its stage counts and minimums. Thousands of designs that
 /// report less skip the rest: a sweep its stage table (recording the stages is a fifth of a
-/// design's time), a batch, which reports the counts alone, Fenske's and Gilliland's estimates
-/// as well (another tenth).
+/// design's time) and the lines at the minimum reflux, a batch, which reports the counts
+/// alone, Fenske's and Gilliland's estimates as well (another tenth).
 struct Detail {
   bool stagetable = true;
-  bool estimates = true;  ///< Fenske's minimum stages and Gilliland's stages
+  bool estimates = true;         ///< Fenske's minimum stages and Gilliland's stages
+  bool min_reflux_lines = true;  ///< the lines at the minimum reflux, which a diagram draws
 };
 
 /// The stage counts and minimums alone.
-inline constexpr Detail countsonly{.stagetable = false, .estimates = false};
+inline constexpr Detail countsonly{.stagetable = false, .estimates = false, .min_reflux_lines = false};
 
 /// What a column's design knows before its reflux is chosen: the checked inputs, the
 /// azeotropes, the minimum reflux with its pinch and the minimum stages. The same at every
@@ -34,12 +33,11 @@ struct ColumnBasis {
   DesignSpec inputs;
   std::vector<Azeotrope> azeotropes;
   MinimumReflux minimum;
-  std::optional<OperatingLines> min_reflux_lines;
   MinimumStages least;
 };
 
 /// For inputs that passed checkcolumn (checkinputs checks it too): finds the azeotropes, the
-/// minimum reflux with its lines and the minimum stages.
+/// minimum reflux and the minimum stages.
 ColumnBasis columnbasis(const DesignSpec& inputs, const Equilibrium& curve);
 
 /// The design of `basis`'s column with the reflux or reflux factor of `inputs` (the basis's

@@ -88,7 +88,8 @@ struct DesignResult {
   std::optional<double> fenske;        ///< for a constant relative volatility, with the estimates
   std::optional<double> gilliland;     ///< Molokanov's form, with the estimates; empty when infinite
   OperatingLines lines;                ///< at the reflux; they cross at lines.intersection
-  std::optional<OperatingLines> min_reflux_lines;  ///< at the minimum reflux, where they cross
+  /// At the minimum reflux, where the Detail asks for them and they cross.
+  std::optional<OperatingLines> min_reflux_lines;
   Flows flows;
   std::vector<Azeotrope> azeotropes;
   std::vector<Stage> stagetable;
