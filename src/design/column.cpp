@@ -51,9 +51,9 @@ std::string belowminimum(const DesignResult& r) {
   return notabove + "the operating lines meet the equilibrium curve at the " + pinchtext(r.pinch);
 }
 
-void step(DesignResult& r, const OperatingLines& lines, const Equilibrium& curve, Detail detail) {
+void step(DesignResult& r, const Equilibrium& curve, Detail detail) {
   if (detail.stagetable) r.stagetable.reserve(32);
-  const Staircase s = stepstages(lines, curve, r.inputs.murphree, detail.stagetable ? &r.stagetable : nullptr);
+  const Staircase s = stepstages(r.lines, curve, r.inputs.murphree, detail.stagetable ? &r.stagetable : nullptr);
   if (!s.complete) {
     r.infinite = true;
     r.stopreason = s.stopreason;
@@ -99,8 +99,8 @@ DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const 
   // The factor as given, where it was: R/Rmin computed back could differ in its last digit.
   r.refluxfactor = inputs.refluxfactor ? *inputs.refluxfactor : r.refluxmin > 0 ? r.reflux / r.refluxmin : 0;
   r.flows = columnflows(inputs, r.reflux);
-  const OperatingLines lines = operatinglines(inputs, r.reflux, r.flows);
-  r.intersection = lines.intersection;
+  r.lines = operatinglines(inputs, r.reflux, r.flows);
+  if (detail.min_reflux_lines) r.min_reflux_lines = min_reflux_lines(inputs, r.refluxmin);
 
   const MinimumStages& least = basis.least;
   r.stagesmin = least.stages;
@@ -118,7 +118,7 @@ DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const 
     std::optional<double> estimate;
     if (detail.estimates)
       estimate = gilliland(r.reflux, r.refluxmin, r.fenske.value_or(least.fractional));
-    step(r, lines, curve, detail);
+    step(r, curve, detail);
     if (!r.infinite) r.gilliland = estimate;
   }
   addwarnings(r);

@@ -14,16 +14,17 @@
 namespace mt::design {
 
 /// What a design works out beyond its stage counts and minimums. A caller that reports less
-/// leaves the rest out: a sweep the stage table, a batch, which reports the counts alone, the
-/// stage table and Fenske's and Gilliland's estimates (`countsonly`). What each part costs:
-/// bench/design_bench.cpp.
+/// leaves the rest out: a sweep the stage table and the lines at the minimum reflux, a batch,
+/// which reports the counts alone, the stage table, the lines at the minimum reflux and Fenske's
+/// and Gilliland's estimates (`countsonly`). What each part costs: bench/design_bench.cpp.
 struct Detail {
   bool stagetable = true;
-  bool estimates = true;  ///< Fenske's minimum stages and Gilliland's stages
+  bool estimates = true;         ///< Fenske's minimum stages and Gilliland's stages
+  bool min_reflux_lines = true;  ///< the lines at the minimum reflux, which a diagram draws
 };
 
 /// The stage counts and minimums alone.
-inline constexpr Detail countsonly{.stagetable = false, .estimates = false};
+inline constexpr Detail countsonly{.stagetable = false, .estimates = false, .min_reflux_lines = false};
 
 /// What a column's design knows before its reflux is chosen: the checked inputs, the
 /// azeotropes, the minimum reflux with its pinch and the minimum stages. The same at every

@@ -1,6 +1,10 @@
 #include "design/operatinglines.h"
 
+#include <cmath>
+
+#include "design/flows.h"
 #include "design/qline.h"
+#include "design/records.h"
 
 namespace mt::design {
 
@@ -14,6 +18,14 @@ OperatingLines operatinglines(const DesignSpec& inputs, double reflux, const Flo
   // (xd − xf) − tq: together t(q + R) = xd − xf.
   lines.intersection =
       qlinepoint(inputs.xf, inputs.q, (inputs.xd - inputs.xf) / (inputs.q + reflux));
+  return lines;
+}
+
+std::optional<OperatingLines> min_reflux_lines(const DesignSpec& inputs, double refluxmin) {
+  const OperatingLines lines = operatinglines(inputs, refluxmin, columnflows(inputs, refluxmin));
+  const Point& p = lines.intersection;
+  if (!std::isfinite(lines.rectifyingslope) || !std::isfinite(p.x) || !std::isfinite(p.y))
+    return std::nullopt;
   return lines;
 }
 

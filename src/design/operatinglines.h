@@ -1,11 +1,21 @@
 // The two operating lines of a column at a finite reflux, in the x–y plane of mole fractions:
 // the rectifying line through (xd, xd) with slope L/V = R/(R + 1) and the stripping line through
-// (xb, xb) with slope L'/V', meeting on the feed line. Not the total-reflux diagonal.
+// (xb, xb) with slope L'/V', meeting on the feed line. Not the total-reflux diagonal. The one
+// home of these lines: whoever steps on them or draws them asks them for y(x).
 #pragma once
 
-#include "design/records.h"
+#include <optional>
+
+#include "design/equilibrium.h"
+#include "design/point.h"
 
 namespace mt::design {
+
+struct DesignSpec;
+struct Flows;
+
+/// A section of the column, and so which of its two operating lines holds.
+enum class Section { rectifying, stripping };
 
 struct OperatingLines {
   double xd = 0;
@@ -27,10 +37,22 @@ struct OperatingLines {
   double y(double x) const {
     return section(x) == Section::stripping ? stripping(x) : rectifying(x);
   }
+  /// The pseudo-equilibrium curve of plates of Murphree vapour efficiency `murphree`: the
+  /// vapour leaving a plate with liquid `x`, y_op + E·(y*(x) − y_op) with y_op the line in
+  /// force at x. The equilibrium curve itself at E = 1, the line at E = 0.
+  double pseudo_curve(const Equilibrium& curve, double murphree, double x) const {
+    const double op = y(x);
+    return op + murphree * (curve.y(x) - op);
+  }
 };
 
 /// The lines of a column at `reflux` with its `flows` (needs V' > 0). The intersection is
 /// the feed-line point at t = (xd − xf)/(q + R): x = xf exactly for q = 1, y = xf for q = 0.
 OperatingLines operatinglines(const DesignSpec& inputs, double reflux, const Flows& flows);
+
+/// The lines at the minimum reflux `refluxmin`, which touch the curve at the pinch; empty where
+/// they do not cross the feed line: a rectifying line parallel to it (q = −Rmin) or an
+/// unbounded Rmin.
+std::optional<OperatingLines> min_reflux_lines(const DesignSpec& inputs, double refluxmin);
 
 }  // namespace mt::design

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "design/operatinglines.h"
+#include "design/point.h"
+
 namespace mt::design {
 
 /// A column as specified. Exactly one of `reflux` and `refluxfactor` is set.
@@ -18,13 +21,6 @@ struct DesignSpec {
   std::optional<double> reflux;        ///< R = L/D in the rectifying section
   std::optional<double> refluxfactor;  ///< R / Rmin
   double murphree = 1;                 ///< Murphree vapour efficiency of every plate, (0, 1]
-};
-
-enum class Section { rectifying, stripping };
-
-struct Point {
-  double x = 0;
-  double y = 0;
 };
 
 /// What binds at the minimum reflux: the operating lines first touching the equilibrium curve,
@@ -80,7 +76,9 @@ struct DesignResult {
   double stagesminfractional = 0;
   std::optional<double> fenske;        ///< for a constant relative volatility, with the estimates
   std::optional<double> gilliland;     ///< Molokanov's form, with the estimates; empty when infinite
-  Point intersection;                  ///< where the two operating lines cross
+  OperatingLines lines;                ///< at the reflux; they cross at lines.intersection
+  /// At the minimum reflux, where the Detail asks for them and they cross.
+  std::optional<OperatingLines> min_reflux_lines;
   Flows flows;
   std::vector<Azeotrope> azeotropes;
   std::vector<Stage> stagetable;

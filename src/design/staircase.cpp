@@ -22,10 +22,7 @@ struct Diagonal {
 /// force is not below the curve at both ends (a pinch: no plate fits).
 double murphreeliquid(const OperatingLines& lines, const Equilibrium& curve, double e, double y,
                       double xeq, double xabove) {
-  const auto pseudo = [&](double x) {
-    const double op = lines.y(x);
-    return op + e * (curve.y(x) - op) - y;
-  };
+  const auto pseudo = [&](double x) { return lines.pseudo_curve(curve, e, x) - y; };
   const double lo = pseudo(xeq);
   const double hi = pseudo(xabove);
   if (lo == 0) return xeq;

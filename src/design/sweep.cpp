@@ -80,7 +80,8 @@ Sweep sweepreflux(const DesignSpec& inputs, const Equilibrium& curve, const Refl
   s.fenske = fenske(inputs.xd, inputs.xb, curve);
   s.points.reserve(values.size());
   for (const double v : values)
-    s.points.push_back(point(designat(basis, withreflux(s.inputs, range.of, v), curve, {.stagetable = false})));
+    s.points.push_back(point(designat(basis, withreflux(s.inputs, range.of, v), curve,
+                                             {.stagetable = false, .min_reflux_lines = false})));
   return s;
 }
 

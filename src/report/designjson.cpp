@@ -88,7 +88,7 @@ json designjson(const design::DesignResult& r, const CurveInput& curve) {
           {"stages_min_fractional", jsonnumber(r.stagesminfractional)},
           {"fenske", jsonnumber(r.fenske)},
           {"gilliland", jsonnumber(r.gilliland)},
-          {"intersection", point(r.intersection)},
+          {"intersection", point(r.lines.intersection)},
           {"flows", flows(r.flows)},
           {"azeotropes", azeotropes(r.azeotropes)},
           {"stage_table", stagetable(r.stagetable)},

@@ -122,7 +122,7 @@ void figures(Report& report, const DesignResult& r) {
              std::to_string(r.stagesmin) + " (" + text::fixed(r.stagesminfractional, 3) + " fractional)");
   report.row("minimum stages, Fenske", "", r.fenske ? orna(r.fenske, estimate) : "n/a (no constant alpha)");
   report.row("Gilliland (Molokanov)", "", orna(r.gilliland, estimate));
-  report.row("operating lines cross at", "", at(r.intersection));
+  report.row("operating lines cross at", "", at(r.lines.intersection));
 }
 
 void flows(Report& report, const design::Flows& f) {

@@ -10,6 +10,7 @@
 #include "design/constantalpha.h"
 #include "design/errors.h"
 #include "design/minimumreflux.h"
+#include "design/operatinglines.h"
 #include "design/table.h"
 #include "designspec.h"
 
@@ -42,8 +43,8 @@ TEST(Column, TypicalDesign) {
   EXPECT_NEAR(r.stagesminfractional, 4.848193703704, 1e-9);
   EXPECT_NEAR(*r.fenske, std::log(81) / std::log(2.5), 1e-14);
   EXPECT_NEAR(*r.gilliland, 7.600753109619, 1e-9);
-  EXPECT_EQ(r.intersection.x, 0.5);
-  EXPECT_NEAR(r.intersection.y, 1.9 / 3, 1e-15);
+  EXPECT_EQ(r.lines.intersection.x, 0.5);
+  EXPECT_NEAR(r.lines.intersection.y, 1.9 / 3, 1e-15);
   const Flows& f = r.flows;
   EXPECT_DOUBLE_EQ(f.distillate, 0.5);
   EXPECT_DOUBLE_EQ(f.bottoms, 0.5);
@@ -95,10 +96,13 @@ TEST(Column, IdentitiesOverManyDesigns) {
             EXPECT_NEAR(f.distillate * xd + f.bottoms * xb, xf, 1e-15);
             EXPECT_NEAR(f.liquidstripping - f.vapourstripping, f.bottoms,
                         1e-12 * (1 + f.liquidstripping));
-            const Point& p = r.intersection;
+            const Point& p = r.lines.intersection;
             EXPECT_NEAR(q * p.x - (q - 1) * p.y, xf, 1e-12);
             EXPECT_NEAR((r.reflux * p.x + xd) / (r.reflux + 1), p.y, 1e-12);
             EXPECT_NEAR(xb + f.liquidstripping / f.vapourstripping * (p.x - xb), p.y, 1e-12);
+            // The lines the result carries meet there too.
+            EXPECT_NEAR(r.lines.rectifying(p.x), p.y, 1e-12);
+            EXPECT_NEAR(r.lines.stripping(p.x), p.y, 1e-12);
             ASSERT_TRUE(r.stages) << r.stopreason;
             EXPECT_LE(*r.stages, previous) << "factor " << factor;
             previous = *r.stages;

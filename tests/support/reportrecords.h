@@ -23,7 +23,8 @@ inline design::DesignResult typicalresult() {
   r.stagesminfractional = 4.848;
   r.fenske = 4.795564;
   r.gilliland = 7.6;
-  r.intersection = {0.5, 0.6333333333333333};
+  r.lines = {0.9, 0.1, 2.0 / 3, 4.0 / 3, {0.5, 0.6333333333333333}};
+  r.min_reflux_lines = design::OperatingLines{0.9, 0.1, 13.0 / 28, 43.0 / 28, {0.5, 0.7142857142857143}};
   r.flows = {0.5, 0.5, 1, 1.5, 2, 1.5, 3};
   r.stagetable = {{1, 0.782608695652174, 0.9, Section::rectifying, {}},
                   {2, 0.6483704974271013, 0.8217391304347826, Section::rectifying, {}},
@@ -48,7 +49,7 @@ inline design::DesignResult infiniteresult() {
   r.gilliland.reset();
   r.reflux = 0.5;
   r.refluxfactor = 0.5769230769230769;
-  r.intersection = {0.5, 0.7666666666666667};
+  r.lines = {0.9, 0.1, 1.0 / 3, 5.0 / 3, {0.5, 0.7666666666666667}};
   r.flows = {0.5, 0.5, 0.25, 0.75, 1.25, 0.75, 1.5};
   r.stagetable.clear();
   r.stopreason = "the reflux 0.5 is not above the minimum reflux";

@@ -1,7 +1,6 @@
 #include "report/plot/mccabethieleplot.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,23 +49,15 @@ std::vector<Point> curvepoints(const design::Equilibrium& equilibrium) {
   return points;
 }
 
-/// The operating line in force at `x`, from the section's flows.
-double operating(const DesignResult& r, double x) {
-  const design::Flows& f = r.flows;
-  if (x >= r.intersection.x) return (f.liquidrectifying * x + f.distillate * r.inputs.xd) / f.vapourrectifying;
-  return (f.liquidstripping * x - f.bottoms * r.inputs.xb) / f.vapourstripping;
-}
-
-/// Where a plate's vapour lies with the Murphree efficiency E: the operating line plus E of
-/// the way up to the equilibrium curve, over the compositions the staircase spans.
+/// The pseudo-equilibrium curve of the plates' Murphree efficiency over the compositions the
+/// staircase spans.
 std::vector<Point> pseudopoints(const DesignResult& r, const design::Equilibrium& equilibrium) {
   double low = r.inputs.xb;
   for (const design::Stage& s : r.stagetable) low = std::min(low, s.x);
   std::vector<Point> points;
   for (int i = 0; i <= curvesamples; ++i) {
     const double x = low + (r.inputs.xd - low) * i / curvesamples;
-    const double y = operating(r, x);
-    points.push_back({x, y + r.inputs.murphree * (equilibrium.y(x) - y)});
+    points.push_back({x, r.lines.pseudo_curve(equilibrium, r.inputs.murphree, x)});
   }
   return points;
 }
@@ -82,16 +73,6 @@ std::vector<Point> staircase(const DesignResult& r) {
   }
   if (!r.infinite && !table.empty()) points.push_back({table.back().x, table.back().x});
   return points;
-}
-
-/// Where the rectifying line at the minimum reflux meets the q-line: y = a x + b with
-/// a = Rmin/(Rmin + 1), b = xd/(Rmin + 1) against (q - 1) y = q x - xf, exact for q = 1 too.
-std::optional<Point> minimumcorner(const DesignResult& r) {
-  const double a = r.refluxmin / (r.refluxmin + 1), b = r.inputs.xd / (r.refluxmin + 1);
-  const double q = r.inputs.q;
-  const double x = (r.inputs.xf + b * (q - 1)) / (q - a * (q - 1));
-  if (!std::isfinite(x) || !std::isfinite(a)) return std::nullopt;
-  return Point{x, a * x + b};
 }
 
 /// The stage numbers that fit: the first, the feed stage and the last before the rest, each
@@ -189,15 +170,16 @@ void draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const des
   chart.drawframe();
   const design::DesignSpec& in = r.inputs;
   chart.line({{0, 0}, {1, 1}}, diagonalstroke());
-  if (const auto corner = minimumcorner(r)) {
-    chart.line({{in.xd, in.xd}, *corner}, minimumstroke());
-    if (r.pinch.section == design::Section::stripping) chart.line({*corner, {in.xb, in.xb}}, minimumstroke());
+  if (r.min_reflux_lines) {
+    const Point corner = r.min_reflux_lines->intersection;
+    chart.line({{in.xd, in.xd}, corner}, minimumstroke());
+    if (r.pinch.section == design::Section::stripping) chart.line({corner, {in.xb, in.xb}}, minimumstroke());
   }
   chart.line(curvepoints(equilibrium), curvestroke());
   if (in.murphree < 1) chart.line(pseudopoints(r, equilibrium), pseudostroke());
-  chart.line({{in.xf, in.xf}, r.intersection}, qstroke());
-  chart.line({{in.xd, in.xd}, r.intersection}, rectifyingstroke());
-  chart.line({r.intersection, {in.xb, in.xb}}, strippingstroke());
+  chart.line({{in.xf, in.xf}, r.lines.intersection}, qstroke());
+  chart.line({{in.xd, in.xd}, r.lines.intersection}, rectifyingstroke());
+  chart.line({r.lines.intersection, {in.xb, in.xb}}, strippingstroke());
   chart.line(staircase(r), stairstroke());
   if (r.feedstage && *r.feedstage >= 1 && static_cast<std::size_t>(*r.feedstage) <= r.stagetable.size()) {
     const design::Stage& feed = r.stagetable[static_cast<std::size_t>(*r.feedstage - 1)];
