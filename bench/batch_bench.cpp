@@ -164,7 +164,7 @@ void BatchFloor(benchmark::State& state) {
   runfloor(state, [&] {
     return [&d, next = std::make_shared<std::size_t>(0)](const Fields& fields, std::string& out) {
       for (const auto& column : {d.columns.xf, d.columns.xd, d.columns.xb, d.columns.q,
-                                 d.columns.refluxfactor, d.columns.alpha})
+                                 d.columns.reflux_factor, d.columns.alpha})
         if (column && *column < fields.size()) benchmark::DoNotOptimize(readnumber(fields[*column]));
       appendcsvrow(out, fields, d.columns, d.results[(*next)++ % d.results.size()]);
     };

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "design/column.h"
-#include "design/constantalpha.h"
+#include "design/constant_alpha.h"
 #include "design/table.h"
 
 namespace {
@@ -31,7 +31,7 @@ using mt::design::DesignSpec;
 void ConstantAlphaDesign(benchmark::State& state) {
   const mt::design::ConstantAlpha curve(2.5);
   const DesignSpec typical{0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1};
-  for (auto _ : state) benchmark::DoNotOptimize(mt::design::designcolumn(typical, curve));
+  for (auto _ : state) benchmark::DoNotOptimize(mt::design::design_column(typical, curve));
 }
 BENCHMARK(ConstantAlphaDesign);
 
@@ -40,7 +40,7 @@ void ConstantAlphaCounts(benchmark::State& state) {
   const mt::design::ConstantAlpha curve(2.5);
   const DesignSpec typical{0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1};
   for (auto _ : state)
-    benchmark::DoNotOptimize(mt::design::designcolumn(typical, curve, mt::design::countsonly));
+    benchmark::DoNotOptimize(mt::design::design_column(typical, curve, mt::design::counts_only));
 }
 BENCHMARK(ConstantAlphaCounts);
 
@@ -59,7 +59,7 @@ mt::design::TableEquilibrium thirtypoints() {
 void TableDesign(benchmark::State& state) {
   const mt::design::TableEquilibrium curve = thirtypoints();
   const DesignSpec column{0.3, 0.77, 0.02, 1, std::nullopt, 1.3, 1};
-  for (auto _ : state) benchmark::DoNotOptimize(mt::design::designcolumn(column, curve));
+  for (auto _ : state) benchmark::DoNotOptimize(mt::design::design_column(column, curve));
 }
 BENCHMARK(TableDesign);
 

@@ -40,7 +40,7 @@ mt::design::DesignSpec tangentpinched() {
 void DesignOnMixture(benchmark::State& state) {
   const auto curve = mt::thermo::bundledmixture("ethanol-water", atmosphere);
   const mt::design::DesignSpec in = tangentpinched();
-  for (auto _ : state) benchmark::DoNotOptimize(mt::design::designcolumn(in, *curve));
+  for (auto _ : state) benchmark::DoNotOptimize(mt::design::design_column(in, *curve));
 }
 BENCHMARK(DesignOnMixture)->Unit(benchmark::kMicrosecond);
 
@@ -52,7 +52,7 @@ void DesignReportOnMixture(benchmark::State& state) {
   input.description = curve->describe();
   input.source = curve->info().source;
   const mt::design::DesignSpec in = tangentpinched();
-  for (auto _ : state) benchmark::DoNotOptimize(mt::report::textreport(mt::design::designcolumn(in, *curve), input));
+  for (auto _ : state) benchmark::DoNotOptimize(mt::report::textreport(mt::design::design_column(in, *curve), input));
 }
 BENCHMARK(DesignReportOnMixture)->Unit(benchmark::kMicrosecond);
 

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "design/column.h"
-#include "design/constantalpha.h"
+#include "design/constant_alpha.h"
 #include "report/designjson.h"
 #include "report/plot/mccabethieleplot.h"
 #include "report/stagecsv.h"
@@ -23,7 +23,7 @@ struct Typical {
   mt::design::ConstantAlpha curve{2.5};
   mt::report::CurveInput input{2.5, "", ""};
   mt::design::DesignResult result =
-      mt::design::designcolumn({0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1}, curve);
+      mt::design::design_column({0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1}, curve);
 };
 
 void TextReport(benchmark::State& state) {

@@ -28,7 +28,7 @@ Columns readheader(const Fields& header) {
   const std::pair<const char*, std::optional<std::size_t> Columns::*> known[] = {
       {"xf", &Columns::xf},           {"xd", &Columns::xd},
       {"xb", &Columns::xb},           {"q", &Columns::q},
-      {"reflux", &Columns::reflux},   {"reflux_factor", &Columns::refluxfactor},
+      {"reflux", &Columns::reflux},   {"reflux_factor", &Columns::reflux_factor},
       {"alpha", &Columns::alpha},     {"equilibrium", &Columns::equilibrium},
       {"interpolation", &Columns::interpolation}, {"murphree", &Columns::murphree},
   };
@@ -44,7 +44,7 @@ Columns readheader(const Fields& header) {
   }
   for (const auto& [name, needed] : {std::pair{"xf", c.xf}, std::pair{"xd", c.xd}, std::pair{"xb", c.xb}})
     require(needed.has_value(), "has no column " + std::string(name) + "; it needs xf, xd and xb");
-  require(c.reflux || c.refluxfactor, "has neither reflux nor reflux_factor; it needs one of them");
+  require(c.reflux || c.reflux_factor, "has neither reflux nor reflux_factor; it needs one of them");
   require(c.alpha || c.equilibrium, "has neither alpha nor equilibrium; it needs one of them");
   return c;
 }

@@ -21,7 +21,7 @@ class HeaderError : public std::runtime_error {
 
 struct Columns {
   std::vector<std::string> names;
-  std::optional<std::size_t> xf, xd, xb, q, reflux, refluxfactor, alpha, equilibrium, interpolation,
+  std::optional<std::size_t> xf, xd, xb, q, reflux, reflux_factor, alpha, equilibrium, interpolation,
       murphree;
 };
 

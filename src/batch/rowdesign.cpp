@@ -7,7 +7,7 @@
 #include "curves/makecurve.h"
 #include "design/column.h"
 #include "design/errors.h"
-#include "design/inputcheck.h"
+#include "design/input_check.h"
 
 namespace mt::batch {
 namespace {
@@ -49,7 +49,7 @@ design::DesignSpec readspec(const Fields& fields, const Columns& c) {
   spec.xb = number(fields, c.xb, missing);
   spec.q = number(fields, c.q, 1);
   readinto(spec.reflux, fields, c.reflux);
-  readinto(spec.refluxfactor, fields, c.refluxfactor);
+  readinto(spec.reflux_factor, fields, c.reflux_factor);
   spec.murphree = number(fields, c.murphree, 1);
   return spec;
 }
@@ -64,22 +64,22 @@ RowResult designed(const design::DesignResult& r) {
   RowResult row;
   row.status = r.infinite ? RowResult::Status::infinite : RowResult::Status::ok;
   row.stages = r.stages;
-  row.stagesfractional = r.stagesfractional;
-  row.feedstage = r.feedstage;
-  row.refluxmin = r.refluxmin;
-  row.stagesmin = r.stagesmin;
-  row.stagesminfractional = r.stagesminfractional;
-  row.message = r.stopreason;
+  row.stages_fractional = r.stages_fractional;
+  row.feed_stage = r.feed_stage;
+  row.reflux_min = r.reflux_min;
+  row.stages_min = r.stages_min;
+  row.stages_min_fractional = r.stages_min_fractional;
+  row.message = r.stop_reason;
   for (const std::string& w : r.warnings) row.message += (row.message.empty() ? "" : "; ") + w;
   return row;
 }
 
-/// The row's column designed on `curve`, with the curve's warnings: designcolumn but for its
+/// The row's column designed on `curve`, with the curve's warnings: design_column but for its
 /// check of the reflux, which the row has made already. A row reports the counts only: no stage
 /// table, no estimates.
 RowResult designedon(const design::DesignSpec& spec, const curves::Curve& curve) {
   const design::Equilibrium& equilibrium = curve.equilibrium();
-  design::DesignResult r = design::designat(design::columnbasis(spec, equilibrium), spec, equilibrium, design::countsonly);
+  design::DesignResult r = design::design_at(design::column_basis(spec, equilibrium), spec, equilibrium, design::counts_only);
   const std::vector<std::string>& warnings = curve.warnings();
   if (!warnings.empty()) r.warnings.insert(r.warnings.end(), warnings.begin(), warnings.end());
   return designed(r);
@@ -110,7 +110,7 @@ RowResult design(const Fields& fields, const Columns& c, curves::TableCache& tab
     throw SpecError("row", "has " + std::to_string(fields.size()) + " fields where the header names " +
                                std::to_string(c.names.size()) + " columns");
   const design::DesignSpec spec = readspec(fields, c);
-  design::checkinputs(spec);  // the column's own values first, in the order of its inputs
+  design::check_inputs(spec);  // the column's own values first, in the order of its inputs
   return designedon(spec, curves::make_curve(readcurve(fields, c), &tables));
 }
 

@@ -17,11 +17,11 @@ struct RowResult {
   enum class Status { ok, infinite, error };
   Status status = Status::ok;
   std::optional<int> stages;
-  std::optional<double> stagesfractional;
-  std::optional<int> feedstage;
-  std::optional<double> refluxmin;
-  std::optional<int> stagesmin;
-  std::optional<double> stagesminfractional;
+  std::optional<double> stages_fractional;
+  std::optional<int> feed_stage;
+  std::optional<double> reflux_min;
+  std::optional<int> stages_min;
+  std::optional<double> stages_min_fractional;
   /// error: the column at fault and its valid range; infinite: why no staircase closes;
   /// ok: the design's warnings, if any.
   std::string message;

@@ -35,7 +35,7 @@ std::size_t rowbound(const Fields& fields, const Columns& columns, const RowResu
 }
 
 bool readasnumber(const Columns& c, std::size_t column) {
-  for (const auto& numeric : {c.xf, c.xd, c.xb, c.q, c.reflux, c.refluxfactor, c.alpha, c.murphree})
+  for (const auto& numeric : {c.xf, c.xd, c.xb, c.q, c.reflux, c.reflux_factor, c.alpha, c.murphree})
     if (numeric == column) return true;
   return false;
 }
@@ -77,15 +77,15 @@ void appendcsvrow(std::string& out, const Fields& fields, const Columns& columns
   }
   p = writenumber(p, r.stages);
   *p++ = ',';
-  p = writenumber(p, r.stagesfractional);
+  p = writenumber(p, r.stages_fractional);
   *p++ = ',';
-  p = writenumber(p, r.feedstage);
+  p = writenumber(p, r.feed_stage);
   *p++ = ',';
-  p = writenumber(p, r.refluxmin);
+  p = writenumber(p, r.reflux_min);
   *p++ = ',';
-  p = writenumber(p, r.stagesmin);
+  p = writenumber(p, r.stages_min);
   *p++ = ',';
-  p = writenumber(p, r.stagesminfractional);
+  p = writenumber(p, r.stages_min_fractional);
   *p++ = ',';
   const std::string_view status = statusname(r.status);
   p = std::copy(status.begin(), status.end(), p);
@@ -104,11 +104,11 @@ json rowjson(const Fields& fields, const Columns& columns, const RowResult& r) {
     else row[columns.names[i]] = std::string(text);
   }
   row["stages"] = report::jsoncount(r.stages);
-  row["stages_fractional"] = report::jsonnumber(r.stagesfractional);
-  row["feed_stage"] = report::jsoncount(r.feedstage);
-  row["reflux_min"] = report::jsonnumber(r.refluxmin);
-  row["stages_min"] = report::jsoncount(r.stagesmin);
-  row["stages_min_fractional"] = report::jsonnumber(r.stagesminfractional);
+  row["stages_fractional"] = report::jsonnumber(r.stages_fractional);
+  row["feed_stage"] = report::jsoncount(r.feed_stage);
+  row["reflux_min"] = report::jsonnumber(r.reflux_min);
+  row["stages_min"] = report::jsoncount(r.stages_min);
+  row["stages_min_fractional"] = report::jsonnumber(r.stages_min_fractional);
   row["status"] = statusname(r.status);
   row["message"] = r.message.empty() ? json(nullptr) : json(r.message);
   return row;

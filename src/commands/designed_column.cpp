@@ -12,9 +12,9 @@ namespace mt::commands {
 namespace {
 
 /// The inputs with their reflux: as given, or the least at which the stages asked for suffice.
-design::DesignSpec withreflux(const DesignOptions& o, const design::Equilibrium& equilibrium) {
+design::DesignSpec with_reflux(const DesignOptions& o, const design::Equilibrium& equilibrium) {
   design::DesignSpec spec = o.spec;
-  if (o.stages) spec.reflux = design::refluxforstages(spec, equilibrium, *o.stages);
+  if (o.stages) spec.reflux = design::reflux_for_stages(spec, equilibrium, *o.stages);
   return spec;
 }
 
@@ -23,7 +23,7 @@ design::DesignSpec withreflux(const DesignOptions& o, const design::Equilibrium&
 DesignedColumn design_from_options(const DesignOptions& o) {
   curves::Curve made = curves::make_curve(o.curve);
   const design::Equilibrium& equilibrium = made.equilibrium();
-  design::DesignResult result = design::designcolumn(withreflux(o, equilibrium), equilibrium);
+  design::DesignResult result = design::design_column(with_reflux(o, equilibrium), equilibrium);
   result.warnings.insert(result.warnings.end(), made.warnings().begin(), made.warnings().end());
   report::CurveInput input = curves::curve_input(o.curve, made);
   return {std::move(made), std::move(input), std::move(result)};

@@ -30,7 +30,7 @@ CLI::Validator rangecheck() {
 
 std::variant<SweepOptions, HelpText> parsesweepoptions(std::span<const std::string> args) {
   SweepOptions o;
-  std::string reflux, refluxfactor;
+  std::string reflux, reflux_factor;
   bool geometric = false;
   CLI::App app("Stages against reflux for a binary distillation column, in real arithmetic.",
                "mccabe-thiele sweep");
@@ -46,15 +46,15 @@ std::variant<SweepOptions, HelpText> parsesweepoptions(std::span<const std::stri
       {app.add_option("--reflux", reflux, "reflux ratios L/D, FROM:TO:COUNT")
            ->option_text("FROM:TO:COUNT")->check(rangecheck()),
        "0 < FROM < TO"},
-      {app.add_option("--reflux-factor", refluxfactor, "multiples of the minimum reflux, FROM:TO:COUNT")
+      {app.add_option("--reflux-factor", reflux_factor, "multiples of the minimum reflux, FROM:TO:COUNT")
            ->option_text("FROM:TO:COUNT")->check(rangecheck()),
        "0 < FROM < TO"}};
   app.add_flag("--log", geometric, "space the values geometrically (a constant ratio), not evenly");
   column.addcurveandoutputs("one row a point", "stages against R/Rmin: .png (1600 x 1200 px)");
   if (auto help = parse(app, args)) return HelpText{*help};
   const std::size_t given = exactlyone(refluxchoice);
-  readrange(given == 0 ? reflux : refluxfactor, o.range);
-  o.range.of = given == 0 ? design::RefluxRange::Of::reflux : design::RefluxRange::Of::refluxfactor;
+  readrange(given == 0 ? reflux : reflux_factor, o.range);
+  o.range.of = given == 0 ? design::RefluxRange::Of::reflux : design::RefluxRange::Of::reflux_factor;
   o.range.geometric = geometric;
   column.finish();
   return o;

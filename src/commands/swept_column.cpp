@@ -9,7 +9,7 @@ namespace mt::commands {
 
 SweptColumn sweep_from_options(const SweepOptions& o) {
   const curves::Curve made = curves::make_curve(o.curve);
-  design::Sweep sweep = design::sweepreflux(o.spec, made.equilibrium(), o.range);
+  design::Sweep sweep = design::sweep_reflux(o.spec, made.equilibrium(), o.range);
   sweep.warnings = made.warnings();
   return {curves::curve_input(o.curve, made), std::move(sweep)};
 }

@@ -61,7 +61,7 @@ i16 equilibriumcolumn(i16 y1, float a) {
 
 /// The operating-line step at column x2: the height of the section's line there. The rectifying
 /// line is grouped as its slope (pd − c) / pd, rounded, times the column, plus c. The feed line's
-/// end on the same line takes the difference times the column first (operatinglines.cpp), which
+/// end on the same line takes the difference times the column first (operating_lines.cpp), which
 /// truncates a pixel away wherever the height is whole but the slope is not (pd = 200, c = −714 at
 /// column 100: −256 here, −257 there). The staircase, and so the plate count, are defined by this
 /// grouping: do not share a formula with the drawing.

@@ -20,7 +20,7 @@ Curve make_curve(const CurveDescription& d, TableCache* tables) {
         // The cache holds tables in their own layout (a batch names no columns).
         curve.equilibrium_ = &tables->table(d.table, d.interpolation);
       } else {
-        curve.table_ = std::make_unique<const design::TableEquilibrium>(design::readtable(d.table, d.interpolation, d.columns));
+        curve.table_ = std::make_unique<const design::TableEquilibrium>(design::read_table(d.table, d.interpolation, d.columns));
         curve.equilibrium_ = curve.table_.get();
       }
       break;

@@ -11,7 +11,7 @@
 
 #include "curves/curvedescription.h"
 #include "curves/tablecache.h"
-#include "design/constantalpha.h"
+#include "design/constant_alpha.h"
 #include "design/equilibrium.h"
 #include "report/curveinput.h"
 #include "thermo/mixtureequilibrium.h"

@@ -16,7 +16,7 @@ const design::TableEquilibrium& TableCache::table(const std::string& path, desig
   // Read outside the lock: rows naming other tables go on meanwhile; rows naming this one wait.
   if (first) {
     try {
-      reading.set_value(std::make_shared<const design::TableEquilibrium>(design::readtable(path, how)));
+      reading.set_value(std::make_shared<const design::TableEquilibrium>(design::read_table(path, how)));
     } catch (...) {
       reading.set_exception(std::current_exception());
     }

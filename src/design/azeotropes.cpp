@@ -9,7 +9,7 @@
 
 namespace mt::design {
 
-std::vector<Azeotrope> findazeotropes(const Equilibrium& curve) {
+std::vector<Azeotrope> find_azeotropes(const Equilibrium& curve) {
   if (curve.alpha()) return {};
   const auto excess = [&](double x) { return curve.y(x) - x; };
   std::vector<Azeotrope> found;
@@ -20,34 +20,34 @@ std::vector<Azeotrope> findazeotropes(const Equilibrium& curve) {
   // the same after them is a touch, not an azeotrope.
   const std::vector<double> xs = samples(curve, 0, 1, 64);
   double last = 0;
-  double lastexcess = 0;
-  double ondiagonal = -1;  // the first sample of a run on the diagonal; −1 for none
+  double last_excess = 0;
+  double on_diagonal = -1;  // the first sample of a run on the diagonal; −1 for none
   for (std::size_t i = 1; i + 1 < xs.size(); ++i) {
     const double e = excess(xs[i]);
     if (e == 0) {
-      if (ondiagonal < 0) ondiagonal = xs[i];
+      if (on_diagonal < 0) on_diagonal = xs[i];
       continue;
     }
-    if (lastexcess != 0 && (e > 0) != (lastexcess > 0)) {
-      if (ondiagonal >= 0) {
-        add(ondiagonal);
+    if (last_excess != 0 && (e > 0) != (last_excess > 0)) {
+      if (on_diagonal >= 0) {
+        add(on_diagonal);
       } else {
         std::uintmax_t iterations = 64;
         const auto root = boost::math::tools::toms748_solve(
-            excess, last, xs[i], lastexcess, e, boost::math::tools::eps_tolerance<double>(40),
+            excess, last, xs[i], last_excess, e, boost::math::tools::eps_tolerance<double>(40),
             iterations);
         add((root.first + root.second) / 2);
       }
     }
-    ondiagonal = -1;
+    on_diagonal = -1;
     last = xs[i];
-    lastexcess = e;
+    last_excess = e;
   }
-  if (ondiagonal >= 0 && lastexcess != 0) add(ondiagonal);
+  if (on_diagonal >= 0 && last_excess != 0) add(on_diagonal);
   return found;
 }
 
-void checkazeotropes(const DesignSpec& inputs, const std::vector<Azeotrope>& azeotropes) {
+void check_azeotropes(const DesignSpec& inputs, const std::vector<Azeotrope>& azeotropes) {
   for (const Azeotrope& a : azeotropes) {
     if (!(a.x > inputs.xb && a.x < inputs.xd)) continue;
     const std::string where =

@@ -12,10 +12,10 @@ namespace mt::design {
 
 /// Each crossing located by root finding to far better than 1e-6, in increasing order. None for
 /// a constant relative volatility, whose curve lies above the diagonal on all of (0, 1).
-std::vector<Azeotrope> findazeotropes(const Equilibrium& curve);
+std::vector<Azeotrope> find_azeotropes(const Equilibrium& curve);
 
 /// Throws SpecError naming the product (xb, xf or xd) that lies beyond an azeotrope from the
 /// others, with the azeotrope's composition.
-void checkazeotropes(const DesignSpec& inputs, const std::vector<Azeotrope>& azeotropes);
+void check_azeotropes(const DesignSpec& inputs, const std::vector<Azeotrope>& azeotropes);
 
 }  // namespace mt::design

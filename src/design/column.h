@@ -7,24 +7,24 @@
 #include <vector>
 
 #include "design/equilibrium.h"
-#include "design/minimumreflux.h"
+#include "design/minimum_reflux.h"
 #include "design/records.h"
-#include "design/totalreflux.h"
+#include "design/total_reflux.h"
 
 namespace mt::design {
 
 /// What a design works out beyond its stage counts and minimums. A caller that reports less
 /// leaves the rest out: a sweep the stage table and the lines at the minimum reflux, a batch,
 /// which reports the counts alone, the stage table, the lines at the minimum reflux and Fenske's
-/// and Gilliland's estimates (`countsonly`). What each part costs: bench/design_bench.cpp.
+/// and Gilliland's estimates (`counts_only`). What each part costs: bench/design_bench.cpp.
 struct Detail {
-  bool stagetable = true;
+  bool stage_table = true;
   bool estimates = true;         ///< Fenske's minimum stages and Gilliland's stages
   bool min_reflux_lines = true;  ///< the lines at the minimum reflux, which a diagram draws
 };
 
 /// The stage counts and minimums alone.
-inline constexpr Detail countsonly{.stagetable = false, .estimates = false, .min_reflux_lines = false};
+inline constexpr Detail counts_only{.stage_table = false, .estimates = false, .min_reflux_lines = false};
 
 /// What a column's design knows before its reflux is chosen: the checked inputs, the
 /// azeotropes, the minimum reflux with its pinch and the minimum stages. The same at every
@@ -36,21 +36,21 @@ struct ColumnBasis {
   MinimumStages least;
 };
 
-/// For inputs that passed checkcolumn (checkinputs checks it too): finds the azeotropes, the
+/// For inputs that passed check_column (check_inputs checks it too): finds the azeotropes, the
 /// minimum reflux and the minimum stages.
-ColumnBasis columnbasis(const DesignSpec& inputs, const Equilibrium& curve);
+ColumnBasis column_basis(const DesignSpec& inputs, const Equilibrium& curve);
 
 /// The design of `basis`'s column with the reflux or reflux factor of `inputs` (the basis's
-/// inputs with one of them set, checked by checkinputs): the flows and, above the minimum
+/// inputs with one of them set, checked by check_inputs): the flows and, above the minimum
 /// reflux, the staircase, its stage table and, with the estimates, Gilliland's and Fenske's, as
 /// `detail` asks. At or below the minimum, or with no vapour in the stripping section, the
 /// result is infinite with its reason; SpecError on "reflux_factor" where its product with the
 /// minimum overflows.
-DesignResult designat(const ColumnBasis& basis, const DesignSpec& inputs, const Equilibrium& curve,
+DesignResult design_at(const ColumnBasis& basis, const DesignSpec& inputs, const Equilibrium& curve,
                       Detail detail = {});
 
 /// Checks the inputs (SpecError on the input's name), then designs the column at its reflux:
-/// designat on its columnbasis.
-DesignResult designcolumn(const DesignSpec& inputs, const Equilibrium& curve, Detail detail = {});
+/// design_at on its column_basis.
+DesignResult design_column(const DesignSpec& inputs, const Equilibrium& curve, Detail detail = {});
 
 }  // namespace mt::design

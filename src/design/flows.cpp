@@ -2,19 +2,19 @@
 
 namespace mt::design {
 
-Flows columnflows(const DesignSpec& inputs, double reflux) {
+Flows column_flows(const DesignSpec& inputs, double reflux) {
   Flows f;
   f.distillate = (inputs.xf - inputs.xb) / (inputs.xd - inputs.xb);
   f.bottoms = 1 - f.distillate;
-  f.liquidrectifying = reflux * f.distillate;
-  f.vapourrectifying = (reflux + 1) * f.distillate;
-  f.liquidstripping = f.liquidrectifying + inputs.q;
-  f.vapourstripping = f.vapourrectifying - (1 - inputs.q);
-  f.boilupratio = f.vapourstripping / f.bottoms;
+  f.liquid_rectifying = reflux * f.distillate;
+  f.vapour_rectifying = (reflux + 1) * f.distillate;
+  f.liquid_stripping = f.liquid_rectifying + inputs.q;
+  f.vapour_stripping = f.vapour_rectifying - (1 - inputs.q);
+  f.boilup_ratio = f.vapour_stripping / f.bottoms;
   return f;
 }
 
-double refluxforvapour(const DesignSpec& inputs) {
+double reflux_for_vapour(const DesignSpec& inputs) {
   const double distillate = (inputs.xf - inputs.xb) / (inputs.xd - inputs.xb);
   return (1 - inputs.q) / distillate - 1;
 }

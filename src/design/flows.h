@@ -7,9 +7,9 @@
 
 namespace mt::design {
 
-Flows columnflows(const DesignSpec& inputs, double reflux);
+Flows column_flows(const DesignSpec& inputs, double reflux);
 
 /// The reflux below which the stripping section has no vapour: V' = 0 at R = (1 − q)/D − 1.
-double refluxforvapour(const DesignSpec& inputs);
+double reflux_for_vapour(const DesignSpec& inputs);
 
 }  // namespace mt::design

@@ -4,11 +4,11 @@
 
 namespace mt::design {
 
-std::optional<double> gilliland(double reflux, double refluxmin, double stagesmin) {
-  const double x = (reflux - refluxmin) / (reflux + 1);
+std::optional<double> gilliland(double reflux, double reflux_min, double stages_min) {
+  const double x = (reflux - reflux_min) / (reflux + 1);
   if (!(x > 0)) return std::nullopt;
   const double y = 1 - std::exp(((1 + 54.4 * x) / (11 + 117.2 * x)) * ((x - 1) / std::sqrt(x)));
-  const double n = (stagesmin + y) / (1 - y);
+  const double n = (stages_min + y) / (1 - y);
   if (!std::isfinite(n)) return std::nullopt;
   return n;
 }

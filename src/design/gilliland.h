@@ -9,6 +9,6 @@ namespace mt::design {
 
 /// Empty where no finite estimate exists: R at or below Rmin, or so near it that 1 − Y
 /// vanishes in double precision.
-std::optional<double> gilliland(double reflux, double refluxmin, double stagesmin);
+std::optional<double> gilliland(double reflux, double reflux_min, double stages_min);
 
 }  // namespace mt::design

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "design/operatinglines.h"
+#include "design/operating_lines.h"
 #include "design/point.h"
 
 namespace mt::design {
 
-/// A column as specified. Exactly one of `reflux` and `refluxfactor` is set.
+/// A column as specified. Exactly one of `reflux` and `reflux_factor` is set.
 struct DesignSpec {
   double xf = 0;  ///< feed
   double xd = 0;  ///< distillate
   double xb = 0;  ///< bottoms
   double q = 1;   ///< feed quality: liquid added to the stripping section per mole of feed
   std::optional<double> reflux;        ///< R = L/D in the rectifying section
-  std::optional<double> refluxfactor;  ///< R / Rmin
+  std::optional<double> reflux_factor;  ///< R / Rmin
   double murphree = 1;                 ///< Murphree vapour efficiency of every plate, (0, 1]
 };
 
@@ -48,11 +48,11 @@ struct Stage {
 struct Flows {
   double distillate = 0;
   double bottoms = 0;
-  double liquidrectifying = 0;
-  double vapourrectifying = 0;
-  double liquidstripping = 0;
-  double vapourstripping = 0;
-  double boilupratio = 0;  ///< V'/B
+  double liquid_rectifying = 0;
+  double vapour_rectifying = 0;
+  double liquid_stripping = 0;
+  double vapour_stripping = 0;
+  double boilup_ratio = 0;  ///< V'/B
 };
 
 struct Azeotrope {
@@ -65,15 +65,15 @@ struct DesignResult {
   DesignSpec inputs;
   bool infinite = false;               ///< R ≤ Rmin: no staircase reaches xb
   std::optional<int> stages;           ///< empty when infinite
-  std::optional<double> stagesfractional;
+  std::optional<double> stages_fractional;
   std::optional<int> plates;
-  std::optional<int> feedstage;
+  std::optional<int> feed_stage;
   double reflux = 0;
-  double refluxmin = 0;
-  double refluxfactor = 0;             ///< R / Rmin; 0 where Rmin is 0 and the ratio does not exist
+  double reflux_min = 0;
+  double reflux_factor = 0;             ///< R / Rmin; 0 where Rmin is 0 and the ratio does not exist
   Pinch pinch;
-  int stagesmin = 0;                   ///< at total reflux, stepped on the diagonal
-  double stagesminfractional = 0;
+  int stages_min = 0;                   ///< at total reflux, stepped on the diagonal
+  double stages_min_fractional = 0;
   std::optional<double> fenske;        ///< for a constant relative volatility, with the estimates
   std::optional<double> gilliland;     ///< Molokanov's form, with the estimates; empty when infinite
   OperatingLines lines;                ///< at the reflux; they cross at lines.intersection
@@ -81,9 +81,9 @@ struct DesignResult {
   std::optional<OperatingLines> min_reflux_lines;
   Flows flows;
   std::vector<Azeotrope> azeotropes;
-  std::vector<Stage> stagetable;
+  std::vector<Stage> stage_table;
   std::vector<std::string> warnings;   ///< one line each, for the report
-  std::string stopreason;              ///< why stepping stopped short, when it did
+  std::string stop_reason;              ///< why stepping stopped short, when it did
 };
 
 }  // namespace mt::design

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "design/equilibrium.h"
-#include "design/operatinglines.h"
+#include "design/operating_lines.h"
 #include "design/records.h"
 
 namespace mt::design {
 
 struct Staircase {
-  bool complete = false;  ///< reached xb; else it stopped for `stopreason`
+  bool complete = false;  ///< reached xb; else it stopped for `stop_reason`
   int stages = 0;         ///< the stages stepped, the last at or below xb when complete
   double fractional = 0;  ///< (n − 1) + (x₍ₙ₋₁₎ − xb)/(x₍ₙ₋₁₎ − xₙ), when complete
-  std::optional<int> feedstage;
-  std::string stopreason;
+  std::optional<int> feed_stage;
+  std::string stop_reason;
 };
 
 /// Steps between `lines` and `curve`, appending each stage to `table` where there is one. A plate's liquid xₙ
@@ -31,6 +31,6 @@ Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, doub
                      std::vector<Stage>* table);
 
 /// The staircase at total reflux (both lines the diagonal), at equilibrium: the minimum stages.
-Staircase stepdiagonal(double xd, double xb, const Equilibrium& curve);
+Staircase step_diagonal(double xd, double xb, const Equilibrium& curve);
 
 }  // namespace mt::design

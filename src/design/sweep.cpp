@@ -9,45 +9,45 @@
 #include "design/column.h"
 #include "design/errors.h"
 #include "design/flows.h"
-#include "design/inputcheck.h"
+#include "design/input_check.h"
 
 namespace mt::design {
 namespace {
 
-const char* rangeoption(const RefluxRange& range) {
+const char* range_option(const RefluxRange& range) {
   return range.of == RefluxRange::Of::reflux ? "reflux" : "reflux_factor";
 }
 
-DesignSpec withreflux(DesignSpec column, RefluxRange::Of of, double value) {
+DesignSpec with_reflux(DesignSpec column, RefluxRange::Of of, double value) {
   column.reflux.reset();
-  column.refluxfactor.reset();
-  (of == RefluxRange::Of::reflux ? column.reflux : column.refluxfactor) = value;
-  checkinputs(column);
+  column.reflux_factor.reset();
+  (of == RefluxRange::Of::reflux ? column.reflux : column.reflux_factor) = value;
+  check_inputs(column);
   return column;
 }
 
 SweepPoint point(const DesignResult& r) {
-  return {r.reflux, r.refluxfactor, r.infinite, r.stages, r.stagesfractional, r.feedstage, r.gilliland};
+  return {r.reflux, r.reflux_factor, r.infinite, r.stages, r.stages_fractional, r.feed_stage, r.gilliland};
 }
 
 /// The stages the column needs at `reflux` (none where it cannot close).
-std::optional<int> stagesat(const ColumnBasis& basis, const Equilibrium& curve, double reflux) {
-  return designat(basis, withreflux(basis.inputs, RefluxRange::Of::reflux, reflux), curve, countsonly).stages;
+std::optional<int> stages_at(const ColumnBasis& basis, const Equilibrium& curve, double reflux) {
+  return design_at(basis, with_reflux(basis.inputs, RefluxRange::Of::reflux, reflux), curve, counts_only).stages;
 }
 
 bool enough(const ColumnBasis& basis, const Equilibrium& curve, double reflux, int stages) {
-  const std::optional<int> needed = stagesat(basis, curve, reflux);
+  const std::optional<int> needed = stages_at(basis, curve, reflux);
   return needed && *needed <= stages;
 }
 
 }  // namespace
 
-std::vector<double> rangevalues(const RefluxRange& range) {
+std::vector<double> range_values(const RefluxRange& range) {
   if (!(range.from > 0 && range.to > range.from && std::isfinite(range.to)))
-    throw SpecError(rangeoption(range), "the range FROM:TO:COUNT needs finite numbers 0 < FROM < TO");
-  if (range.count < 2 || range.count > maxpoints)
-    throw SpecError(rangeoption(range),
-                    "the range FROM:TO:COUNT needs a COUNT from 2 to " + std::to_string(maxpoints));
+    throw SpecError(range_option(range), "the range FROM:TO:COUNT needs finite numbers 0 < FROM < TO");
+  if (range.count < 2 || range.count > max_points)
+    throw SpecError(range_option(range),
+                    "the range FROM:TO:COUNT needs a COUNT from 2 to " + std::to_string(max_points));
   std::vector<double> values(static_cast<std::size_t>(range.count));
   const double last = range.count - 1;
   // A ratio TO/FROM beyond the largest double is spaced by the logarithms instead.
@@ -65,46 +65,46 @@ std::vector<double> rangevalues(const RefluxRange& range) {
   return values;
 }
 
-Sweep sweepreflux(const DesignSpec& inputs, const Equilibrium& curve, const RefluxRange& range) {
-  const std::vector<double> values = rangevalues(range);
-  checkcolumn(inputs);
-  const ColumnBasis basis = columnbasis(inputs, curve);
+Sweep sweep_reflux(const DesignSpec& inputs, const Equilibrium& curve, const RefluxRange& range) {
+  const std::vector<double> values = range_values(range);
+  check_column(inputs);
+  const ColumnBasis basis = column_basis(inputs, curve);
   Sweep s;
   s.inputs = basis.inputs;
   s.inputs.reflux.reset();
-  s.inputs.refluxfactor.reset();
-  s.refluxmin = basis.minimum.reflux;
+  s.inputs.reflux_factor.reset();
+  s.reflux_min = basis.minimum.reflux;
   s.pinch = basis.minimum.pinch;
-  s.stagesmin = basis.least.stages;
-  s.stagesminfractional = basis.least.fractional;
+  s.stages_min = basis.least.stages;
+  s.stages_min_fractional = basis.least.fractional;
   s.fenske = fenske(inputs.xd, inputs.xb, curve);
   s.points.reserve(values.size());
   for (const double v : values)
-    s.points.push_back(point(designat(basis, withreflux(s.inputs, range.of, v), curve,
-                                             {.stagetable = false, .min_reflux_lines = false})));
+    s.points.push_back(point(design_at(basis, with_reflux(s.inputs, range.of, v), curve,
+                                             {.stage_table = false, .min_reflux_lines = false})));
   return s;
 }
 
-double refluxforstages(const DesignSpec& inputs, const Equilibrium& curve, int stages) {
+double reflux_for_stages(const DesignSpec& inputs, const Equilibrium& curve, int stages) {
   if (stages < 1) throw SpecError("stages", "must be a whole number of stages, at least 1");
-  checkcolumn(inputs);
-  const ColumnBasis basis = columnbasis(inputs, curve);
+  check_column(inputs);
+  const ColumnBasis basis = column_basis(inputs, curve);
   if (stages < basis.least.stages)
     throw SpecError("stages", "must be at least the minimum stages, " + std::to_string(basis.least.stages) +
                                   " (at total reflux)");
   // Below both the minimum reflux and the least reflux that leaves vapour in the stripping
   // section no count suffices; above them the count falls in steps as the reflux rises.
-  const double lo = std::max(basis.minimum.reflux, refluxforvapour(basis.inputs));
+  const double lo = std::max(basis.minimum.reflux, reflux_for_vapour(basis.inputs));
   if (lo <= 0 && enough(basis, curve, std::numeric_limits<double>::min(), stages))
     throw SpecError("stages", std::to_string(stages) + " suffice at any reflux (the minimum reflux is 0); give the reflux");
   double hi = std::max(2 * lo, 1.0);
   for (int doubling = 0; !enough(basis, curve, hi, stages); ++doubling) {
     // Murphree plates need more than the minimum stages even at total reflux.
     if (doubling == 64) {
-      const DesignResult near = designat(basis, withreflux(basis.inputs, RefluxRange::Of::reflux, hi), curve, countsonly);
+      const DesignResult near = design_at(basis, with_reflux(basis.inputs, RefluxRange::Of::reflux, hi), curve, counts_only);
       throw SpecError("stages", std::to_string(stages) + " are too few at any reflux: even near total reflux the "
                                                          "column needs " +
-                                    (near.stages ? std::to_string(*near.stages) : near.stopreason));
+                                    (near.stages ? std::to_string(*near.stages) : near.stop_reason));
     }
     hi *= 2;
   }

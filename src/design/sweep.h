@@ -15,7 +15,7 @@ namespace mt::design {
 
 /// COUNT values from FROM to TO of the reflux or of the reflux factor R/Rmin.
 struct RefluxRange {
-  enum class Of { reflux, refluxfactor };
+  enum class Of { reflux, reflux_factor };
   Of of = Of::reflux;
   double from = 0;
   double to = 0;
@@ -24,39 +24,39 @@ struct RefluxRange {
 };
 
 /// The range's values, `from` and `to` exactly at its ends. Throws SpecError on "reflux" or
-/// "reflux_factor" unless 0 < from < to, both finite, and 2 ≤ count ≤ `maxpoints`.
-std::vector<double> rangevalues(const RefluxRange& range);
-constexpr int maxpoints = 1'000'000;
+/// "reflux_factor" unless 0 < from < to, both finite, and 2 ≤ count ≤ `max_points`.
+std::vector<double> range_values(const RefluxRange& range);
+constexpr int max_points = 1'000'000;
 
 struct SweepPoint {
   double reflux = 0;
-  double refluxfactor = 0;  ///< R/Rmin; 0 where the minimum reflux is 0
+  double reflux_factor = 0;  ///< R/Rmin; 0 where the minimum reflux is 0
   bool infinite = false;    ///< R ≤ Rmin: no staircase closes
   std::optional<int> stages;
-  std::optional<double> stagesfractional;
-  std::optional<int> feedstage;
+  std::optional<double> stages_fractional;
+  std::optional<int> feed_stage;
   std::optional<double> gilliland;
 };
 
 struct Sweep {
   DesignSpec inputs;  ///< the column; its reflux fields unset
-  double refluxmin = 0;
+  double reflux_min = 0;
   Pinch pinch;
-  int stagesmin = 0;
-  double stagesminfractional = 0;
+  int stages_min = 0;
+  double stages_min_fractional = 0;
   std::optional<double> fenske;
   std::vector<SweepPoint> points;  ///< in the range's order
   std::vector<std::string> warnings;  ///< the curve's, one line each, for the report
 };
 
 /// The column `inputs` (its reflux fields ignored) designed at every value of `range`. Throws
-/// SpecError as designcolumn does, on the range's option for a value it cannot take.
-Sweep sweepreflux(const DesignSpec& inputs, const Equilibrium& curve, const RefluxRange& range);
+/// SpecError as design_column does, on the range's option for a value it cannot take.
+Sweep sweep_reflux(const DesignSpec& inputs, const Equilibrium& curve, const RefluxRange& range);
 
 /// The smallest reflux at which the staircase of `inputs` (its reflux fields ignored) needs at
 /// most `stages` stages, to 1e-9 relative: the step of the count is bracketed between the
 /// minimum reflux and a reflux large enough, then bisected. Throws SpecError on "stages" below
 /// the minimum stages (it says the minimum), or where only total reflux reaches them.
-double refluxforstages(const DesignSpec& inputs, const Equilibrium& curve, int stages);
+double reflux_for_stages(const DesignSpec& inputs, const Equilibrium& curve, int stages);
 
 }  // namespace mt::design

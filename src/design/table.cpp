@@ -16,17 +16,17 @@ int sign(double v) { return (v > 0) - (v < 0); }
 /// The non-centred three-point estimate of the slope at the end of a table, from the two
 /// segments next to it (h0, m0 the end one), limited so the cubic stays monotone: SciPy's
 /// PchipInterpolator's end condition.
-double endslope(double h0, double h1, double m0, double m1) {
+double end_slope(double h0, double h1, double m0, double m1) {
   const double d = ((2 * h0 + h1) * m0 - h0 * m1) / (h0 + h1);
   if (sign(d) != sign(m0)) return 0;
   if (sign(m0) != sign(m1) && std::abs(d) > 3 * std::abs(m0)) return 3 * m0;
   return d;
 }
 
-std::string pointtext(const Point& p) { return "(" + text::shortest(p.x) + ", " + text::shortest(p.y) + ")"; }
+std::string point_text(const Point& p) { return "(" + text::shortest(p.x) + ", " + text::shortest(p.y) + ")"; }
 
 /// `points` with (0, 0) in front and (1, 1) behind when they are not there.
-std::vector<Point> withends(std::vector<Point> points) {
+std::vector<Point> with_ends(std::vector<Point> points) {
   if (points.empty() || points.front().x > 0) points.insert(points.begin(), Point{0, 0});
   if (points.back().x < 1) points.push_back(Point{1, 1});
   return points;
@@ -34,7 +34,7 @@ std::vector<Point> withends(std::vector<Point> points) {
 
 }  // namespace
 
-std::optional<std::string> tablepointfault(const Point* previous, const Point& point) {
+std::optional<std::string> table_point_fault(const Point* previous, const Point& point) {
   if (!(point.x >= 0 && point.x <= 1)) return "x must lie in [0, 1]";
   if (!(point.y >= 0 && point.y <= 1)) return "y must lie in [0, 1]";
   if (point.x == 0 && point.y != 0) return "y must be 0 at x = 0 (the pure heavier component)";
@@ -52,11 +52,11 @@ TableEquilibrium::TableEquilibrium(std::vector<Point> points, Interpolation how,
     : how_(how), name_(std::move(name)) {
   const std::string where = name_.empty() ? "" : name_ + ": ";
   for (std::size_t i = 0; i < points.size(); ++i) {
-    if (auto fault = tablepointfault(i == 0 ? nullptr : &points[i - 1], points[i]))
+    if (auto fault = table_point_fault(i == 0 ? nullptr : &points[i - 1], points[i]))
       throw SpecError("equilibrium", where + "point " + std::to_string(i + 1) + " " +
-                                         pointtext(points[i]) + ": " + *fault);
+                                         point_text(points[i]) + ": " + *fault);
   }
-  points = withends(std::move(points));
+  points = with_ends(std::move(points));
   // The cubic needs two interior points to have slopes of its own; a straight line needs one.
   const bool cubic = how_ == Interpolation::pchip;
   if (points.size() < (cubic ? 4u : 3u))
@@ -72,8 +72,8 @@ TableEquilibrium::TableEquilibrium(std::vector<Point> points, Interpolation how,
     const auto width = [&](std::size_t i) { return xs_[i + 1] - xs_[i]; };
     const auto secant = [&](std::size_t i) { return (ys_[i + 1] - ys_[i]) / width(i); };
     const std::size_t last = xs_.size() - 2;  // the last segment
-    const double left = endslope(width(0), width(1), secant(0), secant(1));
-    const double right = endslope(width(last), width(last - 1), secant(last), secant(last - 1));
+    const double left = end_slope(width(0), width(1), secant(0), secant(1));
+    const double right = end_slope(width(last), width(last - 1), secant(last), secant(last - 1));
     pchip_.emplace(std::vector<double>(xs_), std::vector<double>(ys_), left, right);
   }
 }

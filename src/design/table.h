@@ -31,7 +31,7 @@ std::optional<Interpolation> interpolation_named(std::string_view name);
 
 class TableEquilibrium final : public Equilibrium {
  public:
-  /// Throws SpecError on "equilibrium" for points that are not a curve (see `tablepointfault`)
+  /// Throws SpecError on "equilibrium" for points that are not a curve (see `table_point_fault`)
   /// and for too few of them; `name` (a file name) prefixes those messages and the description.
   TableEquilibrium(std::vector<Point> points, Interpolation how, std::string name = "");
 
@@ -53,7 +53,7 @@ class TableEquilibrium final : public Equilibrium {
 /// Why `point` cannot follow `previous` in a table (nullptr for the first point), or empty when
 /// it can: both coordinates in [0, 1], x strictly increasing, y not decreasing, y = x at the
 /// ends. Shared by the table and the file reader, which each say where the point was.
-std::optional<std::string> tablepointfault(const Point* previous, const Point& point);
+std::optional<std::string> table_point_fault(const Point* previous, const Point& point);
 
 /// Which two columns of a table file hold x and y: each by its number from 1 ("2") or by the
 /// name a header line gives it ("x", matched without regard to case). Both empty: the file's
@@ -75,15 +75,15 @@ TableColumns parse_table_columns(std::string_view text);
 /// does), a device such as /dev/zero stops at the limit. Throws FileError when the file cannot
 /// be read or is too long, SpecError on "columns" where the columns asked for are not in the
 /// file, and SpecError on "equilibrium" with "FILE:LINE: reason" for a row that is malformed
-/// or breaks `tablepointfault`.
-TableEquilibrium readtable(const std::string& path, Interpolation how, const TableColumns& columns = {});
+/// or breaks `table_point_fault`.
+TableEquilibrium read_table(const std::string& path, Interpolation how, const TableColumns& columns = {});
 
-/// Reads a table from `text` itself, as readtable does from a file; `name` stands for the file
+/// Reads a table from `text` itself, as read_table does from a file; `name` stands for the file
 /// in the messages and the description.
 TableEquilibrium read_table_text(std::string_view text, const std::string& name, Interpolation how,
                                  const TableColumns& columns = {});
 
-/// Reads a table from `text` itself, as readtable does from a file; `name` stands for the file
+/// Reads a table from `text` itself, as read_table does from a file; `name` stands for the file
 /// in the messages and the description.
 TableEquilibrium read_table_text(const std::string& text, const std::string& name, Interpolation how);
 

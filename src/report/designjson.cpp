@@ -17,16 +17,16 @@ json point(const design::Point& p) { return {{"x", jsonnumber(p.x)}, {"y", jsonn
 json flows(const design::Flows& f) {
   return {{"distillate", jsonnumber(f.distillate)},
           {"bottoms", jsonnumber(f.bottoms)},
-          {"liquid_rectifying", jsonnumber(f.liquidrectifying)},
-          {"vapour_rectifying", jsonnumber(f.vapourrectifying)},
-          {"liquid_stripping", jsonnumber(f.liquidstripping)},
-          {"vapour_stripping", jsonnumber(f.vapourstripping)},
-          {"boilup_ratio", jsonnumber(f.boilupratio)}};
+          {"liquid_rectifying", jsonnumber(f.liquid_rectifying)},
+          {"vapour_rectifying", jsonnumber(f.vapour_rectifying)},
+          {"liquid_stripping", jsonnumber(f.liquid_stripping)},
+          {"vapour_stripping", jsonnumber(f.vapour_stripping)},
+          {"boilup_ratio", jsonnumber(f.boilup_ratio)}};
 }
 
 // A mixture's curve knows the bubble point of each stage and azeotrope; a constant α or a table
 // does not, and its rows stay without one.
-json stagetable(const std::vector<design::Stage>& stages) {
+json stage_table(const std::vector<design::Stage>& stages) {
   json rows = json::array();
   for (const design::Stage& s : stages) {
     json row = {{"stage", s.stage}, {"x", jsonnumber(s.x)}, {"y", jsonnumber(s.y)}};
@@ -54,7 +54,7 @@ json inputs(const design::DesignSpec& spec, const CurveInput& curve) {
                 {"xb", jsonnumber(spec.xb)},
                 {"q", jsonnumber(spec.q)},
                 {"reflux", jsonnumber(spec.reflux)},
-                {"reflux_factor", jsonnumber(spec.refluxfactor)},
+                {"reflux_factor", jsonnumber(spec.reflux_factor)},
                 {"murphree", jsonnumber(spec.murphree)},
                 {"alpha", jsonnumber(curve.alpha)},
                 {"equilibrium", text(curve.table)},
@@ -76,25 +76,25 @@ json designjson(const design::DesignResult& r, const CurveInput& curve) {
   pinch["kind"] = kindname(r.pinch.kind);
   pinch["section"] = sectionname(r.pinch.section);
   return {{"stages", jsoncount(r.stages)},
-          {"stages_fractional", jsonnumber(r.stagesfractional)},
+          {"stages_fractional", jsonnumber(r.stages_fractional)},
           {"plates", jsoncount(r.plates)},
-          {"feed_stage", jsoncount(r.feedstage)},
+          {"feed_stage", jsoncount(r.feed_stage)},
           {"infinite", r.infinite},
           {"reflux", jsonnumber(r.reflux)},
-          {"reflux_min", jsonnumber(r.refluxmin)},
-          {"reflux_factor", jsonnumber(r.refluxfactor)},
+          {"reflux_min", jsonnumber(r.reflux_min)},
+          {"reflux_factor", jsonnumber(r.reflux_factor)},
           {"pinch", pinch},
-          {"stages_min", r.stagesmin},
-          {"stages_min_fractional", jsonnumber(r.stagesminfractional)},
+          {"stages_min", r.stages_min},
+          {"stages_min_fractional", jsonnumber(r.stages_min_fractional)},
           {"fenske", jsonnumber(r.fenske)},
           {"gilliland", jsonnumber(r.gilliland)},
           {"intersection", point(r.lines.intersection)},
           {"flows", flows(r.flows)},
           {"azeotropes", azeotropes(r.azeotropes)},
-          {"stage_table", stagetable(r.stagetable)},
+          {"stage_table", stage_table(r.stage_table)},
           {"inputs", inputs(r.inputs, curve)},
           {"warnings", r.warnings},
-          {"stop_reason", r.stopreason.empty() ? json(nullptr) : json(r.stopreason)}};
+          {"stop_reason", r.stop_reason.empty() ? json(nullptr) : json(r.stop_reason)}};
 }
 
 }  // namespace mt::report

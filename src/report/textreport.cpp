@@ -66,7 +66,7 @@ std::string at(const design::Point& p) {
   return "x = " + text::fixed(p.x, composition) + ", y = " + text::fixed(p.y, composition);
 }
 
-std::string pinchtext(const design::Pinch& pinch) {
+std::string pinch_text(const design::Pinch& pinch) {
   if (pinch.kind == design::Pinch::Kind::boilup)
     return "boil-up limit at " + at(pinch.at) + ": no stripping vapour below Rmin";
   const std::string kind = kindname(pinch.kind);
@@ -81,7 +81,7 @@ void designdata(Report& report, const DesignResult& r, const CurveInput& curve) 
   report.row("bottoms", "xb", text::shortest(in.xb));
   report.row("feed quality", "q", text::shortest(in.q) + " (" + feedcondition(in.q) + ")");
   if (in.reflux) report.row("reflux ratio", "R", text::shortest(*in.reflux));
-  if (in.refluxfactor) report.row("reflux factor", "R/Rmin", text::shortest(*in.refluxfactor));
+  if (in.reflux_factor) report.row("reflux factor", "R/Rmin", text::shortest(*in.reflux_factor));
   report.row("Murphree vapour efficiency", "E", text::shortest(in.murphree));
   report.row("equilibrium", "", curvetext(curve));
   if (!curve.source.empty()) report.row("data", "", curve.source);
@@ -90,12 +90,12 @@ void designdata(Report& report, const DesignResult& r, const CurveInput& curve) 
 void infinitecolumn(Report& report, const DesignResult& r) {
   // Above the minimum reflux: a staircase that stopped, at its cap or where rounding held it,
   // or a reflux above the minimum by its rounding alone that leaves no stripping vapour.
-  if (r.reflux > r.refluxmin) {
-    report.line("  No finite column found: " + r.stopreason + ".");
+  if (r.reflux > r.reflux_min) {
+    report.line("  No finite column found: " + r.stop_reason + ".");
     return;
   }
   report.line("  No finite column: the reflux ratio R = " + text::fixed(r.reflux, ratio) +
-              " is at or below the minimum reflux Rmin = " + text::fixed(r.refluxmin, ratio) + ";");
+              " is at or below the minimum reflux Rmin = " + text::fixed(r.reflux_min, ratio) + ";");
   if (r.pinch.kind == design::Pinch::Kind::boilup) {
     report.line("  below it the stripping section has no vapour (V' = 0 where the lines meet at " + at(r.pinch.at) +
                 ").");
@@ -109,17 +109,17 @@ void infinitecolumn(Report& report, const DesignResult& r) {
 void figures(Report& report, const DesignResult& r) {
   report.heading("Result");
   if (r.infinite) infinitecolumn(report, r);
-  if (!r.infinite && !r.stopreason.empty()) report.line("  The stepping stopped short: " + r.stopreason);
+  if (!r.infinite && !r.stop_reason.empty()) report.line("  The stepping stopped short: " + r.stop_reason);
   report.row("equilibrium stages", "N", r.infinite ? "infinite" : orna(r.stages));
-  report.row("fractional stages", "", orna(r.stagesfractional, 3));
+  report.row("fractional stages", "", orna(r.stages_fractional, 3));
   report.row("plates", "", orna(r.plates));
-  report.row("feed stage", "", orna(r.feedstage));
+  report.row("feed stage", "", orna(r.feed_stage));
   report.row("reflux ratio", "R", text::fixed(r.reflux, ratio));
-  report.row("minimum reflux", "Rmin", text::fixed(r.refluxmin, ratio));
-  report.row("pinch", "", pinchtext(r.pinch));
-  report.row("reflux factor", "R/Rmin", text::fixed(r.refluxfactor, 3));
+  report.row("minimum reflux", "Rmin", text::fixed(r.reflux_min, ratio));
+  report.row("pinch", "", pinch_text(r.pinch));
+  report.row("reflux factor", "R/Rmin", text::fixed(r.reflux_factor, 3));
   report.row("minimum stages, stepped", "Nmin",
-             std::to_string(r.stagesmin) + " (" + text::fixed(r.stagesminfractional, 3) + " fractional)");
+             std::to_string(r.stages_min) + " (" + text::fixed(r.stages_min_fractional, 3) + " fractional)");
   report.row("minimum stages, Fenske", "", r.fenske ? orna(r.fenske, estimate) : "n/a (no constant alpha)");
   report.row("Gilliland (Molokanov)", "", orna(r.gilliland, estimate));
   report.row("operating lines cross at", "", at(r.lines.intersection));
@@ -129,11 +129,11 @@ void flows(Report& report, const design::Flows& f) {
   report.heading("Flows per mole of feed");
   report.row("distillate", "D", text::fixed(f.distillate, ratio));
   report.row("bottoms", "B", text::fixed(f.bottoms, ratio));
-  report.row("rectifying liquid", "L", text::fixed(f.liquidrectifying, ratio));
-  report.row("rectifying vapour", "V", text::fixed(f.vapourrectifying, ratio));
-  report.row("stripping liquid", "L'", text::fixed(f.liquidstripping, ratio));
-  report.row("stripping vapour", "V'", text::fixed(f.vapourstripping, ratio));
-  report.row("boil-up ratio", "V'/B", text::fixed(f.boilupratio, ratio));
+  report.row("rectifying liquid", "L", text::fixed(f.liquid_rectifying, ratio));
+  report.row("rectifying vapour", "V", text::fixed(f.vapour_rectifying, ratio));
+  report.row("stripping liquid", "L'", text::fixed(f.liquid_stripping, ratio));
+  report.row("stripping vapour", "V'", text::fixed(f.vapour_stripping, ratio));
+  report.row("boil-up ratio", "V'/B", text::fixed(f.boilup_ratio, ratio));
 }
 
 void azeotropes(Report& report, const std::vector<design::Azeotrope>& found) {
@@ -147,22 +147,22 @@ void azeotropes(Report& report, const std::vector<design::Azeotrope>& found) {
 
 std::string note(const DesignResult& r, const design::Stage& s) {
   if (!r.infinite && r.stages && s.stage == *r.stages) return "reboiler";
-  if (r.feedstage && s.stage == *r.feedstage) return "feed";
+  if (r.feed_stage && s.stage == *r.feed_stage) return "feed";
   return "";
 }
 
 /// The stage's bubble point in °C, in a column of its own where the curve knows it.
 std::string temperature(const design::Stage& s) { return s.temperature ? padleft(text::fixed(*s.temperature, 2), 9) : ""; }
 
-void stagetable(Report& report, const DesignResult& r) {
+void stage_table(Report& report, const DesignResult& r) {
   report.heading("Stage table");
-  if (r.stagetable.empty()) {
+  if (r.stage_table.empty()) {
     report.line("  none: no staircase reaches xb");
     return;
   }
-  const bool temperatures = r.stagetable.front().temperature.has_value();
+  const bool temperatures = r.stage_table.front().temperature.has_value();
   report.line(std::string("  stage        x        y") + (temperatures ? "     t °C" : "") + "  section");
-  for (const design::Stage& s : r.stagetable)
+  for (const design::Stage& s : r.stage_table)
     report.line(trimmed("  " + padleft(std::to_string(s.stage), 5) + padleft(text::fixed(s.x, composition), 9) +
                         padleft(text::fixed(s.y, composition), 9) + temperature(s) + "  " +
                         padright(sectionname(s.section), 12) + note(r, s)));
@@ -179,7 +179,7 @@ std::string textreport(const DesignResult& result, const CurveInput& curve) {
   figures(report, result);
   azeotropes(report, result.azeotropes);
   flows(report, result.flows);
-  stagetable(report, result);
+  stage_table(report, result);
   return report.text() + warning_lines(result.warnings);
 }
 

@@ -15,10 +15,10 @@ namespace mt::text {
 namespace {
 
 /// The longest significand of a double's shortest form has 17 digits.
-constexpr int significanddigits = 17;
+constexpr int significand_digits = 17;
 
-constexpr std::array<std::uint64_t, significanddigits + 1> powersoften = [] {
-  std::array<std::uint64_t, significanddigits + 1> p{};
+constexpr std::array<std::uint64_t, significand_digits + 1> powers_of_ten = [] {
+  std::array<std::uint64_t, significand_digits + 1> p{};
   std::uint64_t power = 1;
   for (std::uint64_t& entry : p) {
     entry = power;
@@ -28,7 +28,7 @@ constexpr std::array<std::uint64_t, significanddigits + 1> powersoften = [] {
 }();
 
 /// "00" to "99", the digits of each number below 100.
-constexpr std::array<char, 200> digitpairs = [] {
+constexpr std::array<char, 200> digit_pairs = [] {
   std::array<char, 200> d{};
   for (std::size_t i = 0; i < 100; ++i) {
     d[2 * i] = static_cast<char>('0' + i / 10);
@@ -39,8 +39,8 @@ constexpr std::array<char, 200> digitpairs = [] {
 
 /// The eight digits of `block` (below 10^8), leading zeros included. Its four pairs are found
 /// apart from one another, not each from the one before, so that their divisions overlap.
-void eightdigits(char* out, std::uint32_t block) {
-  const auto pair = [](std::uint32_t below100) { return &digitpairs[std::size_t{2} * below100]; };
+void eight_digits(char* out, std::uint32_t block) {
+  const auto pair = [](std::uint32_t below100) { return &digit_pairs[std::size_t{2} * below100]; };
   const std::uint32_t high = block / 10000;
   const std::uint32_t low = block % 10000;
   std::memcpy(out, pair(high / 100), 2);
@@ -51,15 +51,15 @@ void eightdigits(char* out, std::uint32_t block) {
 
 /// Writes the decimal digits of `significand` (below 10^17) into `digits`, right-aligned in
 /// 17 places; returns how many there are.
-int writesignificand(std::array<char, significanddigits>& digits, std::uint64_t significand) {
+int write_significand(std::array<char, significand_digits>& digits, std::uint64_t significand) {
   constexpr std::uint64_t block = 100000000;
   digits[0] = static_cast<char>('0' + significand / (block * block));
-  eightdigits(&digits[1], static_cast<std::uint32_t>(significand / block % block));
-  eightdigits(&digits[9], static_cast<std::uint32_t>(significand % block));
+  eight_digits(&digits[1], static_cast<std::uint32_t>(significand / block % block));
+  eight_digits(&digits[9], static_cast<std::uint32_t>(significand % block));
   // log10(2) ≈ 1233/4096 turns the bit length into the digit count, or one less.
   const auto bits = static_cast<unsigned>(std::bit_width(significand));
   const std::size_t least = (bits * 1233) >> 12;
-  return static_cast<int>(least) + (significand >= powersoften[least] ? 1 : 0);
+  return static_cast<int>(least) + (significand >= powers_of_ten[least] ? 1 : 0);
 }
 
 /// `digits` (n of them, the value digits × 10^exponent) in the scientific layout: 1.5e-07.
@@ -119,14 +119,14 @@ char* write_shortest(char* out, double value) {
   if (std::abs(value) >= 0x1p53 && std::abs(value) < 1e22) return std::to_chars(out, out + shortest_length, value).ptr;
   const auto decimal = jkj::dragonbox::to_decimal(value);
   if (decimal.is_negative) *out++ = '-';
-  std::array<char, significanddigits> placed{};
-  const int n = writesignificand(placed, decimal.significand);
-  const char* const digits = placed.data() + significanddigits - n;
+  std::array<char, significand_digits> placed{};
+  const int n = write_significand(placed, decimal.significand);
+  const char* const digits = placed.data() + significand_digits - n;
   const int exponent = decimal.exponent;
-  const int scientificexponent = exponent + n - 1;
-  const int fixedlength = exponent >= 0 ? n + exponent : n + exponent > 0 ? n + 1 : 2 - exponent;
-  const int scientificlength = n + (n > 1 ? 1 : 0) + 2 + (std::abs(scientificexponent) >= 100 ? 3 : 2);
-  if (scientificlength < fixedlength) return scientific_layout(out, digits, n, scientificexponent);
+  const int scientific_exponent = exponent + n - 1;
+  const int fixed_length = exponent >= 0 ? n + exponent : n + exponent > 0 ? n + 1 : 2 - exponent;
+  const int scientific_length = n + (n > 1 ? 1 : 0) + 2 + (std::abs(scientific_exponent) >= 100 ? 3 : 2);
+  if (scientific_length < fixed_length) return scientific_layout(out, digits, n, scientific_exponent);
   return fixed_layout(out, digits, n, exponent);
 }
 

@@ -147,7 +147,7 @@ bool clearsthecurve(const DesignInputs& in) {
 
 /// The minimum reflux ratio: that of the rectifying line through the pinch of the feed line,
 /// of slope (xd − y)/(xd − x) = Rmin/(Rmin + 1). A pinch above xd puts no bound on it.
-real minimumreflux(const DesignInputs& in) {
+real minimum_reflux(const DesignInputs& in) {
   const Point p = pinch(Curve{in.a}, in.xf, in.f);
   return p.y < in.xd ? (in.xd - p.y) / (p.y - p.x) : 0;
 }
@@ -166,7 +166,7 @@ std::optional<DesignInputs> comfortabledesign(std::mt19937_64& random) {
   in.f = static_cast<std::int16_t>(std::uniform_int_distribution<int>(1, 3)(random));
   in.a = static_cast<float>(std::exp(logvolatility(random)));
   if (!(in.xb < in.xf && in.xf < in.xd)) return std::nullopt;
-  in.rr = static_cast<float>(1.5L * minimumreflux(in) + 0.5L);
+  in.rr = static_cast<float>(1.5L * minimum_reflux(in) + 0.5L);
   if (!clearsthecurve(in)) return std::nullopt;
   return in;
 }
@@ -178,7 +178,7 @@ std::optional<DesignInputs> comfortabledesign(std::mt19937_64& random) {
 TEST(Properties, PixelRoundingCanPinchAComfortableDesign) {
   const DesignInputs in = testing::design(0x1.f810d2p-1f, 0x1.f8671ep-1f, 0x1.0ab014p-4f, 2,
                                           0x1.9f250ep-1f, 0x1.357c7cp+0f);
-  EXPECT_EQ(in.rr, static_cast<float>(1.5L * minimumreflux(in) + 0.5L));
+  EXPECT_EQ(in.rr, static_cast<float>(1.5L * minimum_reflux(in) + 0.5L));
   EXPECT_FALSE(clearsthecurve(in));
   EXPECT_EQ(construct(in).c2, std::nullopt);
 }

@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
-#include "design/constantalpha.h"
+#include "design/constant_alpha.h"
 #include "design/errors.h"
-#include "design/minimumreflux.h"
-#include "design/operatinglines.h"
+#include "design/minimum_reflux.h"
+#include "design/operating_lines.h"
 #include "design/table.h"
 #include "designspec.h"
 
@@ -28,19 +28,19 @@ const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
 // ln 81 / ln 2.5 = 4.7959.
 TEST(Column, TypicalDesign) {
   const ConstantAlpha curve(2.5);
-  const DesignResult r = designcolumn(column(0.5, 0.9, 0.1, 1, 2), curve);
+  const DesignResult r = design_column(column(0.5, 0.9, 0.1, 1, 2), curve);
   EXPECT_FALSE(r.infinite);
   EXPECT_EQ(r.stages, 8);
   EXPECT_EQ(r.plates, 7);
-  EXPECT_NEAR(*r.stagesfractional, 7.135801105706, 1e-9);
-  EXPECT_EQ(r.feedstage, 4);
-  EXPECT_NEAR(r.refluxmin, 13.0 / 15, 1e-15);
-  EXPECT_NEAR(r.refluxfactor, 2 / (13.0 / 15), 1e-14);
+  EXPECT_NEAR(*r.stages_fractional, 7.135801105706, 1e-9);
+  EXPECT_EQ(r.feed_stage, 4);
+  EXPECT_NEAR(r.reflux_min, 13.0 / 15, 1e-15);
+  EXPECT_NEAR(r.reflux_factor, 2 / (13.0 / 15), 1e-14);
   EXPECT_EQ(r.pinch.kind, Pinch::Kind::feed);
   EXPECT_EQ(r.pinch.at.x, 0.5);
   EXPECT_NEAR(r.pinch.at.y, 1.25 / 1.75, 1e-15);
-  EXPECT_EQ(r.stagesmin, 5);
-  EXPECT_NEAR(r.stagesminfractional, 4.848193703704, 1e-9);
+  EXPECT_EQ(r.stages_min, 5);
+  EXPECT_NEAR(r.stages_min_fractional, 4.848193703704, 1e-9);
   EXPECT_NEAR(*r.fenske, std::log(81) / std::log(2.5), 1e-14);
   EXPECT_NEAR(*r.gilliland, 7.600753109619, 1e-9);
   EXPECT_EQ(r.lines.intersection.x, 0.5);
@@ -48,21 +48,21 @@ TEST(Column, TypicalDesign) {
   const Flows& f = r.flows;
   EXPECT_DOUBLE_EQ(f.distillate, 0.5);
   EXPECT_DOUBLE_EQ(f.bottoms, 0.5);
-  EXPECT_DOUBLE_EQ(f.liquidrectifying, 1);
-  EXPECT_DOUBLE_EQ(f.vapourrectifying, 1.5);
-  EXPECT_DOUBLE_EQ(f.liquidstripping, 2);
-  EXPECT_DOUBLE_EQ(f.vapourstripping, 1.5);
-  EXPECT_DOUBLE_EQ(f.boilupratio, 3);
-  ASSERT_EQ(r.stagetable.size(), 8u);
-  EXPECT_EQ(r.stagetable[0].y, 0.9);
-  EXPECT_DOUBLE_EQ(r.stagetable[0].x, 18.0 / 23);
-  EXPECT_EQ(r.stagetable[2].section, Section::rectifying);
-  EXPECT_EQ(r.stagetable[3].section, Section::stripping);
-  EXPECT_EQ(r.stagetable[7].stage, 8);
-  EXPECT_LE(r.stagetable[7].x, 0.1);
+  EXPECT_DOUBLE_EQ(f.liquid_rectifying, 1);
+  EXPECT_DOUBLE_EQ(f.vapour_rectifying, 1.5);
+  EXPECT_DOUBLE_EQ(f.liquid_stripping, 2);
+  EXPECT_DOUBLE_EQ(f.vapour_stripping, 1.5);
+  EXPECT_DOUBLE_EQ(f.boilup_ratio, 3);
+  ASSERT_EQ(r.stage_table.size(), 8u);
+  EXPECT_EQ(r.stage_table[0].y, 0.9);
+  EXPECT_DOUBLE_EQ(r.stage_table[0].x, 18.0 / 23);
+  EXPECT_EQ(r.stage_table[2].section, Section::rectifying);
+  EXPECT_EQ(r.stage_table[3].section, Section::stripping);
+  EXPECT_EQ(r.stage_table[7].stage, 8);
+  EXPECT_LE(r.stage_table[7].x, 0.1);
   EXPECT_TRUE(r.azeotropes.empty());
   EXPECT_TRUE(r.warnings.empty());
-  EXPECT_EQ(r.stopreason, "");
+  EXPECT_EQ(r.stop_reason, "");
 }
 
 // What must hold for every column: the balances close, the lines meet on the feed line, the
@@ -78,13 +78,13 @@ TEST(Column, IdentitiesOverManyDesigns) {
           SCOPED_TRACE(::testing::Message() << "alpha " << alpha << " xf " << xf << " xd " << xd
                                             << " xb " << xb << " q " << q);
           // Multiples of the minimum, or of 0.1 where the column needs no reflux.
-          const double rmin = minimumreflux(column(xf, xd, xb, q, 1), curve).reflux;
+          const double rmin = minimum_reflux(column(xf, xd, xb, q, 1), curve).reflux;
           int previous = std::numeric_limits<int>::max();
           for (const double factor : {1.05, 1.2, 1.5, 2.0, 4.0, 10.0, 100.0, 1e6}) {
             const DesignSpec in = column(xf, xd, xb, q, factor * (rmin > 0 ? rmin : 0.1));
             DesignResult r;
             try {
-              r = designcolumn(in, curve);
+              r = design_column(in, curve);
             } catch (const SpecError& e) {
               // A vapour feed at a low reflux leaves the stripping section no vapour.
               EXPECT_EQ(e.option(), "reflux");
@@ -94,30 +94,30 @@ TEST(Column, IdentitiesOverManyDesigns) {
             ++designs;
             const Flows& f = r.flows;
             EXPECT_NEAR(f.distillate * xd + f.bottoms * xb, xf, 1e-15);
-            EXPECT_NEAR(f.liquidstripping - f.vapourstripping, f.bottoms,
-                        1e-12 * (1 + f.liquidstripping));
+            EXPECT_NEAR(f.liquid_stripping - f.vapour_stripping, f.bottoms,
+                        1e-12 * (1 + f.liquid_stripping));
             const Point& p = r.lines.intersection;
             EXPECT_NEAR(q * p.x - (q - 1) * p.y, xf, 1e-12);
             EXPECT_NEAR((r.reflux * p.x + xd) / (r.reflux + 1), p.y, 1e-12);
-            EXPECT_NEAR(xb + f.liquidstripping / f.vapourstripping * (p.x - xb), p.y, 1e-12);
+            EXPECT_NEAR(xb + f.liquid_stripping / f.vapour_stripping * (p.x - xb), p.y, 1e-12);
             // The lines the result carries meet there too.
             EXPECT_NEAR(r.lines.rectifying(p.x), p.y, 1e-12);
             EXPECT_NEAR(r.lines.stripping(p.x), p.y, 1e-12);
-            ASSERT_TRUE(r.stages) << r.stopreason;
+            ASSERT_TRUE(r.stages) << r.stop_reason;
             EXPECT_LE(*r.stages, previous) << "factor " << factor;
             previous = *r.stages;
-            EXPECT_LE(*r.stagesfractional, *r.stages);
-            EXPECT_GT(*r.stagesfractional, *r.stages - 1);
-            EXPECT_GE(*r.stagesfractional, r.stagesminfractional - 1e-9);
+            EXPECT_LE(*r.stages_fractional, *r.stages);
+            EXPECT_GT(*r.stages_fractional, *r.stages - 1);
+            EXPECT_GE(*r.stages_fractional, r.stages_min_fractional - 1e-9);
             if (factor == 1e6) {
-              EXPECT_EQ(*r.stages, r.stagesmin);
-              EXPECT_NEAR(*r.stagesfractional, r.stagesminfractional, 1e-3);
+              EXPECT_EQ(*r.stages, r.stages_min);
+              EXPECT_NEAR(*r.stages_fractional, r.stages_min_fractional, 1e-3);
             }
             DesignSpec almost = in;
             almost.murphree = 1 - 1e-12;
-            const DesignResult m = designcolumn(almost, curve);
+            const DesignResult m = design_column(almost, curve);
             EXPECT_EQ(m.stages, r.stages);
-            EXPECT_NEAR(*m.stagesfractional, *r.stagesfractional, 1e-6);
+            EXPECT_NEAR(*m.stages_fractional, *r.stages_fractional, 1e-6);
           }
         }
       }
@@ -128,23 +128,23 @@ TEST(Column, IdentitiesOverManyDesigns) {
 
 TEST(Column, Warnings) {
   const ConstantAlpha curve(2.5);
-  const DesignResult close = designcolumn(byfactor(column(0.5, 0.9, 0.1, 1, 1), 1.03), curve);
+  const DesignResult close = design_column(byfactor(column(0.5, 0.9, 0.1, 1, 1), 1.03), curve);
   ASSERT_EQ(close.warnings.size(), 1u);
   EXPECT_NE(close.warnings[0].find("below 1.05"), std::string::npos) << close.warnings[0];
 
   // No cap on the count: a close-boiling pair to high purity.
   const DesignResult many =
-      designcolumn(byfactor(column(0.5, 0.999, 0.001, 1, 1), 1.5), ConstantAlpha(1.1));
+      design_column(byfactor(column(0.5, 0.999, 0.001, 1, 1), 1.5), ConstantAlpha(1.1));
   ASSERT_TRUE(many.stages);
   EXPECT_GT(*many.stages, 200);
-  EXPECT_EQ(many.stagetable.size(), static_cast<std::size_t>(*many.stages));
+  EXPECT_EQ(many.stage_table.size(), static_cast<std::size_t>(*many.stages));
   ASSERT_EQ(many.warnings.size(), 1u);
   EXPECT_NE(many.warnings[0].find("more than 200"), std::string::npos) << many.warnings[0];
 
   // y*(xf) above xd: the feed alone is rich enough, any reflux works.
-  const DesignResult none = designcolumn(column(0.85, 0.9, 0.1, 1, 2), curve);
-  EXPECT_EQ(none.refluxmin, 0);
-  EXPECT_EQ(none.refluxfactor, 0);
+  const DesignResult none = design_column(column(0.85, 0.9, 0.1, 1, 2), curve);
+  EXPECT_EQ(none.reflux_min, 0);
+  EXPECT_EQ(none.reflux_factor, 0);
   EXPECT_TRUE(none.stages);
   ASSERT_EQ(none.warnings.size(), 1u);
   EXPECT_NE(none.warnings[0].find("minimum reflux is 0"), std::string::npos) << none.warnings[0];
@@ -152,7 +152,7 @@ TEST(Column, Warnings) {
 
 TEST(Column, BadInputsNameTheirOption) {
   const ConstantAlpha curve(2.5);
-  const TableEquilibrium ethanol = readtable(ethanolwater, Interpolation::pchip);
+  const TableEquilibrium ethanol = read_table(ethanolwater, Interpolation::pchip);
   // Curves that all but lie on the diagonal: their staircases would run to some 10^9 stages
   // (and their tables out of memory), each step still a measurable advance.
   const ConstantAlpha nearlyone(1.00000001);
@@ -194,7 +194,7 @@ TEST(Column, BadInputsNameTheirOption) {
       {"q -1e308", with([](DesignSpec& s) { s.q = -1e308; }), "q", "from -1e+06 to 1e+06", curve},
       // Rmin = (1.8 − 1.3·0.2)/0.3 = 77/15; DBL_MAX/Rmin = 3.502e307.
       {"factor overflowing", byfactor(good, 1e308), "reflux_factor", "must be at most 3.50", closeboiling},
-      {"both", with([](DesignSpec& s) { s.refluxfactor = 1.5; }), "reflux", "not both", curve},
+      {"both", with([](DesignSpec& s) { s.reflux_factor = 1.5; }), "reflux", "not both", curve},
       {"neither", with([](DesignSpec& s) { s.reflux.reset(); }), "reflux", "reflux factor", curve},
       {"reflux 0", with([](DesignSpec& s) { s.reflux = 0; }), "reflux", "greater than 0", curve},
       {"reflux NaN", with([&](DesignSpec& s) { s.reflux = nan; }), "reflux", "greater than 0",
@@ -221,7 +221,7 @@ TEST(Column, BadInputsNameTheirOption) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      designcolumn(c.in, c.curve);
+      design_column(c.in, c.curve);
       ADD_FAILURE() << "accepted";
     } catch (const SpecError& e) {
       EXPECT_EQ(e.option(), c.option);

@@ -1,6 +1,6 @@
 // The minimum reflux and its pinch, through the design: the feed pinch at every thermal condition
 // of the feed, Underwood's closed forms at constant α, and the tangent pinch of a measured curve.
-#include "design/minimumreflux.h"
+#include "design/minimum_reflux.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "design/column.h"
-#include "design/constantalpha.h"
+#include "design/constant_alpha.h"
 #include "design/table.h"
 #include "designspec.h"
 
@@ -34,12 +34,12 @@ double clearance(const DesignSpec& in, const Equilibrium& curve, double reflux, 
 /// The minimum reflux is what it claims: just above it the lines clear the curve everywhere on
 /// [xb, xd]; just below it they cut the curve at the reported pinch.
 void expectminimum(const DesignSpec& in, const Equilibrium& curve, const DesignResult& r) {
-  const double above = r.refluxmin * (1 + 1e-7);
+  const double above = r.reflux_min * (1 + 1e-7);
   for (int i = 0; i <= 20000; ++i) {
     const double x = in.xb + (in.xd - in.xb) * i / 20000;
     ASSERT_GE(clearance(in, curve, above, x), -1e-12) << "above the curve at x = " << x;
   }
-  EXPECT_LT(clearance(in, curve, r.refluxmin * (1 - 1e-7), r.pinch.at.x), 0);
+  EXPECT_LT(clearance(in, curve, r.reflux_min * (1 - 1e-7), r.pinch.at.x), 0);
   EXPECT_NEAR(curve.y(r.pinch.at.x), r.pinch.at.y, 1e-12);
 }
 
@@ -51,7 +51,7 @@ TEST(Column, FeedConditions) {
     double reflux;
     int stages;
     double fractional;
-    int feedstage;
+    int feed_stage;
   };
   const Case cases[] = {
       {1.5, 2, 7, 6.669116127919, 3},   // subcooled liquid
@@ -64,14 +64,14 @@ TEST(Column, FeedConditions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "q = " << c.q);
     const DesignSpec in = column(0.5, 0.9, 0.1, c.q, c.reflux);
-    const DesignResult r = designcolumn(in, curve);
+    const DesignResult r = design_column(in, curve);
     EXPECT_EQ(r.stages, c.stages);
-    EXPECT_NEAR(*r.stagesfractional, c.fractional, 1e-9);
-    EXPECT_EQ(r.feedstage, c.feedstage);
+    EXPECT_NEAR(*r.stages_fractional, c.fractional, 1e-9);
+    EXPECT_EQ(r.feed_stage, c.feed_stage);
     EXPECT_EQ(r.pinch.kind, Pinch::Kind::feed);
     // The pinch lies on the feed line, and the rectifying line at Rmin runs through it.
     EXPECT_NEAR(c.q * r.pinch.at.x - (c.q - 1) * r.pinch.at.y, 0.5, 1e-14);
-    EXPECT_NEAR((0.9 - r.pinch.at.y) / (r.pinch.at.y - r.pinch.at.x), r.refluxmin, 1e-12);
+    EXPECT_NEAR((0.9 - r.pinch.at.y) / (r.pinch.at.y - r.pinch.at.x), r.reflux_min, 1e-12);
     expectminimum(in, curve, r);
   }
 }
@@ -95,9 +95,9 @@ TEST(Column, MinimumRefluxClosedForms) {
     const double liquid = (c.xd / c.xf - c.alpha * (1 - c.xd) / (1 - c.xf)) / (c.alpha - 1);
     const double vapour = (c.alpha * c.xd / c.xf - (1 - c.xd) / (1 - c.xf)) / (c.alpha - 1) - 1;
     const double tolerance = 1e-12 * (1 + liquid);
-    EXPECT_NEAR(designcolumn(column(c.xf, c.xd, c.xb, 1, 50), curve).refluxmin,
+    EXPECT_NEAR(design_column(column(c.xf, c.xd, c.xb, 1, 50), curve).reflux_min,
                 std::max(liquid, 0.0), tolerance);
-    EXPECT_NEAR(designcolumn(column(c.xf, c.xd, c.xb, 0, 50), curve).refluxmin,
+    EXPECT_NEAR(design_column(column(c.xf, c.xd, c.xb, 0, 50), curve).reflux_min,
                 std::max(vapour, 0.0), 1e-12 * (1 + vapour));
   }
 }
@@ -108,15 +108,15 @@ TEST(Column, MinimumRefluxClosedForms) {
 // (0.5732, 0.6841): Rmin = (0.8 − 0.6841)/(0.6841 − 0.5732) = 0.1159/0.1109 by hand.
 TEST(Column, EthanolWaterTangentPinch) {
   const DesignSpec in = column(0.2, 0.8, 0.02, 1, 2);
-  const TableEquilibrium linear = readtable(ethanolwater, Interpolation::linear);
-  const DesignResult l = designcolumn(in, linear);
-  EXPECT_NEAR(l.refluxmin, 0.1159 / 0.1109, 1e-12);
+  const TableEquilibrium linear = read_table(ethanolwater, Interpolation::linear);
+  const DesignResult l = design_column(in, linear);
+  EXPECT_NEAR(l.reflux_min, 0.1159 / 0.1109, 1e-12);
   EXPECT_EQ(l.pinch.kind, Pinch::Kind::tangent);
   EXPECT_EQ(l.pinch.section, Section::rectifying);
   EXPECT_NEAR(l.pinch.at.x, 0.5732, 1e-7);
 
-  const TableEquilibrium pchip = readtable(ethanolwater, Interpolation::pchip);
-  const DesignResult r = designcolumn(in, pchip);
+  const TableEquilibrium pchip = read_table(ethanolwater, Interpolation::pchip);
+  const DesignResult r = design_column(in, pchip);
   EXPECT_EQ(r.pinch.kind, Pinch::Kind::tangent);
   EXPECT_EQ(r.pinch.section, Section::rectifying);
   // The steepest chord from (xd, xd) to the curve over a fine grid, independently.
@@ -125,16 +125,16 @@ TEST(Column, EthanolWaterTangentPinch) {
     const double x = 0.2 + 0.6 * i / 200000;
     steepest = std::max(steepest, (0.8 - pchip.y(x)) / (0.8 - x));
   }
-  EXPECT_NEAR(r.refluxmin, steepest / (1 - steepest), 1e-9);
+  EXPECT_NEAR(r.reflux_min, steepest / (1 - steepest), 1e-9);
   EXPECT_GT(r.pinch.at.x, 0.5732);
   EXPECT_LT(r.pinch.at.x, 0.6763);
   expectminimum(in, pchip, r);
 
-  const double feedpinch = (0.8 - pchip.y(0.2)) / (pchip.y(0.2) - 0.2);
-  EXPECT_LT(feedpinch, 0.9);
-  EXPECT_GT(r.refluxmin, 1.05);
-  EXPECT_TRUE(designcolumn(column(0.2, 0.8, 0.02, 1, 0.95), pchip).infinite);
-  EXPECT_TRUE(designcolumn(column(0.2, 0.8, 0.02, 1, 1.2), pchip).stages);
+  const double feed_pinch = (0.8 - pchip.y(0.2)) / (pchip.y(0.2) - 0.2);
+  EXPECT_LT(feed_pinch, 0.9);
+  EXPECT_GT(r.reflux_min, 1.05);
+  EXPECT_TRUE(design_column(column(0.2, 0.8, 0.02, 1, 0.95), pchip).infinite);
+  EXPECT_TRUE(design_column(column(0.2, 0.8, 0.02, 1, 1.2), pchip).stages);
 }
 
 // Where the feed line meets the curve below xb, or a feed is vapour enough, the column first
@@ -142,7 +142,7 @@ TEST(Column, EthanolWaterTangentPinch) {
 // R = (1 − q)(xd − xb)/(xf − xb) − 1. That is its minimum reflux, which a reflux factor scales;
 // below it the column is infinite, whichever limit binds, and never an error.
 TEST(Column, TheBoilupLimitIsTheMinimumRefluxWhereItBinds) {
-  const TableEquilibrium ethanol = readtable(ethanolwater, Interpolation::pchip);
+  const TableEquilibrium ethanol = read_table(ethanolwater, Interpolation::pchip);
   const ConstantAlpha five(5), alpha(4.535), two(2.5);
   struct Case {
     const char* name;
@@ -159,31 +159,31 @@ TEST(Column, TheBoilupLimitIsTheMinimumRefluxWhereItBinds) {
     SCOPED_TRACE(c.name);
     const DesignSpec& in = c.in;
     const double boilup = (1 - in.q) * (in.xd - in.xb) / (in.xf - in.xb) - 1;
-    const DesignResult least = designcolumn(byfactor(in, 1.001), c.curve);
-    EXPECT_NEAR(least.refluxmin, boilup, 1e-12 * boilup);
+    const DesignResult least = design_column(byfactor(in, 1.001), c.curve);
+    EXPECT_NEAR(least.reflux_min, boilup, 1e-12 * boilup);
     EXPECT_EQ(least.pinch.kind, Pinch::Kind::boilup);
     EXPECT_EQ(least.pinch.section, Section::stripping);
     EXPECT_NEAR(least.pinch.at.x, in.xb, 1e-12);  // the lines meet there, on the feed line
     EXPECT_NEAR(in.q * least.pinch.at.x - (in.q - 1) * least.pinch.at.y, in.xf, 1e-12);
     EXPECT_NEAR(least.reflux, 1.001 * boilup, 1e-12 * boilup);
-    EXPECT_TRUE(least.stages) << least.stopreason;
-    EXPECT_GT(least.flows.vapourstripping, 0);
+    EXPECT_TRUE(least.stages) << least.stop_reason;
+    EXPECT_GT(least.flows.vapour_stripping, 0);
     for (const double below : {1.0, 0.97, 0.5}) {
       DesignSpec at = in;
-      at.reflux = below * least.refluxmin;
-      const DesignResult r = designcolumn(at, c.curve);
+      at.reflux = below * least.reflux_min;
+      const DesignResult r = design_column(at, c.curve);
       EXPECT_TRUE(r.infinite) << below;
       EXPECT_FALSE(r.stages);
-      EXPECT_NE(r.stopreason.find("no vapour"), std::string::npos) << r.stopreason;
+      EXPECT_NE(r.stop_reason.find("no vapour"), std::string::npos) << r.stop_reason;
     }
   }
   // Below the boil-up limit where a feed pinch binds higher still: infinite at the pinch.
   // D = 1/2: V' = 0 at R = 2; Rmin is above it.
-  const DesignResult pinched = designcolumn(column(0.5, 0.9, 0.1, -0.5, 1.5), two);
+  const DesignResult pinched = design_column(column(0.5, 0.9, 0.1, -0.5, 1.5), two);
   EXPECT_EQ(pinched.pinch.kind, Pinch::Kind::feed);
-  EXPECT_GT(pinched.refluxmin, 2);
+  EXPECT_GT(pinched.reflux_min, 2);
   EXPECT_TRUE(pinched.infinite);
-  EXPECT_NE(pinched.stopreason.find("feed pinch"), std::string::npos) << pinched.stopreason;
+  EXPECT_NE(pinched.stop_reason.find("feed pinch"), std::string::npos) << pinched.stop_reason;
 }
 
 }  // namespace

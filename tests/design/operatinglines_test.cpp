@@ -1,11 +1,11 @@
-#include "design/operatinglines.h"
+#include "design/operating_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "design/column.h"
-#include "design/constantalpha.h"
+#include "design/constant_alpha.h"
 #include "design/table.h"
 #include "designspec.h"
 
@@ -21,7 +21,7 @@ const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
 // intersection x = 0.5, y = 0.9 + (2/3)(x − 0.9) above it; y* = 2.5x/(1 + 1.5x).
 TEST(Column, PseudoCurveRunsFromTheLineToTheCurve) {
   const ConstantAlpha curve(2.5);
-  const OperatingLines lines = designcolumn(column(0.5, 0.9, 0.1, 1, 2), curve).lines;
+  const OperatingLines lines = design_column(column(0.5, 0.9, 0.1, 1, 2), curve).lines;
   struct Case {
     double x, line, equilibrium;
   };
@@ -43,7 +43,7 @@ TEST(Column, PseudoCurveRunsFromTheLineToTheCurve) {
 // runs parallel to the feed line (q = −Rmin) or Rmin is unbounded.
 TEST(Column, MinimumRefluxLinesRunThroughThePinch) {
   const ConstantAlpha alpha(2.5);
-  const TableEquilibrium ethanol = readtable(ethanolwater, Interpolation::pchip);
+  const TableEquilibrium ethanol = read_table(ethanolwater, Interpolation::pchip);
   // A kink just above the diagonal at x = 0.3 pinches the stripping line there.
   const TableEquilibrium kink({{0, 0}, {0.05, 0.2}, {0.3, 0.33}, {0.5, 0.8}, {1, 1}}, Interpolation::linear);
   struct Case {
@@ -62,7 +62,7 @@ TEST(Column, MinimumRefluxLinesRunThroughThePinch) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const DesignResult r = designcolumn(c.in, c.curve);
+    const DesignResult r = design_column(c.in, c.curve);
     ASSERT_EQ(r.pinch.kind, c.kind);
     ASSERT_EQ(r.pinch.section, c.section);
     ASSERT_TRUE(r.min_reflux_lines);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "design/column.h"
-#include "design/constantalpha.h"
+#include "design/constant_alpha.h"
 #include "design/table.h"
 #include "designspec.h"
 
@@ -29,10 +29,10 @@ TEST(Column, MurphreePlatesGiveBackTheirEfficiency) {
     SCOPED_TRACE(::testing::Message() << "E = " << e);
     DesignSpec in = column(0.5, 0.9, 0.1, 1, 2);
     in.murphree = e;
-    const DesignResult r = designcolumn(in, curve);
-    ASSERT_TRUE(r.stages) << r.stopreason;
-    EXPECT_GT(*r.stagesfractional, 7.1358);
-    const std::vector<Stage>& t = r.stagetable;
+    const DesignResult r = design_column(in, curve);
+    ASSERT_TRUE(r.stages) << r.stop_reason;
+    EXPECT_GT(*r.stages_fractional, 7.1358);
+    const std::vector<Stage>& t = r.stage_table;
     for (std::size_t n = 0; n + 1 < t.size(); ++n)
       EXPECT_NEAR((t[n].y - t[n + 1].y) / (curve.y(t[n].x) - t[n + 1].y), e, 1e-9)
           << "plate " << n + 1;
@@ -40,8 +40,8 @@ TEST(Column, MurphreePlatesGiveBackTheirEfficiency) {
     if (e == 0.6) {
       // Independent stepping, the plates solved by bisection.
       EXPECT_EQ(r.stages, 12);
-      EXPECT_NEAR(*r.stagesfractional, 11.708303619384, 1e-8);
-      EXPECT_EQ(r.feedstage, 6);
+      EXPECT_NEAR(*r.stages_fractional, 11.708303619384, 1e-8);
+      EXPECT_EQ(r.feed_stage, 6);
     }
   }
 }
@@ -50,7 +50,7 @@ TEST(Column, MurphreePlatesGiveBackTheirEfficiency) {
 // same, either at xb or where it stops making progress, with the reason.
 TEST(Column, InfiniteAndNearlyInfinite) {
   const ConstantAlpha alpha(2.5);
-  const TableEquilibrium table = readtable(ethanolwater, Interpolation::pchip);
+  const TableEquilibrium table = read_table(ethanolwater, Interpolation::pchip);
   struct Case {
     const char* name;
     const Equilibrium& curve;
@@ -68,26 +68,26 @@ TEST(Column, InfiniteAndNearlyInfinite) {
     DesignSpec in = c.in;
     in.murphree = c.murphree;
     for (const double factor : {0.5, 1.0}) {
-      const DesignResult r = designcolumn(byfactor(in, factor), c.curve);
+      const DesignResult r = design_column(byfactor(in, factor), c.curve);
       EXPECT_TRUE(r.infinite);
       EXPECT_FALSE(r.stages);
-      EXPECT_FALSE(r.stagesfractional);
-      EXPECT_FALSE(r.feedstage);
+      EXPECT_FALSE(r.stages_fractional);
+      EXPECT_FALSE(r.feed_stage);
       EXPECT_FALSE(r.gilliland);
-      EXPECT_TRUE(r.stagetable.empty());
-      EXPECT_NE(r.stopreason.find("minimum reflux"), std::string::npos) << r.stopreason;
-      EXPECT_GT(r.stagesmin, 0);
+      EXPECT_TRUE(r.stage_table.empty());
+      EXPECT_NE(r.stop_reason.find("minimum reflux"), std::string::npos) << r.stop_reason;
+      EXPECT_GT(r.stages_min, 0);
     }
     for (const double factor : {1 + 1e-15, 1 + 1e-12}) {
-      const DesignResult r = designcolumn(byfactor(in, factor), c.curve);
+      const DesignResult r = design_column(byfactor(in, factor), c.curve);
       EXPECT_EQ(r.infinite, !r.stages);
-      EXPECT_LT(r.stagetable.size(), 1000000u);
+      EXPECT_LT(r.stage_table.size(), 1000000u);
       // Stalled by rounding, or a tangent pinch cleared by so little that it takes more stages
       // than the cap to pass.
       if (r.infinite) {
-        EXPECT_TRUE(r.stopreason.find("no progress") != std::string::npos ||
-                    r.stopreason.find("more than 100000 stages") != std::string::npos)
-            << r.stopreason;
+        EXPECT_TRUE(r.stop_reason.find("no progress") != std::string::npos ||
+                    r.stop_reason.find("more than 100000 stages") != std::string::npos)
+            << r.stop_reason;
       }
     }
   }
@@ -101,16 +101,16 @@ TEST(Column, JustAboveTheMinimumRefluxTheStaircaseCloses) {
   int previous = 0;
   for (const double reflux : {0.86666667, 0.8666666667, 0.866666666667}) {
     SCOPED_TRACE(reflux);
-    const DesignResult r = designcolumn(column(0.5, 0.9, 0.1, 1, reflux), curve);
-    ASSERT_TRUE(r.stages) << r.stopreason;
+    const DesignResult r = design_column(column(0.5, 0.9, 0.1, 1, reflux), curve);
+    ASSERT_TRUE(r.stages) << r.stop_reason;
     EXPECT_GT(*r.stages, previous);
     previous = *r.stages;
   }
   DesignSpec inefficient = column(0.5, 0.9, 0.1, 1, 2);
   inefficient.murphree = 1e-9;
-  const DesignResult capped = designcolumn(inefficient, curve, countsonly);
+  const DesignResult capped = design_column(inefficient, curve, counts_only);
   EXPECT_FALSE(capped.stages);
-  EXPECT_NE(capped.stopreason.find("more than 100000 stages"), std::string::npos) << capped.stopreason;
+  EXPECT_NE(capped.stop_reason.find("more than 100000 stages"), std::string::npos) << capped.stop_reason;
 }
 
 }  // namespace

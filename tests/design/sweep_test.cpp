@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "design/column.h"
-#include "design/constantalpha.h"
+#include "design/constant_alpha.h"
 #include "design/errors.h"
 #include "design/table.h"
 
@@ -26,7 +26,7 @@ struct Case {
 std::vector<Case> cases() {
   const auto alpha = std::make_shared<ConstantAlpha>(2.5);
   const auto ethanolwater = std::make_shared<TableEquilibrium>(
-      readtable(MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv", Interpolation::pchip));
+      read_table(MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv", Interpolation::pchip));
   return {
       {"typical", {0.5, 0.9, 0.1, 1}, alpha},
       {"saturated vapour", {0.5, 0.9, 0.1, 0}, alpha},
@@ -42,31 +42,31 @@ std::vector<Case> cases() {
 TEST(Sweep, StagesNeverRiseWithTheRefluxAndTendToTheMinimumStages) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.what);
-    const Sweep s = sweepreflux(c.column, *c.curve, {RefluxRange::Of::refluxfactor, 1.01, 1e6, 400, true});
+    const Sweep s = sweep_reflux(c.column, *c.curve, {RefluxRange::Of::reflux_factor, 1.01, 1e6, 400, true});
     ASSERT_EQ(s.points.size(), 400u);
     DesignSpec twice = c.column;
-    twice.refluxfactor = 2;
-    EXPECT_EQ(s.refluxmin, designcolumn(twice, *c.curve).refluxmin);
+    twice.reflux_factor = 2;
+    EXPECT_EQ(s.reflux_min, design_column(twice, *c.curve).reflux_min);
     for (std::size_t i = 1; i < s.points.size(); ++i) {
       const SweepPoint& before = s.points[i - 1];
       const SweepPoint& p = s.points[i];
       ASSERT_TRUE(p.stages) << "R = " << p.reflux;
       EXPECT_GT(p.reflux, before.reflux);
       EXPECT_LE(*p.stages, *before.stages) << "R = " << p.reflux;
-      EXPECT_LE(*p.stagesfractional, *before.stagesfractional + 1e-9) << "R = " << p.reflux;
-      EXPECT_GE(*p.stages, s.stagesmin);
+      EXPECT_LE(*p.stages_fractional, *before.stages_fractional + 1e-9) << "R = " << p.reflux;
+      EXPECT_GE(*p.stages, s.stages_min);
     }
     // Murphree plates tend to their own count at total reflux, not to the ideal one.
     if (c.column.murphree < 1) continue;
-    EXPECT_EQ(*s.points.back().stages, s.stagesmin);
-    EXPECT_NEAR(*s.points.back().stagesfractional, s.stagesminfractional, 1e-4 * s.stagesminfractional);
+    EXPECT_EQ(*s.points.back().stages, s.stages_min);
+    EXPECT_NEAR(*s.points.back().stages_fractional, s.stages_min_fractional, 1e-4 * s.stages_min_fractional);
   }
 }
 
 TEST(Sweep, PointsAreTheDesignsAtTheirReflux) {
   const Case c = cases()[5];
   for (const bool geometric : {false, true}) {
-    const Sweep s = sweepreflux(c.column, *c.curve, {RefluxRange::Of::reflux, 0.5, 6, 12, geometric});
+    const Sweep s = sweep_reflux(c.column, *c.curve, {RefluxRange::Of::reflux, 0.5, 6, 12, geometric});
     EXPECT_EQ(s.points.front().reflux, 0.5);
     EXPECT_EQ(s.points.back().reflux, 6);
     EXPECT_NEAR(s.points[1].reflux - s.points[0].reflux, geometric ? 0.5 * (std::pow(12, 1 / 11.0) - 1) : 0.5, 1e-12);
@@ -74,12 +74,12 @@ TEST(Sweep, PointsAreTheDesignsAtTheirReflux) {
     for (const SweepPoint& p : s.points) {
       DesignSpec at = c.column;
       at.reflux = p.reflux;
-      const DesignResult r = designcolumn(at, *c.curve);
+      const DesignResult r = design_column(at, *c.curve);
       EXPECT_EQ(p.stages, r.stages);
-      EXPECT_EQ(p.stagesfractional, r.stagesfractional);
-      EXPECT_EQ(p.feedstage, r.feedstage);
+      EXPECT_EQ(p.stages_fractional, r.stages_fractional);
+      EXPECT_EQ(p.feed_stage, r.feed_stage);
       EXPECT_EQ(p.gilliland, r.gilliland);
-      EXPECT_EQ(p.refluxfactor, r.refluxfactor);
+      EXPECT_EQ(p.reflux_factor, r.reflux_factor);
     }
   }
 }
@@ -87,18 +87,18 @@ TEST(Sweep, PointsAreTheDesignsAtTheirReflux) {
 // Points below the least workable reflux are infinite, whatever binds, and the sweep goes on.
 TEST(Sweep, PointsBelowTheBoilupLimitAreInfinite) {
   const DesignSpec corner{0.241, 0.8499, 0.0929, 0.195};
-  const Sweep s = sweepreflux(corner, ConstantAlpha(4.535), {RefluxRange::Of::refluxfactor, 0.5, 1.5, 5, false});
+  const Sweep s = sweep_reflux(corner, ConstantAlpha(4.535), {RefluxRange::Of::reflux_factor, 0.5, 1.5, 5, false});
   ASSERT_EQ(s.points.size(), 5u);
   EXPECT_EQ(s.pinch.kind, Pinch::Kind::boilup);
-  for (const SweepPoint& p : s.points) EXPECT_EQ(p.infinite, p.refluxfactor <= 1) << p.refluxfactor;
+  for (const SweepPoint& p : s.points) EXPECT_EQ(p.infinite, p.reflux_factor <= 1) << p.reflux_factor;
   const DesignSpec vapour{0.5, 0.9, 0.1, -0.5};  // V' = 0 at R = 2, under the feed pinch
-  const Sweep below = sweepreflux(vapour, ConstantAlpha(2.5), {RefluxRange::Of::reflux, 1, 3, 3, false});
+  const Sweep below = sweep_reflux(vapour, ConstantAlpha(2.5), {RefluxRange::Of::reflux, 1, 3, 3, false});
   EXPECT_TRUE(below.points[0].infinite);
 }
 
 // A ratio TO/FROM beyond the largest double still spaces its points geometrically.
 TEST(Sweep, AGeometricRangeWhoseRatioOverflows) {
-  const std::vector<double> v = rangevalues({RefluxRange::Of::reflux, 1e-300, 1e300, 5, true});
+  const std::vector<double> v = range_values({RefluxRange::Of::reflux, 1e-300, 1e300, 5, true});
   const double expected[] = {1e-300, 1e-150, 1, 1e150, 1e300};
   for (std::size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(std::log10(v[i]), std::log10(expected[i]), 1e-9) << i;
   EXPECT_EQ(v.front(), 1e-300);
@@ -109,12 +109,12 @@ TEST(Sweep, BadRangesNameTheirOption) {
   const Case c = cases()[0];
   const RefluxRange bad[] = {
       {RefluxRange::Of::reflux, 0, 4, 10, false},          {RefluxRange::Of::reflux, 3, 2, 10, false},
-      {RefluxRange::Of::refluxfactor, 1.1, 4, 1, false},   {RefluxRange::Of::refluxfactor, 1.1, NAN, 10, true},
-      {RefluxRange::Of::reflux, 1, 2, maxpoints + 1, false},
+      {RefluxRange::Of::reflux_factor, 1.1, 4, 1, false},   {RefluxRange::Of::reflux_factor, 1.1, NAN, 10, true},
+      {RefluxRange::Of::reflux, 1, 2, max_points + 1, false},
   };
   for (const RefluxRange& r : bad) {
     try {
-      sweepreflux(c.column, *c.curve, r);
+      sweep_reflux(c.column, *c.curve, r);
       ADD_FAILURE() << r.from << ":" << r.to << ":" << r.count;
     } catch (const SpecError& e) {
       EXPECT_EQ(e.option(), r.of == RefluxRange::Of::reflux ? "reflux" : "reflux_factor");
@@ -130,8 +130,8 @@ TEST(Sweep, BadColumnsNameTheirInputBeforeAnythingIsWorkedOut) {
   for (const bool forstages : {false, true}) {
     SCOPED_TRACE(forstages ? "reflux for stages" : "sweep");
     try {
-      if (forstages) refluxforstages(bad, *c.curve, 5);
-      else sweepreflux(bad, *c.curve, {RefluxRange::Of::refluxfactor, 1.1, 2, 3, false});
+      if (forstages) reflux_for_stages(bad, *c.curve, 5);
+      else sweep_reflux(bad, *c.curve, {RefluxRange::Of::reflux_factor, 1.1, 2, 3, false});
       ADD_FAILURE() << "no error";
     } catch (const SpecError& e) {
       EXPECT_EQ(e.option(), "xd");
@@ -145,16 +145,16 @@ TEST(RefluxForStages, TheLeastRefluxThatSuffices) {
     // The fewest stages any reflux gives: those near total reflux.
     DesignSpec total = c.column;
     total.reflux = 1e12;
-    const int least = *designcolumn(total, *c.curve).stages;
+    const int least = *design_column(total, *c.curve).stages;
     for (int n = least; n <= least + 12; ++n) {
       SCOPED_TRACE(n);
       DesignSpec at = c.column;
-      at.reflux = refluxforstages(c.column, *c.curve, n);
-      const DesignResult r = designcolumn(at, *c.curve);
+      at.reflux = reflux_for_stages(c.column, *c.curve, n);
+      const DesignResult r = design_column(at, *c.curve);
       ASSERT_TRUE(r.stages);
       EXPECT_LE(*r.stages, n);
       at.reflux = *at.reflux * (1 - 1e-8);
-      const DesignResult less = designcolumn(at, *c.curve);
+      const DesignResult less = design_column(at, *c.curve);
       EXPECT_TRUE(less.infinite || *less.stages > n) << "R = " << *at.reflux;
     }
   }
@@ -168,14 +168,14 @@ TEST(RefluxForStages, ManyStagesNearTheMinimumReflux) {
   for (const int n : {60, 70, 71, 75, 90}) {
     SCOPED_TRACE(n);
     DesignSpec at = c.column;
-    at.reflux = refluxforstages(c.column, *c.curve, n);
+    at.reflux = reflux_for_stages(c.column, *c.curve, n);
     EXPECT_LT(*at.reflux, previous);
     previous = *at.reflux;
-    const DesignResult r = designcolumn(at, *c.curve);
-    ASSERT_TRUE(r.stages) << r.stopreason;
+    const DesignResult r = design_column(at, *c.curve);
+    ASSERT_TRUE(r.stages) << r.stop_reason;
     EXPECT_LE(*r.stages, n);
     at.reflux = *at.reflux * (1 - 2e-9);
-    const DesignResult less = designcolumn(at, *c.curve);
+    const DesignResult less = design_column(at, *c.curve);
     EXPECT_TRUE(less.infinite || *less.stages > n) << "R = " << *at.reflux;
   }
 }
@@ -196,7 +196,7 @@ TEST(RefluxForStages, TooFewStagesSayTheLeastThereCanBe) {
   for (const Few& f : few) {
     SCOPED_TRACE(f.stages);
     try {
-      refluxforstages(f.c.column, *f.c.curve, f.stages);
+      reflux_for_stages(f.c.column, *f.c.curve, f.stages);
       ADD_FAILURE() << "no error";
     } catch (const SpecError& e) {
       EXPECT_EQ(e.option(), "stages");

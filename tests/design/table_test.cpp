@@ -127,7 +127,7 @@ TEST(TableFile, FormsOfTheSameTable) {
   };
   for (const char* text : forms) {
     SCOPED_TRACE(text);
-    const TableEquilibrium curve = readtable(write(scratch, "t.csv", text), Interpolation::linear);
+    const TableEquilibrium curve = read_table(write(scratch, "t.csv", text), Interpolation::linear);
     EXPECT_EQ(curve.knots(), (std::vector<double>{0, 0.2, 0.5, 1}));
     EXPECT_DOUBLE_EQ(curve.y(0.35), 0.55);
     EXPECT_EQ(curve.describe(), "table t.csv (linear)");
@@ -163,7 +163,7 @@ TEST(TableFile, RowFaultsNameFileAndLine) {
     SCOPED_TRACE(c.text.substr(0, 40));
     const std::string path = write(scratch, "bad.csv", c.text);
     try {
-      readtable(path, Interpolation::pchip);
+      read_table(path, Interpolation::pchip);
       ADD_FAILURE() << "accepted";
     } catch (const SpecError& e) {
       EXPECT_EQ(e.option(), "equilibrium");
@@ -179,7 +179,7 @@ TEST(TableFile, UnreadableFilesNameThePath) {
   for (const std::string& path : {scratch.path("missing.csv"), scratch.folder.string()}) {
     SCOPED_TRACE(path);
     try {
-      readtable(path, Interpolation::pchip);
+      read_table(path, Interpolation::pchip);
       ADD_FAILURE() << "read";
     } catch (const FileError& e) {
       EXPECT_EQ(e.path(), path);
@@ -204,7 +204,7 @@ TEST(TableFile, ColumnsPickedByNumberOrName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.columns) + " of " + c.text);
     const TableEquilibrium curve =
-        readtable(write(scratch, "t.csv", c.text), Interpolation::linear, parse_table_columns(c.columns));
+        read_table(write(scratch, "t.csv", c.text), Interpolation::linear, parse_table_columns(c.columns));
     EXPECT_EQ(curve.knots(), (std::vector<double>{0, 0.2, 0.5, 1}));
     EXPECT_DOUBLE_EQ(curve.y(0.35), 0.55);
   }
@@ -229,7 +229,7 @@ TEST(TableFile, ColumnsThatAreNotThere) {
     SCOPED_TRACE(std::string(c.columns) + " of " + c.text);
     const std::string path = write(scratch, "t.csv", c.text);
     try {
-      readtable(path, Interpolation::linear, parse_table_columns(c.columns));
+      read_table(path, Interpolation::linear, parse_table_columns(c.columns));
       ADD_FAILURE() << "read";
     } catch (const SpecError& e) {
       EXPECT_EQ(e.option(), c.option);
@@ -250,7 +250,7 @@ TEST(TableFile, LengthIsBounded) {
   for (const std::string& path : {comments, std::string("/dev/zero")}) {
     SCOPED_TRACE(path);
     try {
-      readtable(path, Interpolation::pchip);
+      read_table(path, Interpolation::pchip);
       ADD_FAILURE() << "read";
     } catch (const FileError& e) {
       EXPECT_EQ(e.path(), path);
@@ -260,14 +260,14 @@ TEST(TableFile, LengthIsBounded) {
   const std::string fifo = scratch.path("fifo");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::thread writer([&] { std::ofstream(fifo) << "0.2,0.4\n0.5,0.7\n"; });
-  EXPECT_DOUBLE_EQ(readtable(fifo, Interpolation::linear).y(0.35), 0.55);
+  EXPECT_DOUBLE_EQ(read_table(fifo, Interpolation::linear).y(0.35), 0.55);
   writer.join();
 }
 
 TEST(Azeotropes, EthanolWaterAtItsTabulatedPoint) {
   for (const Interpolation how : {Interpolation::pchip, Interpolation::linear}) {
     SCOPED_TRACE(how == Interpolation::pchip ? "pchip" : "linear");
-    const std::vector<Azeotrope> found = findazeotropes(readtable(ethanolwater, how));
+    const std::vector<Azeotrope> found = find_azeotropes(read_table(ethanolwater, how));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NEAR(found[0].x, 0.8943, 1e-6);
     EXPECT_FALSE(found[0].temperature);
@@ -286,7 +286,7 @@ class Crossing final : public Equilibrium {
 };
 
 TEST(Azeotropes, LocatedWithTheirBoilingPoint) {
-  const std::vector<Azeotrope> found = findazeotropes(Crossing());
+  const std::vector<Azeotrope> found = find_azeotropes(Crossing());
   ASSERT_EQ(found.size(), 1u);
   EXPECT_NEAR(found[0].x, 0.6, 1e-9);
   ASSERT_TRUE(found[0].temperature);
@@ -297,14 +297,14 @@ TEST(Azeotropes, LocatedWithTheirBoilingPoint) {
   across.xf = 0.7;
   across.xd = 0.9;
   try {
-    checkazeotropes(across, found);
+    check_azeotropes(across, found);
     ADD_FAILURE() << "accepted";
   } catch (const SpecError& e) {
     EXPECT_EQ(e.option(), "xb");
     EXPECT_NE(std::string(e.what()).find("azeotrope x = 0.6"), std::string::npos) << e.what();
   }
   across.xb = 0.65;
-  EXPECT_NO_THROW(checkazeotropes(across, found));
+  EXPECT_NO_THROW(check_azeotropes(across, found));
 }
 
 }  // namespace

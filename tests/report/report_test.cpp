@@ -6,7 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "design/constantalpha.h"
+#include "design/constant_alpha.h"
 #include "report/designjson.h"
 #include "report/plot/curvecaption.h"
 #include "report/plot/mccabethieleplot.h"
@@ -59,12 +59,12 @@ TEST(DesignJson, NullWhereAValueDoesNotExist) {
   };
   design::DesignResult nonfinite = typicalresult();
   nonfinite.gilliland = std::numeric_limits<double>::quiet_NaN();
-  nonfinite.refluxfactor = std::numeric_limits<double>::infinity();
-  nonfinite.stagetable[0].x = -std::numeric_limits<double>::infinity();
+  nonfinite.reflux_factor = std::numeric_limits<double>::infinity();
+  nonfinite.stage_table[0].x = -std::numeric_limits<double>::infinity();
   design::DesignResult fromtable = typicalresult();
   fromtable.fenske.reset();
   fromtable.inputs.reflux.reset();
-  fromtable.inputs.refluxfactor = 1.5;
+  fromtable.inputs.reflux_factor = 1.5;
   fromtable.azeotropes = {{0.8943, std::nullopt}};
   const Case cases[] = {
       {"infinite", infiniteresult(), alpha, {"stages", "stages_fractional", "plates", "feed_stage", "gilliland"}},
@@ -146,7 +146,7 @@ TEST(TextReport, AnInfiniteColumnSaysWhatBinds) {
   boilup.pinch = {design::Pinch::Kind::boilup, {0.1, 0.5}, design::Section::stripping};
   design::DesignResult capped = infiniteresult();
   capped.reflux = 2;
-  capped.stopreason = "more than 100000 stages before xb: the steps are vanishingly small";
+  capped.stop_reason = "more than 100000 stages before xb: the steps are vanishingly small";
   const struct {
     const char* name;
     const design::DesignResult& r;
@@ -171,7 +171,7 @@ TEST(TextReport, AnInfiniteColumnSaysWhatBinds) {
 TEST(TextReport, NeverPrintsANonFiniteNumber) {
   design::DesignResult r = typicalresult();
   r.gilliland = std::numeric_limits<double>::quiet_NaN();
-  r.flows.boilupratio = std::numeric_limits<double>::infinity();
+  r.flows.boilup_ratio = std::numeric_limits<double>::infinity();
   const std::string text = report::textreport(r, alpha);
   EXPECT_EQ(text.find("nan"), std::string::npos);
   EXPECT_EQ(text.find("inf\n"), std::string::npos);

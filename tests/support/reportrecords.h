@@ -12,21 +12,21 @@ inline design::DesignResult typicalresult() {
   design::DesignResult r;
   r.inputs = {0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1};
   r.stages = 8;
-  r.stagesfractional = 7.135801105706116;
+  r.stages_fractional = 7.135801105706116;
   r.plates = 7;
-  r.feedstage = 4;
+  r.feed_stage = 4;
   r.reflux = 2;
-  r.refluxmin = 0.8666666666666667;
-  r.refluxfactor = 2.3076923076923075;
+  r.reflux_min = 0.8666666666666667;
+  r.reflux_factor = 2.3076923076923075;
   r.pinch = {design::Pinch::Kind::feed, {0.5, 0.7142857142857143}, Section::rectifying};
-  r.stagesmin = 5;
-  r.stagesminfractional = 4.848;
+  r.stages_min = 5;
+  r.stages_min_fractional = 4.848;
   r.fenske = 4.795564;
   r.gilliland = 7.6;
   r.lines = {0.9, 0.1, 2.0 / 3, 4.0 / 3, {0.5, 0.6333333333333333}};
   r.min_reflux_lines = design::OperatingLines{0.9, 0.1, 13.0 / 28, 43.0 / 28, {0.5, 0.7142857142857143}};
   r.flows = {0.5, 0.5, 1, 1.5, 2, 1.5, 3};
-  r.stagetable = {{1, 0.782608695652174, 0.9, Section::rectifying, {}},
+  r.stage_table = {{1, 0.782608695652174, 0.9, Section::rectifying, {}},
                   {2, 0.6483704974271013, 0.8217391304347826, Section::rectifying, {}},
                   {3, 0.522425503273573, 0.7322469982847343, Section::rectifying, {}},
                   {4, 0.4243875963092552, 0.6482836688490486, Section::stripping, {}},
@@ -43,16 +43,16 @@ inline design::DesignResult infiniteresult() {
   r.inputs.reflux = 0.5;
   r.infinite = true;
   r.stages.reset();
-  r.stagesfractional.reset();
+  r.stages_fractional.reset();
   r.plates.reset();
-  r.feedstage.reset();
+  r.feed_stage.reset();
   r.gilliland.reset();
   r.reflux = 0.5;
-  r.refluxfactor = 0.5769230769230769;
+  r.reflux_factor = 0.5769230769230769;
   r.lines = {0.9, 0.1, 1.0 / 3, 5.0 / 3, {0.5, 0.7666666666666667}};
   r.flows = {0.5, 0.5, 0.25, 0.75, 1.25, 0.75, 1.5};
-  r.stagetable.clear();
-  r.stopreason = "the reflux 0.5 is not above the minimum reflux";
+  r.stage_table.clear();
+  r.stop_reason = "the reflux 0.5 is not above the minimum reflux";
   return r;
 }
 

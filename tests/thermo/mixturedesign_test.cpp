@@ -8,7 +8,7 @@
 
 #include "design/azeotropes.h"
 #include "design/column.h"
-#include "design/constantalpha.h"
+#include "design/constant_alpha.h"
 #include "design/errors.h"
 #include "design/table.h"
 #include "designspec.h"
@@ -45,7 +45,7 @@ TEST(MixtureDesign, AzeotropesAtOneAtmosphere) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mixture);
     const auto curve = bundledmixture(c.mixture, atmosphere);
-    const auto azeotropes = design::findazeotropes(*curve);
+    const auto azeotropes = design::find_azeotropes(*curve);
     ASSERT_EQ(static_cast<int>(azeotropes.size()), c.count);
     if (c.count == 0) continue;
     EXPECT_NEAR(azeotropes[0].x, c.x, c.dx);
@@ -60,7 +60,7 @@ TEST(MixtureDesign, AzeotropesAtOneAtmosphere) {
 TEST(MixtureDesign, EthanolWaterFollowsTheMeasuredTable) {
   const auto curve = bundledmixture("ethanol-water", atmosphere);
   const design::TableEquilibrium table =
-      design::readtable(MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv", design::Interpolation::linear);
+      design::read_table(MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv", design::Interpolation::linear);
   for (const double x : table.knots()) EXPECT_NEAR(curve->y(x), table.y(x), 0.012) << "x = " << x;
 }
 
@@ -72,20 +72,20 @@ TEST(MixtureDesign, EthanolWaterFollowsTheMeasuredTable) {
 TEST(MixtureDesign, EthanolWaterTangentPinch) {
   const auto curve = bundledmixture("ethanol-water", atmosphere);
   const DesignSpec in = column(0.2, 0.8, 0.02, 1, 2);
-  const design::DesignResult r = design::designcolumn(in, *curve);
+  const design::DesignResult r = design::design_column(in, *curve);
   EXPECT_EQ(r.pinch.kind, design::Pinch::Kind::tangent);
   EXPECT_EQ(r.pinch.section, design::Section::rectifying);
   EXPECT_GT(r.pinch.at.x, 0.5);
   EXPECT_LT(r.pinch.at.x, 0.7);
-  EXPECT_NEAR(r.refluxmin, 0.1159 / 0.1109, 0.12 * 0.1159 / 0.1109);
+  EXPECT_NEAR(r.reflux_min, 0.1159 / 0.1109, 0.12 * 0.1159 / 0.1109);
   const double yfeed = curve->y(0.2);
-  EXPECT_GT(r.refluxmin, 1.05 * (0.8 - yfeed) / (yfeed - 0.2));
+  EXPECT_GT(r.reflux_min, 1.05 * (0.8 - yfeed) / (yfeed - 0.2));
   ASSERT_FALSE(r.infinite);
-  for (std::size_t i = 0; i < r.stagetable.size(); ++i) {
-    ASSERT_TRUE(r.stagetable[i].temperature);
-    EXPECT_NEAR(*r.stagetable[i].temperature, *curve->temperature(r.stagetable[i].x), 1e-12);
+  for (std::size_t i = 0; i < r.stage_table.size(); ++i) {
+    ASSERT_TRUE(r.stage_table[i].temperature);
+    EXPECT_NEAR(*r.stage_table[i].temperature, *curve->temperature(r.stage_table[i].x), 1e-12);
     if (i > 0) {
-      EXPECT_GT(*r.stagetable[i].temperature, *r.stagetable[i - 1].temperature);
+      EXPECT_GT(*r.stage_table[i].temperature, *r.stage_table[i - 1].temperature);
     }
   }
 }
@@ -108,9 +108,9 @@ TEST(MixtureDesign, PublishedEthanolWaterColumnPinchesOnATangent) {
   const DesignSpec in = column(xf, xd, 0.1 * xf / (1 - distillate), 1, 3);
   const double published = 2.0, reading = 0.03;
   const auto mixture = bundledmixture("ethanol-water", atmosphere);
-  const design::TableEquilibrium pchip = design::readtable(
+  const design::TableEquilibrium pchip = design::read_table(
       MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv", design::Interpolation::pchip);
-  const design::TableEquilibrium linear = design::readtable(
+  const design::TableEquilibrium linear = design::read_table(
       MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv", design::Interpolation::linear);
   struct Case {
     const char* name;
@@ -122,18 +122,18 @@ TEST(MixtureDesign, PublishedEthanolWaterColumnPinchesOnATangent) {
                         {"van Laar mixture", *mixture, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const design::DesignResult r = design::designcolumn(in, c.curve);
+    const design::DesignResult r = design::design_column(in, c.curve);
     EXPECT_EQ(r.pinch.kind, design::Pinch::Kind::tangent);
     EXPECT_EQ(r.pinch.section, design::Section::rectifying);
     if (c.measured) {
-      EXPECT_NEAR(r.refluxmin, published, reading * published);
+      EXPECT_NEAR(r.reflux_min, published, reading * published);
     } else {
       double steepest = 0;
       for (int i = 1; i < 20000; ++i) {
         const double x = xf + (xd - xf) * i / 20000;
         steepest = std::max(steepest, (xd - c.curve.y(x)) / (xd - x));
       }
-      EXPECT_NEAR(r.refluxmin, steepest / (1 - steepest), 1e-6);
+      EXPECT_NEAR(r.reflux_min, steepest / (1 - steepest), 1e-6);
     }
   }
 }
@@ -141,7 +141,7 @@ TEST(MixtureDesign, PublishedEthanolWaterColumnPinchesOnATangent) {
 TEST(MixtureDesign, ProductBeyondTheAzeotropeNamesIt) {
   const auto curve = bundledmixture("ethanol-water", atmosphere);
   try {
-    design::designcolumn(column(0.2, 0.95, 0.02, 1, 2), *curve);
+    design::design_column(column(0.2, 0.95, 0.02, 1, 2), *curve);
     ADD_FAILURE() << "designed";
   } catch (const design::SpecError& e) {
     EXPECT_EQ(e.option(), "xd");
@@ -161,19 +161,19 @@ TEST(MixtureDesign, IdealLiquidWithConstantRatioGivesTheConstantAlphaDesign) {
   for (const double q : {1.0, 0.0, 1.3, -0.4}) {
     SCOPED_TRACE(q);
     const DesignSpec in = column(0.5, 0.9, 0.1, q, 2);
-    const design::DesignResult a = design::designcolumn(in, alpha);
-    const design::DesignResult m = design::designcolumn(in, mixture);
+    const design::DesignResult a = design::design_column(in, alpha);
+    const design::DesignResult m = design::design_column(in, mixture);
     EXPECT_EQ(m.stages, a.stages);
-    EXPECT_EQ(m.feedstage, a.feedstage);
-    EXPECT_NEAR(m.refluxmin, a.refluxmin, 1e-7);
-    EXPECT_NEAR(*m.stagesfractional, *a.stagesfractional, 1e-6);
-    EXPECT_EQ(m.stagesmin, a.stagesmin);
-    ASSERT_EQ(m.stagetable.size(), a.stagetable.size());
-    for (std::size_t i = 0; i < m.stagetable.size(); ++i) {
-      EXPECT_NEAR(m.stagetable[i].x, a.stagetable[i].x, 1e-7) << "stage " << i + 1;
+    EXPECT_EQ(m.feed_stage, a.feed_stage);
+    EXPECT_NEAR(m.reflux_min, a.reflux_min, 1e-7);
+    EXPECT_NEAR(*m.stages_fractional, *a.stages_fractional, 1e-6);
+    EXPECT_EQ(m.stages_min, a.stages_min);
+    ASSERT_EQ(m.stage_table.size(), a.stage_table.size());
+    for (std::size_t i = 0; i < m.stage_table.size(); ++i) {
+      EXPECT_NEAR(m.stage_table[i].x, a.stage_table[i].x, 1e-7) << "stage " << i + 1;
     }
   }
-  EXPECT_NEAR(design::designcolumn(column(0.5, 0.9, 0.1, 1, 2), mixture).refluxmin, 13.0 / 15, 1e-7);
+  EXPECT_NEAR(design::design_column(column(0.5, 0.9, 0.1, 1, 2), mixture).reflux_min, 13.0 / 15, 1e-7);
 }
 
 }  // namespace

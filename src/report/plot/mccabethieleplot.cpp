@@ -53,7 +53,7 @@ std::vector<Point> curvepoints(const design::Equilibrium& equilibrium) {
 /// staircase spans.
 std::vector<Point> pseudopoints(const DesignResult& r, const design::Equilibrium& equilibrium) {
   double low = r.inputs.xb;
-  for (const design::Stage& s : r.stagetable) low = std::min(low, s.x);
+  for (const design::Stage& s : r.stage_table) low = std::min(low, s.x);
   std::vector<Point> points;
   for (int i = 0; i <= curvesamples; ++i) {
     const double x = low + (r.inputs.xd - low) * i / curvesamples;
@@ -66,7 +66,7 @@ std::vector<Point> pseudopoints(const DesignResult& r, const design::Equilibrium
 /// stage's vapour; a finished column drops from its reboiler to the diagonal.
 std::vector<Point> staircase(const DesignResult& r) {
   std::vector<Point> points{{r.inputs.xd, r.inputs.xd}};
-  const auto& table = r.stagetable;
+  const auto& table = r.stage_table;
   for (std::size_t i = 0; i < table.size(); ++i) {
     points.push_back({table[i].x, table[i].y});
     if (i + 1 < table.size()) points.push_back({table[i].x, table[i + 1].y});
@@ -78,11 +78,11 @@ std::vector<Point> staircase(const DesignResult& r) {
 /// The stage numbers that fit: the first, the feed stage and the last before the rest, each
 /// left out where it would cover a text already placed.
 void stagenumbers(Chart& chart, const DesignResult& r) {
-  const auto& table = r.stagetable;
+  const auto& table = r.stage_table;
   if (table.empty()) return;
   std::vector<std::size_t> order{0};
-  if (r.feedstage && *r.feedstage >= 1 && static_cast<std::size_t>(*r.feedstage) <= table.size())
-    order.push_back(static_cast<std::size_t>(*r.feedstage - 1));
+  if (r.feed_stage && *r.feed_stage >= 1 && static_cast<std::size_t>(*r.feed_stage) <= table.size())
+    order.push_back(static_cast<std::size_t>(*r.feed_stage - 1));
   order.push_back(table.size() - 1);
   for (std::size_t i = 1; i + 1 < table.size(); ++i) order.push_back(i);
   const Placement upleft{1, 1, -1.5, -1.5};
@@ -118,15 +118,15 @@ std::vector<LegendEntry> legend(const DesignResult& r, const CurveInput& curve) 
     entries.push_back({"Pseudo-equilibrium curve, E = " + text::shortest(r.inputs.murphree), pseudostroke(), {}});
   entries.push_back({"Diagonal, y = x", diagonalstroke(), {}});
   entries.push_back({"Rectifying line, R = " + text::significant(r.reflux, 3), rectifyingstroke(), {}});
-  entries.push_back({"Stripping line, V′/B = " + text::significant(r.flows.boilupratio, 3), strippingstroke(), {}});
+  entries.push_back({"Stripping line, V′/B = " + text::significant(r.flows.boilup_ratio, 3), strippingstroke(), {}});
   entries.push_back({"q-line, q = " + text::shortest(r.inputs.q), qstroke(), {}});
-  if (!r.stagetable.empty())
+  if (!r.stage_table.empty())
     entries.push_back({r.inputs.murphree < 1 ? "Stages, E = " + text::shortest(r.inputs.murphree) : "Equilibrium stages",
                        stairstroke(), {}});
-  if (r.feedstage) entries.push_back({"Feed stage " + std::to_string(*r.feedstage), {}, feedmarker});
+  if (r.feed_stage) entries.push_back({"Feed stage " + std::to_string(*r.feed_stage), {}, feedmarker});
   entries.push_back({"Pinch (" + std::string(kindname(r.pinch.kind)) + ", " + sectionname(r.pinch.section) + ")",
                      {}, pinchmarker});
-  entries.push_back({"Minimum reflux, R<sub>min</sub> = " + text::significant(r.refluxmin, 3), minimumstroke(), {}});
+  entries.push_back({"Minimum reflux, R<sub>min</sub> = " + text::significant(r.reflux_min, 3), minimumstroke(), {}});
   for (const design::Azeotrope& a : r.azeotropes)
     entries.push_back({"Azeotrope, x = " + text::significant(a.x, 4), {}, azeotropemarker});
   return entries;
@@ -135,16 +135,16 @@ std::vector<LegendEntry> legend(const DesignResult& r, const CurveInput& curve) 
 std::string headline(const DesignResult& r) {
   if (r.infinite || !r.stages) return "McCabe–Thiele diagram: no finite column, R ≤ R<sub>min</sub>";
   std::string line = "McCabe–Thiele diagram: " + std::to_string(*r.stages) + " stages";
-  if (r.stagesfractional) line += " (" + text::fixed(*r.stagesfractional, 2) + ")";
-  if (r.feedstage) line += ", feed on stage " + std::to_string(*r.feedstage);
+  if (r.stages_fractional) line += " (" + text::fixed(*r.stages_fractional, 2) + ")";
+  if (r.feed_stage) line += ", feed on stage " + std::to_string(*r.feed_stage);
   return line;
 }
 
 std::string refluxtext(const DesignResult& r) {
   const design::DesignSpec& in = r.inputs;
-  if (in.refluxfactor)
-    return "R = " + text::shortest(*in.refluxfactor) + " R<sub>min</sub> = " + text::significant(r.reflux, 4);
-  return "R = " + text::shortest(r.reflux) + " = " + text::significant(r.refluxfactor, 3) + " R<sub>min</sub>";
+  if (in.reflux_factor)
+    return "R = " + text::shortest(*in.reflux_factor) + " R<sub>min</sub> = " + text::significant(r.reflux, 4);
+  return "R = " + text::shortest(r.reflux) + " = " + text::significant(r.reflux_factor, 3) + " R<sub>min</sub>";
 }
 
 std::string designline(const DesignResult& r, const CurveInput& curve) {
@@ -156,8 +156,8 @@ std::string designline(const DesignResult& r, const CurveInput& curve) {
 }
 
 std::string figuresline(const DesignResult& r) {
-  std::string line = "R<sub>min</sub> = " + text::significant(r.refluxmin, 4) + " (" + kindname(r.pinch.kind) +
-                     " pinch), N<sub>min</sub> = " + std::to_string(r.stagesmin);
+  std::string line = "R<sub>min</sub> = " + text::significant(r.reflux_min, 4) + " (" + kindname(r.pinch.kind) +
+                     " pinch), N<sub>min</sub> = " + std::to_string(r.stages_min);
   if (r.fenske) line += " (Fenske " + text::fixed(*r.fenske, 2) + ")";
   if (r.gilliland) line += ", Gilliland " + text::fixed(*r.gilliland, 1);
   return line + "; the stages include the reboiler";
@@ -181,8 +181,8 @@ void draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const des
   chart.line({{in.xd, in.xd}, r.lines.intersection}, rectifyingstroke());
   chart.line({r.lines.intersection, {in.xb, in.xb}}, strippingstroke());
   chart.line(staircase(r), stairstroke());
-  if (r.feedstage && *r.feedstage >= 1 && static_cast<std::size_t>(*r.feedstage) <= r.stagetable.size()) {
-    const design::Stage& feed = r.stagetable[static_cast<std::size_t>(*r.feedstage - 1)];
+  if (r.feed_stage && *r.feed_stage >= 1 && static_cast<std::size_t>(*r.feed_stage) <= r.stage_table.size()) {
+    const design::Stage& feed = r.stage_table[static_cast<std::size_t>(*r.feed_stage - 1)];
     chart.mark({feed.x, feed.y}, feedmarker);
   }
   chart.mark(r.pinch.at, pinchmarker);

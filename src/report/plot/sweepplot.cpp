@@ -28,9 +28,9 @@ Stroke asymptotestroke() { return {green, 1, {2, 2}}; }
 Stroke minimumstroke() { return {dark, 0.9, {3.5, 2}}; }
 
 /// Against R/Rmin, or against R where the minimum reflux is 0 and R/Rmin does not exist.
-bool byfactor(const Sweep& s) { return s.refluxmin > 0; }
+bool byfactor(const Sweep& s) { return s.reflux_min > 0; }
 
-double across(const Sweep& s, const SweepPoint& p) { return byfactor(s) ? p.refluxfactor : p.reflux; }
+double across(const Sweep& s, const SweepPoint& p) { return byfactor(s) ? p.reflux_factor : p.reflux; }
 
 /// An axis over [from, to] in a step of 1, 2 or 5 times a power of ten, about eight of them.
 Axis niceaxis(double from, double to, std::string title) {
@@ -45,12 +45,12 @@ Axis niceaxis(double from, double to, std::string title) {
 /// The stages drawn: up to the largest found, but no higher than four times the minimum, where
 /// the counts near the minimum reflux would flatten everything else.
 double stagesceiling(const Sweep& s) {
-  double highest = s.stagesminfractional;
+  double highest = s.stages_min_fractional;
   for (const SweepPoint& p : s.points) {
     if (p.stages) highest = std::max(highest, static_cast<double>(*p.stages));
     if (p.gilliland) highest = std::max(highest, *p.gilliland);
   }
-  return std::min(highest, std::max(4.0 * s.stagesmin, 10.0)) + 0.5;
+  return std::min(highest, std::max(4.0 * s.stages_min, 10.0)) + 0.5;
 }
 
 /// The whole stages as steps: level from one point to the next, then up or down to its count.
@@ -82,9 +82,9 @@ std::string designline(const Sweep& s, const CurveInput& curve) {
 }
 
 std::string figuresline(const Sweep& s) {
-  std::string line = "R<sub>min</sub> = " + text::significant(s.refluxmin, 4) + " (" + kindname(s.pinch.kind) +
-                     " pinch), N<sub>min</sub> = " + std::to_string(s.stagesmin) + " (" +
-                     text::fixed(s.stagesminfractional, 2) + ")";
+  std::string line = "R<sub>min</sub> = " + text::significant(s.reflux_min, 4) + " (" + kindname(s.pinch.kind) +
+                     " pinch), N<sub>min</sub> = " + std::to_string(s.stages_min) + " (" +
+                     text::fixed(s.stages_min_fractional, 2) + ")";
   if (s.fenske) line += ", Fenske " + text::fixed(*s.fenske, 2);
   return line + "; the stages include the reboiler";
 }
@@ -93,8 +93,8 @@ std::vector<LegendEntry> legend(const Sweep& s) {
   return {{"Equilibrium stages", wholestroke(), {}},
           {"Fractional stages", fractionalstroke(), {}},
           {"Gilliland (Molokanov)", gillilandstroke(), {}},
-          {"Minimum stages, N<sub>min</sub> = " + text::fixed(s.stagesminfractional, 2), asymptotestroke(), {}},
-          {"Minimum reflux, R<sub>min</sub> = " + text::significant(s.refluxmin, 3), minimumstroke(), {}}};
+          {"Minimum stages, N<sub>min</sub> = " + text::fixed(s.stages_min_fractional, 2), asymptotestroke(), {}},
+          {"Minimum reflux, R<sub>min</sub> = " + text::significant(s.reflux_min, 3), minimumstroke(), {}}};
 }
 
 void draw(cairo_t* cr, const Sweep& s, const CurveInput& curveinput) {
@@ -113,10 +113,10 @@ void draw(cairo_t* cr, const Sweep& s, const CurveInput& curveinput) {
               y, false);
   chart.drawframe();
   chart.line({{minimum, y.from}, {minimum, y.to}}, minimumstroke());
-  chart.line({{x.from, s.stagesminfractional}, {x.to, s.stagesminfractional}}, asymptotestroke());
+  chart.line({{x.from, s.stages_min_fractional}, {x.to, s.stages_min_fractional}}, asymptotestroke());
   chart.line(curve(s, [](const SweepPoint& p) { return p.gilliland; }), gillilandstroke());
   chart.line(wholesteps(s), wholestroke());
-  chart.line(curve(s, [](const SweepPoint& p) { return p.stagesfractional; }), fractionalstroke());
+  chart.line(curve(s, [](const SweepPoint& p) { return p.stages_fractional; }), fractionalstroke());
   chart.legend(legend(s), {Corner::upperright, Corner::lowerright, Corner::upperleft});
 }
 

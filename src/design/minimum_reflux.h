@@ -20,6 +20,6 @@ struct MinimumReflux {
 /// no vapour at that reflux, the minimum is the boil-up limit, V' = 0, the least reflux at
 /// which the column works at all. Throws SpecError on "equilibrium" where
 /// the curve does not lie above the diagonal between xb and xd. Needs checked inputs.
-MinimumReflux minimumreflux(const DesignSpec& inputs, const Equilibrium& curve);
+MinimumReflux minimum_reflux(const DesignSpec& inputs, const Equilibrium& curve);
 
 }  // namespace mt::design

@@ -18,7 +18,7 @@ struct MinimumStages {
 /// Throws SpecError where the stepping stalls or passes 100000 stages: on "alpha" for a
 /// constant relative volatility (too close to 1), else on "equilibrium" (the curve meets the
 /// diagonal between xb and xd).
-MinimumStages minimumstages(double xd, double xb, const Equilibrium& curve);
+MinimumStages minimum_stages(double xd, double xb, const Equilibrium& curve);
 
 /// Fenske's count, N = ln[(xd/(1 − xd))·((1 − xb)/xb)] / ln α, where `curve` has a constant
 /// relative volatility α; none for any other curve.

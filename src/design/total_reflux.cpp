@@ -1,4 +1,4 @@
-#include "design/totalreflux.h"
+#include "design/total_reflux.h"
 
 #include <cmath>
 
@@ -8,11 +8,11 @@
 
 namespace mt::design {
 
-MinimumStages minimumstages(double xd, double xb, const Equilibrium& curve) {
-  const Staircase s = stepdiagonal(xd, xb, curve);
+MinimumStages minimum_stages(double xd, double xb, const Equilibrium& curve) {
+  const Staircase s = step_diagonal(xd, xb, curve);
   if (!s.complete) {
-    if (curve.alpha()) throw SpecError("alpha", "is too close to 1 for this column: at total reflux, " + s.stopreason);
-    throw SpecError("equilibrium", "at total reflux, " + s.stopreason);
+    if (curve.alpha()) throw SpecError("alpha", "is too close to 1 for this column: at total reflux, " + s.stop_reason);
+    throw SpecError("equilibrium", "at total reflux, " + s.stop_reason);
   }
   return {s.stages, s.fractional};
 }

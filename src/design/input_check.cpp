@@ -1,4 +1,4 @@
-#include "design/inputcheck.h"
+#include "design/input_check.h"
 
 #include <cmath>
 
@@ -26,17 +26,17 @@ void positive(const char* option, double value, const char* meaning) {
 
 }  // namespace
 
-void checkinputs(const DesignSpec& inputs) {
-  checkcolumn(inputs);
-  if (inputs.reflux && inputs.refluxfactor)
+void check_inputs(const DesignSpec& inputs) {
+  check_column(inputs);
+  if (inputs.reflux && inputs.reflux_factor)
     throw SpecError("reflux", "give the reflux or the reflux factor, not both");
-  if (!inputs.reflux && !inputs.refluxfactor)
+  if (!inputs.reflux && !inputs.reflux_factor)
     throw SpecError("reflux", "give the reflux or the reflux factor");
   if (inputs.reflux) positive("reflux", *inputs.reflux, " (R = L/D)");
-  if (inputs.refluxfactor) positive("reflux_factor", *inputs.refluxfactor, " (R = factor · Rmin)");
+  if (inputs.reflux_factor) positive("reflux_factor", *inputs.reflux_factor, " (R = factor · Rmin)");
 }
 
-void checkcolumn(const DesignSpec& inputs) {
+void check_column(const DesignSpec& inputs) {
   fraction("xf", inputs.xf);
   fraction("xd", inputs.xd);
   fraction("xb", inputs.xb);

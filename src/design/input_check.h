@@ -13,9 +13,9 @@ inline constexpr double q_most = 1e6;
 
 /// Throws SpecError whose option() is the input's bare name ("xf", "xd", "xb", "q", "reflux",
 /// "reflux_factor", "murphree") and whose reason states the valid range.
-void checkinputs(const DesignSpec& inputs);
+void check_inputs(const DesignSpec& inputs);
 
 /// The same checks but those of the reflux: a column whose reflux is still to be chosen.
-void checkcolumn(const DesignSpec& inputs);
+void check_column(const DesignSpec& inputs);
 
 }  // namespace mt::design

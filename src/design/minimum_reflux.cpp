@@ -1,4 +1,4 @@
-#include "design/minimumreflux.h"
+#include "design/minimum_reflux.h"
 
 #include <algorithm>
 #include <boost/math/tools/minima.hpp>
@@ -8,7 +8,7 @@
 #include "design/errors.h"
 #include "design/flows.h"
 #include "text/decimal.h"
-#include "design/qline.h"
+#include "design/q_line.h"
 #include "design/samples.h"
 
 namespace mt::design {
@@ -37,15 +37,15 @@ Touch touch(const Column& c, double x, double y) {
   return {(c.xd - y) / (y - x), (c.bottoms * (y - c.xb) / (y - x) - c.q) / c.distillate};
 }
 
-Touch touchcurve(const Column& c, const Equilibrium& curve, double x) {
+Touch touch_curve(const Column& c, const Equilibrium& curve, double x) {
   return touch(c, x, curve.y(x));
 }
 
-MinimumReflux feedpinch(const Column& c, const Point& p) {
+MinimumReflux feed_pinch(const Column& c, const Point& p) {
   return {touch(c, p.x, p.y).rectifying, Pinch{Pinch::Kind::feed, p, Section::rectifying}};
 }
 
-void requireabovediagonal(const Equilibrium& curve, const std::vector<double>& xs) {
+void require_above_diagonal(const Equilibrium& curve, const std::vector<double>& xs) {
   for (const double x : xs) {
     if (!(curve.y(x) > x))
       throw SpecError("equilibrium",
@@ -59,37 +59,37 @@ void requireabovediagonal(const Equilibrium& curve, const std::vector<double>& x
 /// unless a touch inside a section binds measurably harder.
 MinimumReflux searched(const Column& c, const Equilibrium& curve, double xf, double q) {
   std::vector<double> xs = samples(curve, c.xb, c.xd, 32);
-  requireabovediagonal(curve, xs);
-  const Point feed = qlinecurve(xf, q, curve);
-  const bool feedinside = feed.x >= c.xb && feed.x <= c.xd;
-  if (feedinside) xs.insert(std::upper_bound(xs.begin(), xs.end(), feed.x), feed.x);
+  require_above_diagonal(curve, xs);
+  const Point feed = q_line_curve(xf, q, curve);
+  const bool feed_inside = feed.x >= c.xb && feed.x <= c.xd;
+  if (feed_inside) xs.insert(std::upper_bound(xs.begin(), xs.end(), feed.x), feed.x);
 
   std::size_t best = 0;
-  double bestreflux = -std::numeric_limits<double>::infinity();
+  double best_reflux = -std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i < xs.size(); ++i) {
-    const double r = touchcurve(c, curve, xs[i]).reflux();
-    if (r > bestreflux) {
+    const double r = touch_curve(c, curve, xs[i]).reflux();
+    if (r > best_reflux) {
       best = i;
-      bestreflux = r;
+      best_reflux = r;
     }
   }
   const double lo = xs[best == 0 ? 0 : best - 1];
   const double hi = xs[std::min(best + 1, xs.size() - 1)];
   std::uintmax_t iterations = 100;
   const auto [x, negative] = boost::math::tools::brent_find_minima(
-      [&](double at) { return -touchcurve(c, curve, at).reflux(); }, lo, hi,
+      [&](double at) { return -touch_curve(c, curve, at).reflux(); }, lo, hi,
       std::numeric_limits<double>::digits / 2, iterations);
   // A table's knot is a corner, where minimisation comes no closer than its tolerance in x;
   // the best sample, which may be that knot, can stand higher.
-  const bool cornered = bestreflux >= -negative;
-  const double inside = cornered ? bestreflux : -negative;
+  const bool cornered = best_reflux >= -negative;
+  const double inside = cornered ? best_reflux : -negative;
   const double at = cornered ? xs[best] : x;
 
-  if (feedinside) {
-    const MinimumReflux atfeed = feedpinch(c, feed);
-    if (!(inside > atfeed.reflux + 1e-9 * std::max(1.0, std::abs(atfeed.reflux)))) return atfeed;
+  if (feed_inside) {
+    const MinimumReflux at_feed = feed_pinch(c, feed);
+    if (!(inside > at_feed.reflux + 1e-9 * std::max(1.0, std::abs(at_feed.reflux)))) return at_feed;
   }
-  const Touch t = touchcurve(c, curve, at);
+  const Touch t = touch_curve(c, curve, at);
   const Section section = t.rectifying <= t.stripping ? Section::rectifying : Section::stripping;
   return {inside, Pinch{Pinch::Kind::tangent, {at, curve.y(at)}, section}};
 }
@@ -97,20 +97,20 @@ MinimumReflux searched(const Column& c, const Equilibrium& curve, double xf, dou
 /// Where the stripping section runs out of vapour: V' = 0 at R = (1 − q)/D − 1, the lines then
 /// meeting on the feed line at x = xb, t = (xf − xb)/(1 − q) along it (q < 1 wherever it binds).
 MinimumReflux boilup_limit(const DesignSpec& inputs) {
-  const Point meet = qlinepoint(inputs.xf, inputs.q, (inputs.xf - inputs.xb) / (1 - inputs.q));
-  return {refluxforvapour(inputs), Pinch{Pinch::Kind::boilup, meet, Section::stripping}};
+  const Point meet = q_line_point(inputs.xf, inputs.q, (inputs.xf - inputs.xb) / (1 - inputs.q));
+  return {reflux_for_vapour(inputs), Pinch{Pinch::Kind::boilup, meet, Section::stripping}};
 }
 
 }  // namespace
 
-MinimumReflux minimumreflux(const DesignSpec& inputs, const Equilibrium& curve) {
+MinimumReflux minimum_reflux(const DesignSpec& inputs, const Equilibrium& curve) {
   const double distillate = (inputs.xf - inputs.xb) / (inputs.xd - inputs.xb);
   const Column c{inputs.xd, inputs.xb, inputs.q, distillate, 1 - distillate};
   MinimumReflux found;
   const bool concave = curve.alpha().has_value();
-  const Point feed = concave ? qlinecurve(inputs.xf, inputs.q, curve) : Point{};
+  const Point feed = concave ? q_line_curve(inputs.xf, inputs.q, curve) : Point{};
   if (concave && feed.x >= inputs.xb && feed.x <= inputs.xd) {
-    found = feedpinch(c, feed);
+    found = feed_pinch(c, feed);
   } else {
     // Also a concave curve whose feed pinch lies beyond xb or xd: its touch is then at an end.
     found = searched(c, curve, inputs.xf, inputs.q);
@@ -118,7 +118,7 @@ MinimumReflux minimumreflux(const DesignSpec& inputs, const Equilibrium& curve) 
   found.reflux = std::max(found.reflux, 0.0);
   // Below the boil-up limit no column works, however the lines stand against the curve; it
   // binds where the feed line meets the curve below xb, or nowhere on [xb, xd] clear of it.
-  if (refluxforvapour(inputs) > found.reflux) return boilup_limit(inputs);
+  if (reflux_for_vapour(inputs) > found.reflux) return boilup_limit(inputs);
   return found;
 }
 

@@ -1,4 +1,4 @@
-#include "design/constantalpha.h"
+#include "design/constant_alpha.h"
 
 #include <limits>
 

@@ -112,7 +112,7 @@ class TableReader {
     const std::vector<std::string_view> f = fields(line);
     if (std::exchange(first_, false) && header(f)) return;
     const auto point = picked_ ? picked_row(f) : plain_row(f, line);
-    if (auto fault = tablepointfault(points_.empty() ? nullptr : &points_.back(), point))
+    if (auto fault = table_point_fault(points_.empty() ? nullptr : &points_.back(), point))
       throw SpecError("equilibrium", where_ + *fault);
     points_.push_back(point);
   }
@@ -212,7 +212,7 @@ TableColumns parse_table_columns(std::string_view text) {
   return c;
 }
 
-TableEquilibrium readtable(const std::string& path, Interpolation how, const TableColumns& columns) {
+TableEquilibrium read_table(const std::string& path, Interpolation how, const TableColumns& columns) {
   return read_table_text(contents(path), path, how, columns);
 }
 

@@ -20,14 +20,14 @@ enum class Section { rectifying, stripping };
 struct OperatingLines {
   double xd = 0;
   double xb = 0;
-  double rectifyingslope = 0;  ///< L/V
-  double strippingslope = 0;   ///< L'/V'
+  double rectifying_slope = 0;  ///< L/V
+  double stripping_slope = 0;   ///< L'/V'
   Point intersection;          ///< where the lines cross, on the feed line
 
   // Each through its product's point, so that the line gives the product back exactly; the
   // slope is divided out once, not at every stage.
-  double rectifying(double x) const { return xd + rectifyingslope * (x - xd); }
-  double stripping(double x) const { return xb + strippingslope * (x - xb); }
+  double rectifying(double x) const { return xd + rectifying_slope * (x - xd); }
+  double stripping(double x) const { return xb + stripping_slope * (x - xb); }
   /// The section whose line holds below a stage with liquid `x`: stripping at or below the
   /// intersection (the optimal feed location).
   Section section(double x) const {
@@ -48,11 +48,11 @@ struct OperatingLines {
 
 /// The lines of a column at `reflux` with its `flows` (needs V' > 0). The intersection is
 /// the feed-line point at t = (xd − xf)/(q + R): x = xf exactly for q = 1, y = xf for q = 0.
-OperatingLines operatinglines(const DesignSpec& inputs, double reflux, const Flows& flows);
+OperatingLines operating_lines(const DesignSpec& inputs, double reflux, const Flows& flows);
 
-/// The lines at the minimum reflux `refluxmin`, which touch the curve at the pinch; empty where
+/// The lines at the minimum reflux `reflux_min`, which touch the curve at the pinch; empty where
 /// they do not cross the feed line: a rectifying line parallel to it (q = −Rmin) or an
 /// unbounded Rmin.
-std::optional<OperatingLines> min_reflux_lines(const DesignSpec& inputs, double refluxmin);
+std::optional<OperatingLines> min_reflux_lines(const DesignSpec& inputs, double reflux_min);
 
 }  // namespace mt::design
