@@ -12,16 +12,16 @@ namespace {
 using mt::thermo::atmosphere;
 
 void BundledMixtureCurve(benchmark::State& state) {
-  const auto infos = mt::thermo::listmixtures();
+  const auto infos = mt::thermo::list_mixtures();
   const std::string name = infos.at(static_cast<std::size_t>(state.range(0))).name;
   state.SetLabel(name);
-  for (auto _ : state) benchmark::DoNotOptimize(mt::thermo::bundledmixture(name, atmosphere));
+  for (auto _ : state) benchmark::DoNotOptimize(mt::thermo::bundled_mixture(name, atmosphere));
 }
 BENCHMARK(BundledMixtureCurve)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 void CustomMixtureCurve(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(mt::thermo::custommixture(
+    benchmark::DoNotOptimize(mt::thermo::custom_mixture(
         "ethanol,water", "nrtl", "b12=-55.17,b21=1340.0,alpha=0.3", atmosphere));
   }
 }
@@ -38,7 +38,7 @@ mt::design::DesignSpec tangentpinched() {
 }
 
 void DesignOnMixture(benchmark::State& state) {
-  const auto curve = mt::thermo::bundledmixture("ethanol-water", atmosphere);
+  const auto curve = mt::thermo::bundled_mixture("ethanol-water", atmosphere);
   const mt::design::DesignSpec in = tangentpinched();
   for (auto _ : state) benchmark::DoNotOptimize(mt::design::design_column(in, *curve));
 }
@@ -46,7 +46,7 @@ BENCHMARK(DesignOnMixture)->Unit(benchmark::kMicrosecond);
 
 /// The same design written as the text report, as `design --mixture` prints it.
 void DesignReportOnMixture(benchmark::State& state) {
-  const auto curve = mt::thermo::bundledmixture("ethanol-water", atmosphere);
+  const auto curve = mt::thermo::bundled_mixture("ethanol-water", atmosphere);
   mt::report::CurveInput input;
   input.mixture = curve->info().name;
   input.description = curve->describe();

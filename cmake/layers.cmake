@@ -79,10 +79,10 @@ target_link_libraries(mt-design PUBLIC Boost::headers)
 # source of its numbers, and a build after an edit of it regenerates the source of its bytes.
 find_package(nlohmann_json 3 REQUIRED)
 mt_layer(thermo USES design text)
-set(MT_MIXTURES_DATA ${CMAKE_BINARY_DIR}/generated/bundledmixturesjson.cpp)
+set(MT_MIXTURES_DATA ${CMAKE_BINARY_DIR}/generated/bundled_mixtures_json.cpp)
 add_custom_command(OUTPUT ${MT_MIXTURES_DATA}
   COMMAND ${CMAKE_COMMAND} -DINPUT=${MT_SOURCE_ROOT}/../data/mixtures.json
-          -DOUTPUT=${MT_MIXTURES_DATA} -DFUNCTION=bundledmixturesjson
+          -DOUTPUT=${MT_MIXTURES_DATA} -DFUNCTION=bundled_mixtures_json
           -P ${CMAKE_CURRENT_LIST_DIR}/embed.cmake
   DEPENDS ${MT_SOURCE_ROOT}/../data/mixtures.json ${CMAKE_CURRENT_LIST_DIR}/embed.cmake
   COMMENT "Compiling in data/mixtures.json")

@@ -6,7 +6,7 @@
 
 #include "commands/optionparts.h"
 #include "report/padding.h"
-#include "thermo/activitymodel.h"
+#include "thermo/activity_model.h"
 #include "thermo/mixtures.h"
 
 namespace mt::commands {
@@ -25,8 +25,8 @@ std::string listtext(const std::vector<thermo::MixtureInfo>& mixtures) {
   text += "  " + report::padright("name", 18) + report::padright("model", 10) + "source\n";
   for (const auto& m : mixtures) text += "  " + report::padright(m.name, 18) + report::padright(m.model, 10) + m.source + "\n";
   std::string components, models;
-  for (const auto& c : thermo::listcomponents()) components += (components.empty() ? "" : ", ") + c;
-  for (const auto& model : thermo::activitymodels()) models += (models.empty() ? "" : ", ") + std::string(model.option);
+  for (const auto& c : thermo::list_components()) components += (components.empty() ? "" : ", ") + c;
+  for (const auto& model : thermo::activity_models()) models += (models.empty() ? "" : ", ") + std::string(model.option);
   return text + "\nComponents for design --components A,B --model MODEL --parameters LIST:\n  " + components +
          "\nModels: " + models + " (see design --help for their parameters)\n";
 }
@@ -43,7 +43,7 @@ int mixturescommand(std::span<const std::string> args, ByteSink& out) {
     out.writeflushed(*help);
     return 0;
   }
-  const auto mixtures = thermo::listmixtures();
+  const auto mixtures = thermo::list_mixtures();
   out.writeflushed(format == "json" ? listjson(mixtures) : listtext(mixtures));
   return 0;
 }

@@ -25,11 +25,11 @@ Curve make_curve(const CurveDescription& d, TableCache* tables) {
       }
       break;
     case CurveKind::bundled_mixture:
-      curve.mixture_ = thermo::bundledmixture(d.mixture, d.pressure);
+      curve.mixture_ = thermo::bundled_mixture(d.mixture, d.pressure);
       curve.equilibrium_ = curve.mixture_.get();
       break;
     case CurveKind::own_components:
-      curve.mixture_ = thermo::custommixture(d.components, d.model, d.parameters, d.pressure);
+      curve.mixture_ = thermo::custom_mixture(d.components, d.model, d.parameters, d.pressure);
       curve.equilibrium_ = curve.mixture_.get();
       break;
   }

@@ -14,7 +14,7 @@
 #include "design/constant_alpha.h"
 #include "design/equilibrium.h"
 #include "report/curveinput.h"
-#include "thermo/mixtureequilibrium.h"
+#include "thermo/mixture_equilibrium.h"
 
 namespace mt::curves {
 

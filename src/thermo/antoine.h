@@ -15,12 +15,12 @@ struct Antoine {
   double tmax = 0;  ///< °C, highest
 
   /// ln(P^sat / kPa) at `celsius`; meaningful above −C only.
-  double lnpsat(double celsius) const { return a - b / (celsius + c); }
+  double ln_psat(double celsius) const { return a - b / (celsius + c); }
   /// d ln(P^sat) / dt at `celsius`, per K.
-  double dlnpsat(double celsius) const { return b / ((celsius + c) * (celsius + c)); }
-  /// The boiling temperature in °C at `kpa`: the inverse of lnpsat.
+  double d_ln_psat(double celsius) const { return b / ((celsius + c) * (celsius + c)); }
+  /// The boiling temperature in °C at `kpa`: the inverse of ln_psat.
   double tsat(double kpa) const { return b / (a - std::log(kpa)) - c; }
-  bool inrange(double celsius) const { return celsius >= tmin && celsius <= tmax; }
+  bool in_range(double celsius) const { return celsius >= tmin && celsius <= tmax; }
 };
 
 }  // namespace mt::thermo

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "thermo/bundleddata.h"
+#include "thermo/bundled_data.h"
 
 namespace mt::thermo {
 namespace {
@@ -21,13 +21,13 @@ BundledPair pair(const json& entry, const json& sources, const Catalogue& catalo
   p.info.components = entry.at("components").get<std::vector<std::string>>();
   p.info.model = entry.at("model").get<std::string>();
   p.info.source = sources.at(entry.at("source").get<std::string>()).get<std::string>();
-  p.info.source += "; " + constantssource(catalogue, p.info.components);
+  p.info.source += "; " + constants_source(catalogue, p.info.components);
   p.parameters = entry.at("parameters").get<Parameters>();
   return p;
 }
 
 Catalogue read() {
-  const json data = json::parse(bundledmixturesjson());
+  const json data = json::parse(bundled_mixtures_json());
   const json& sources = data.at("sources");
   Catalogue c;
   for (const auto& [name, entry] : data.at("components").items()) {
@@ -39,7 +39,7 @@ Catalogue read() {
 
 }  // namespace
 
-std::string constantssource(const Catalogue& catalogue, const std::vector<std::string>& names) {
+std::string constants_source(const Catalogue& catalogue, const std::vector<std::string>& names) {
   const std::string& first = catalogue.components.at(names.at(0)).source;
   const std::string& second = catalogue.components.at(names.at(1)).source;
   return "vapour pressures: " + first + (first == second ? "" : "; " + second);

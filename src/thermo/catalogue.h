@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "thermo/antoine.h"
-#include "thermo/mixtureequilibrium.h"
+#include "thermo/mixture_equilibrium.h"
 #include "thermo/parameters.h"
 
 namespace mt::thermo {
@@ -33,6 +33,6 @@ struct Catalogue {
 const Catalogue& catalogue();
 
 /// "vapour pressures: " and the sources of the Antoine constants of the two components `names`.
-std::string constantssource(const Catalogue& catalogue, const std::vector<std::string>& names);
+std::string constants_source(const Catalogue& catalogue, const std::vector<std::string>& names);
 
 }  // namespace mt::thermo

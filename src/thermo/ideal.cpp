@@ -2,8 +2,8 @@
 
 namespace mt::thermo {
 
-Ideal::Ideal(const Parameters& parameters) { takeparameters(parameters, "ideal", {}); }
+Ideal::Ideal(const Parameters& parameters) { take_parameters(parameters, "ideal", {}); }
 
-std::array<double, 2> Ideal::lngamma(double /*x1*/, double /*kelvin*/) const { return {0, 0}; }
+std::array<double, 2> Ideal::ln_gamma(double /*x1*/, double /*kelvin*/) const { return {0, 0}; }
 
 }  // namespace mt::thermo

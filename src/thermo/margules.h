@@ -4,7 +4,7 @@
 // Large values describe a liquid that splits in two, which an equilibrium curve refuses.
 #pragma once
 
-#include "thermo/activitymodel.h"
+#include "thermo/activity_model.h"
 
 namespace mt::thermo {
 
@@ -12,7 +12,7 @@ class Margules final : public ActivityModel {
  public:
   /// Takes A12 and A21, each within ±20.
   explicit Margules(const Parameters& parameters);
-  std::array<double, 2> lngamma(double x1, double kelvin) const override;
+  std::array<double, 2> ln_gamma(double x1, double kelvin) const override;
 
  private:
   double a12_ = 0;

@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "thermo/mixtureequilibrium.h"
+#include "thermo/mixture_equilibrium.h"
 
 namespace mt::thermo {
 
 /// The standard atmosphere, kPa: the pressure when none is given.
 inline constexpr double atmosphere = 101.325;
 
-/// The bundled pair `name` ("ethanol-water") at `pressurekpa`.
-std::unique_ptr<MixtureEquilibrium> bundledmixture(std::string_view name, double pressurekpa);
+/// The bundled pair `name` ("ethanol-water") at `pressure_kpa`.
+std::unique_ptr<MixtureEquilibrium> bundled_mixture(std::string_view name, double pressure_kpa);
 
 /// A pair of bundled components, "A,B" with the more volatile first, under `model` (ideal,
 /// margules, vanlaar, wilson or nrtl) with `parameters` as "name=value,..." in its units:
@@ -25,14 +25,14 @@ std::unique_ptr<MixtureEquilibrium> bundledmixture(std::string_view name, double
 ///   vanlaar   A12, A21            dimensionless, ln γ at infinite dilution, of one sign
 ///   wilson    a12, a21, V1, V2    cal/mol, and the liquid molar volumes in cm³/mol
 ///   nrtl      b12, b21, alpha     cal/mol, and the non-randomness
-std::unique_ptr<MixtureEquilibrium> custommixture(std::string_view components,
+std::unique_ptr<MixtureEquilibrium> custom_mixture(std::string_view components,
                                                   std::string_view model,
-                                                  std::string_view parameters, double pressurekpa);
+                                                  std::string_view parameters, double pressure_kpa);
 
 /// The bundled pairs, in name order.
-std::vector<MixtureInfo> listmixtures();
+std::vector<MixtureInfo> list_mixtures();
 
 /// The names of the bundled components, in name order.
-std::vector<std::string> listcomponents();
+std::vector<std::string> list_components();
 
 }  // namespace mt::thermo

@@ -5,18 +5,18 @@
 namespace mt::thermo {
 
 Nrtl::Nrtl(const Parameters& parameters) {
-  const auto values = takeparameters(parameters, "nrtl", {"b12", "b21", "alpha"});
+  const auto values = take_parameters(parameters, "nrtl", {"b12", "b21", "alpha"});
   b12_ = values[0];
   b21_ = values[1];
   alpha_ = values[2];
-  requireparameter(std::abs(b12_) <= 20000 && std::abs(b21_) <= 20000, "nrtl",
+  require_parameter(std::abs(b12_) <= 20000 && std::abs(b21_) <= 20000, "nrtl",
                    "b12 and b21 must lie within -20000 to 20000 cal/mol");
-  requireparameter(alpha_ > 0 && alpha_ <= 1, "nrtl", "alpha must lie in (0, 1]");
+  require_parameter(alpha_ > 0 && alpha_ <= 1, "nrtl", "alpha must lie in (0, 1]");
 }
 
-std::array<double, 2> Nrtl::lngamma(double x1, double kelvin) const {
+std::array<double, 2> Nrtl::ln_gamma(double x1, double kelvin) const {
   const double x2 = 1 - x1;
-  const double rt = gasconstant * kelvin;
+  const double rt = gas_constant * kelvin;
   const double t12 = b12_ / rt;
   const double t21 = b21_ / rt;
   const double g12 = std::exp(-alpha_ * t12);

@@ -5,7 +5,7 @@
 // b12, b21 in cal/mol; α, the non-randomness, dimensionless.
 #pragma once
 
-#include "thermo/activitymodel.h"
+#include "thermo/activity_model.h"
 
 namespace mt::thermo {
 
@@ -13,7 +13,7 @@ class Nrtl final : public ActivityModel {
  public:
   /// Takes b12 and b21 within ±20000 cal/mol, and alpha in (0, 1].
   explicit Nrtl(const Parameters& parameters);
-  std::array<double, 2> lngamma(double x1, double kelvin) const override;
+  std::array<double, 2> ln_gamma(double x1, double kelvin) const override;
 
  private:
   double b12_ = 0;

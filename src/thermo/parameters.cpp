@@ -23,7 +23,7 @@ double number(std::string_view name, std::string_view text) {
 
 }  // namespace
 
-Parameters parseparameters(std::string_view text) {
+Parameters parse_parameters(std::string_view text) {
   Parameters parameters;
   if (text::trim(text).empty()) return parameters;
   while (true) {
@@ -42,23 +42,23 @@ Parameters parseparameters(std::string_view text) {
   }
 }
 
-std::vector<double> takeparameters(const Parameters& parameters, std::string_view model,
+std::vector<double> take_parameters(const Parameters& parameters, std::string_view model,
                                    const std::vector<std::string_view>& names) {
   std::vector<double> values;
   for (const auto name : names) {
     const auto found = parameters.find(name);
-    requireparameter(found != parameters.end(), model,
+    require_parameter(found != parameters.end(), model,
                      "needs " + joined(names) + "; " + std::string(name) + " is missing");
     values.push_back(found->second);
   }
   for (const auto& [name, value] : parameters) {
-    requireparameter(std::find(names.begin(), names.end(), name) != names.end(), model,
+    require_parameter(std::find(names.begin(), names.end(), name) != names.end(), model,
                      "takes " + joined(names) + ", not " + name);
   }
   return values;
 }
 
-void requireparameter(bool holds, std::string_view model, std::string_view reason) {
+void require_parameter(bool holds, std::string_view model, std::string_view reason) {
   if (!holds) fail(std::string(model) + ": " + std::string(reason));
 }
 

@@ -16,14 +16,14 @@ using Parameters = std::map<std::string, double, std::less<>>;
 /// Reads "name=value,name=value" (blanks around names and values allowed; empty text gives no
 /// parameters). Throws SpecError("parameters") for an item without '=', a value that is not a
 /// finite number, or a name given twice.
-Parameters parseparameters(std::string_view text);
+Parameters parse_parameters(std::string_view text);
 
 /// The values of `names` in that order, for `model`. Throws SpecError("parameters") when one is
 /// missing or when `parameters` holds a name that is not among them.
-std::vector<double> takeparameters(const Parameters& parameters, std::string_view model,
+std::vector<double> take_parameters(const Parameters& parameters, std::string_view model,
                                    const std::vector<std::string_view>& names);
 
 /// Throws SpecError("parameters") with "`model`: `reason`" unless `holds`.
-void requireparameter(bool holds, std::string_view model, std::string_view reason);
+void require_parameter(bool holds, std::string_view model, std::string_view reason);
 
 }  // namespace mt::thermo

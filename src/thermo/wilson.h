@@ -4,7 +4,7 @@
 // a12, a21 in cal/mol; V1, V2 the liquid molar volumes in cm³/mol. Cannot describe two liquids.
 #pragma once
 
-#include "thermo/activitymodel.h"
+#include "thermo/activity_model.h"
 
 namespace mt::thermo {
 
@@ -12,7 +12,7 @@ class Wilson final : public ActivityModel {
  public:
   /// Takes a12 and a21 within ±20000 cal/mol, and V1, V2 within 1 to 10⁶ cm³/mol.
   explicit Wilson(const Parameters& parameters);
-  std::array<double, 2> lngamma(double x1, double kelvin) const override;
+  std::array<double, 2> ln_gamma(double x1, double kelvin) const override;
 
  private:
   double a12_ = 0;

@@ -1,4 +1,4 @@
-#include "thermo/activitymodel.h"
+#include "thermo/activity_model.h"
 
 #include <gtest/gtest.h>
 
@@ -35,11 +35,11 @@ TEST(ActivityModels, GibbsDuhem) {
   using boost::math::differentiation::finite_difference_derivative;
   for (const auto& c : models) {
     SCOPED_TRACE(std::string(c.model) + " " + c.parameters);
-    const auto model = makeactivitymodel(c.model, parseparameters(c.parameters));
+    const auto model = make_activity_model(c.model, parse_parameters(c.parameters));
     for (const double kelvin : {320.0, 370.0}) {
       for (const double x : {0.01, 0.2, 0.5, 0.77, 0.99}) {
-        const auto lng1 = [&](double u) { return model->lngamma(u, kelvin)[0]; };
-        const auto lng2 = [&](double u) { return model->lngamma(u, kelvin)[1]; };
+        const auto lng1 = [&](double u) { return model->ln_gamma(u, kelvin)[0]; };
+        const auto lng2 = [&](double u) { return model->ln_gamma(u, kelvin)[1]; };
         const double sum = x * finite_difference_derivative(lng1, x) +
                            (1 - x) * finite_difference_derivative(lng2, x);
         EXPECT_NEAR(sum, 0, 1e-9) << "x = " << x << ", T = " << kelvin;
@@ -53,16 +53,16 @@ TEST(ActivityModels, GibbsDuhem) {
 TEST(ActivityModels, PureAndInfiniteDilution) {
   for (const auto& c : models) {
     SCOPED_TRACE(std::string(c.model) + " " + c.parameters);
-    const auto model = makeactivitymodel(c.model, parseparameters(c.parameters));
-    EXPECT_NEAR(model->lngamma(1, 350)[0], 0, 1e-15);
-    EXPECT_NEAR(model->lngamma(0, 350)[1], 0, 1e-15);
+    const auto model = make_activity_model(c.model, parse_parameters(c.parameters));
+    EXPECT_NEAR(model->ln_gamma(1, 350)[0], 0, 1e-15);
+    EXPECT_NEAR(model->ln_gamma(0, 350)[1], 0, 1e-15);
   }
-  const auto vanlaar = makeactivitymodel("vanlaar", parseparameters("A12=1.6798,A21=0.9227"));
-  EXPECT_DOUBLE_EQ(vanlaar->lngamma(0, 350)[0], 1.6798);
-  EXPECT_DOUBLE_EQ(vanlaar->lngamma(1, 350)[1], 0.9227);
-  const auto margules = makeactivitymodel("margules", parseparameters("A12=0.372,A21=0.198"));
-  EXPECT_DOUBLE_EQ(margules->lngamma(0, 350)[0], 0.372);
-  EXPECT_DOUBLE_EQ(margules->lngamma(1, 350)[1], 0.198);
+  const auto vanlaar = make_activity_model("vanlaar", parse_parameters("A12=1.6798,A21=0.9227"));
+  EXPECT_DOUBLE_EQ(vanlaar->ln_gamma(0, 350)[0], 1.6798);
+  EXPECT_DOUBLE_EQ(vanlaar->ln_gamma(1, 350)[1], 0.9227);
+  const auto margules = make_activity_model("margules", parse_parameters("A12=0.372,A21=0.198"));
+  EXPECT_DOUBLE_EQ(margules->ln_gamma(0, 350)[0], 0.372);
+  EXPECT_DOUBLE_EQ(margules->ln_gamma(1, 350)[1], 0.198);
 }
 
 struct BadCase {
@@ -99,7 +99,7 @@ TEST(ActivityModels, BadModelsAndParameters) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.model) + " " + c.parameters);
     try {
-      makeactivitymodel(c.model, parseparameters(c.parameters));
+      make_activity_model(c.model, parse_parameters(c.parameters));
       ADD_FAILURE() << "accepted";
     } catch (const design::SpecError& e) {
       EXPECT_EQ(e.option(), c.option);
@@ -109,8 +109,8 @@ TEST(ActivityModels, BadModelsAndParameters) {
 }
 
 TEST(ActivityModels, ParameterSyntax) {
-  EXPECT_EQ(parseparameters(" A12 = 1.5 , A21=-2e-1 "), (Parameters{{"A12", 1.5}, {"A21", -0.2}}));
-  EXPECT_TRUE(parseparameters("  ").empty());
+  EXPECT_EQ(parse_parameters(" A12 = 1.5 , A21=-2e-1 "), (Parameters{{"A12", 1.5}, {"A21", -0.2}}));
+  EXPECT_TRUE(parse_parameters("  ").empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "thermo/bubblepoint.h"
+#include "thermo/bubble_point.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +15,16 @@ namespace {
 // The solved bubble point leaves the stated residual, for every bundled pair over the whole
 // composition range and at pressures from a tenth of an atmosphere to five.
 TEST(BubblePoint, ResidualBelowTheStatedTolerance) {
-  for (const auto& info : listmixtures()) {
+  for (const auto& info : list_mixtures()) {
     for (const double kpa : {10.0, atmosphere, 500.0}) {
       SCOPED_TRACE(info.name + " at " + std::to_string(kpa) + " kPa");
-      const auto curve = bundledmixture(info.name, kpa);
+      const auto curve = bundled_mixture(info.name, kpa);
       const BinarySystem& system = curve->system();
       double guess = system.antoine[0].tsat(kpa);
       for (int i = 0; i <= 200; ++i) {
         const double x = i / 200.0;
-        const BubblePoint b = bubblepoint(system, x, guess);
-        EXPECT_LT(std::abs(bubbleresidual(system, x, b.celsius)), bubbletolerance) << "x = " << x;
+        const BubblePoint b = bubble_point(system, x, guess);
+        EXPECT_LT(std::abs(bubble_residual(system, x, b.celsius)), bubble_tolerance) << "x = " << x;
         guess = b.celsius;
       }
     }
@@ -48,11 +48,11 @@ TEST(BubblePoint, NormalBoilingPointsOfThePureComponents) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mixture);
-    const auto curve = bundledmixture(c.mixture, atmosphere);
+    const auto curve = bundled_mixture(c.mixture, atmosphere);
     EXPECT_NEAR(*curve->temperature(1), c.light, 0.2);
     EXPECT_NEAR(*curve->temperature(0), c.heavy, 0.2);
-    EXPECT_NEAR(bubblepoint(curve->system(), 1, 20).celsius, c.light, 0.2);
-    EXPECT_NEAR(bubblepoint(curve->system(), 0, 150).celsius, c.heavy, 0.2);
+    EXPECT_NEAR(bubble_point(curve->system(), 1, 20).celsius, c.light, 0.2);
+    EXPECT_NEAR(bubble_point(curve->system(), 0, 150).celsius, c.heavy, 0.2);
   }
 }
 
@@ -60,7 +60,7 @@ TEST(BubblePoint, NoneWithinTheSearchedTemperatures) {
   for (const double kpa : {1e-15, 1e6}) {
     SCOPED_TRACE(kpa);
     try {
-      bundledmixture("benzene-toluene", kpa);
+      bundled_mixture("benzene-toluene", kpa);
       ADD_FAILURE() << "a curve at " << kpa << " kPa";
     } catch (const design::SpecError& e) {
       EXPECT_EQ(e.option(), "pressure");
@@ -73,14 +73,14 @@ TEST(BubblePoint, NoneWithinTheSearchedTemperatures) {
 // never a bracket that is not one.
 TEST(BubblePoint, ModelWithoutFiniteCoefficientsBlamesTheParameters) {
   struct Undefined final : ActivityModel {
-    std::array<double, 2> lngamma(double /*x1*/, double /*kelvin*/) const override {
+    std::array<double, 2> ln_gamma(double /*x1*/, double /*kelvin*/) const override {
       return {std::nan(""), std::nan("")};
     }
   };
-  BinarySystem system = bundledmixture("benzene-toluene", atmosphere)->system();
+  BinarySystem system = bundled_mixture("benzene-toluene", atmosphere)->system();
   system.model = std::make_shared<Undefined>();
   try {
-    bubblepoint(system, 0.5, 90);
+    bubble_point(system, 0.5, 90);
     ADD_FAILURE() << "a bubble point";
   } catch (const design::SpecError& e) {
     EXPECT_EQ(e.option(), "parameters");

@@ -44,7 +44,7 @@ TEST(MixtureDesign, AzeotropesAtOneAtmosphere) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mixture);
-    const auto curve = bundledmixture(c.mixture, atmosphere);
+    const auto curve = bundled_mixture(c.mixture, atmosphere);
     const auto azeotropes = design::find_azeotropes(*curve);
     ASSERT_EQ(static_cast<int>(azeotropes.size()), c.count);
     if (c.count == 0) continue;
@@ -58,7 +58,7 @@ TEST(MixtureDesign, AzeotropesAtOneAtmosphere) {
 // The measured curve: Geankoplis, 4th ed., Table A.3-23 (after Perry's Chemical Engineers'
 // Handbook), in data/ethanol-water-101kPa.csv. The van Laar curve keeps within 0.012 of it.
 TEST(MixtureDesign, EthanolWaterFollowsTheMeasuredTable) {
-  const auto curve = bundledmixture("ethanol-water", atmosphere);
+  const auto curve = bundled_mixture("ethanol-water", atmosphere);
   const design::TableEquilibrium table =
       design::read_table(MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv", design::Interpolation::linear);
   for (const double x : table.knots()) EXPECT_NEAR(curve->y(x), table.y(x), 0.012) << "x = " << x;
@@ -70,7 +70,7 @@ TEST(MixtureDesign, EthanolWaterFollowsTheMeasuredTable) {
 // richer in vapour there, pinches within 12 % of it, and far above the feed pinch that a
 // feed-only method would report. Each stage's temperature falls towards the top.
 TEST(MixtureDesign, EthanolWaterTangentPinch) {
-  const auto curve = bundledmixture("ethanol-water", atmosphere);
+  const auto curve = bundled_mixture("ethanol-water", atmosphere);
   const DesignSpec in = column(0.2, 0.8, 0.02, 1, 2);
   const design::DesignResult r = design::design_column(in, *curve);
   EXPECT_EQ(r.pinch.kind, design::Pinch::Kind::tangent);
@@ -107,7 +107,7 @@ TEST(MixtureDesign, PublishedEthanolWaterColumnPinchesOnATangent) {
   const double distillate = 0.9 * xf / xd;  // per mole of feed
   const DesignSpec in = column(xf, xd, 0.1 * xf / (1 - distillate), 1, 3);
   const double published = 2.0, reading = 0.03;
-  const auto mixture = bundledmixture("ethanol-water", atmosphere);
+  const auto mixture = bundled_mixture("ethanol-water", atmosphere);
   const design::TableEquilibrium pchip = design::read_table(
       MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv", design::Interpolation::pchip);
   const design::TableEquilibrium linear = design::read_table(
@@ -139,7 +139,7 @@ TEST(MixtureDesign, PublishedEthanolWaterColumnPinchesOnATangent) {
 }
 
 TEST(MixtureDesign, ProductBeyondTheAzeotropeNamesIt) {
-  const auto curve = bundledmixture("ethanol-water", atmosphere);
+  const auto curve = bundled_mixture("ethanol-water", atmosphere);
   try {
     design::design_column(column(0.2, 0.95, 0.02, 1, 2), *curve);
     ADD_FAILURE() << "designed";
@@ -155,7 +155,7 @@ TEST(MixtureDesign, ProductBeyondTheAzeotropeNamesIt) {
 TEST(MixtureDesign, IdealLiquidWithConstantRatioGivesTheConstantAlphaDesign) {
   const Antoine heavy{13.9320, 3056.96, 217.625, 13, 136};
   const Antoine light{heavy.a + std::log(2.5), heavy.b, heavy.c, 13, 136};
-  const MixtureEquilibrium mixture({{light, heavy}, makeactivitymodel("ideal", {}), atmosphere},
+  const MixtureEquilibrium mixture({{light, heavy}, make_activity_model("ideal", {}), atmosphere},
                                    {"light-heavy", {"light", "heavy"}, "ideal", "constructed"});
   const design::ConstantAlpha alpha(2.5);
   for (const double q : {1.0, 0.0, 1.3, -0.4}) {

@@ -10,7 +10,7 @@
 
 #include "design/errors.h"
 #include "design/records.h"
-#include "thermo/bundleddata.h"
+#include "thermo/bundled_data.h"
 #include "thermo/catalogue.h"
 
 namespace mt::thermo {
@@ -21,18 +21,18 @@ std::string within(const std::string& text) { return "in \"" + text + "\""; }
 // Each pair of the data file builds at one atmosphere and is named by the rule: lower case, the
 // more volatile component first, joined by a hyphen; every value has its source.
 TEST(Mixtures, BundledPairsFollowTheNamingRule) {
-  const auto infos = listmixtures();
+  const auto infos = list_mixtures();
   ASSERT_EQ(infos.size(), 6U);
   for (const auto& info : infos) {
     SCOPED_TRACE(info.name);
     ASSERT_EQ(info.components.size(), 2U);
     EXPECT_EQ(info.name, info.components[0] + "-" + info.components[1]);
-    const auto curve = bundledmixture(info.name, atmosphere);
+    const auto curve = bundled_mixture(info.name, atmosphere);
     EXPECT_LT(*curve->temperature(1), *curve->temperature(0));
     EXPECT_NE(info.source.find("vapour pressures: J. M. Smith"), std::string::npos);
     EXPECT_EQ(curve->describe().find("mixture " + info.name + " ("), 0U);
   }
-  for (const auto& name : listcomponents()) {
+  for (const auto& name : list_components()) {
     EXPECT_EQ(catalogue().components.at(name).source.find("J. M. Smith, H. C. Van Ness"), 0U);
   }
 }
@@ -42,7 +42,7 @@ TEST(Mixtures, CompiledInDataIsTheRepositoryFile) {
   std::ifstream file(MT_SOURCE_DIR "/data/mixtures.json", std::ios::binary);
   std::ostringstream bytes;
   bytes << file.rdbuf();
-  EXPECT_EQ(bundledmixturesjson(), bytes.str());
+  EXPECT_EQ(bundled_mixtures_json(), bytes.str());
 }
 
 // With an ideal liquid and two vapour pressures in a constant ratio α (Antoine constants with
@@ -54,14 +54,14 @@ TEST(Mixtures, IdealLiquidWithConstantRatioIsTheConstantAlphaCurve) {
     const Antoine heavy{13.9320, 3056.96, 217.625, 13, 136};
     const Antoine light{heavy.a + std::log(alpha), heavy.b, heavy.c, 13, 136};
     const MixtureEquilibrium curve(
-        {{light, heavy}, makeactivitymodel("ideal", {}), atmosphere},
+        {{light, heavy}, make_activity_model("ideal", {}), atmosphere},
         {"light-heavy", {"light", "heavy"}, "ideal", "constructed"});
     for (int i = 0; i <= 1000; ++i) {
       const double x = i / 1000.0;
       const double y = alpha * x / (1 + (alpha - 1) * x);
-      EXPECT_NEAR(curve.y(x), y, MixtureEquilibrium::ytolerance) << "x = " << x;
+      EXPECT_NEAR(curve.y(x), y, MixtureEquilibrium::y_tolerance) << "x = " << x;
       EXPECT_NEAR(*curve.temperature(x), heavy.tsat(atmosphere / (1 + (alpha - 1) * x)),
-                  MixtureEquilibrium::ttolerance)
+                  MixtureEquilibrium::t_tolerance)
           << "x = " << x;
     }
     EXPECT_TRUE(curve.knots().empty());
@@ -71,10 +71,10 @@ TEST(Mixtures, IdealLiquidWithConstantRatioIsTheConstantAlphaCurve) {
 // Between the grid's nodes the curve follows the model's own bubble points; y rises with x
 // everywhere (so between azeotropes too), x(y) undoes y(x), and at the pure ends y = x.
 TEST(Mixtures, CurveFollowsTheBubblePointsAndIsMonotone) {
-  for (const auto& info : listmixtures()) {
+  for (const auto& info : list_mixtures()) {
     for (const double kpa : {20.0, atmosphere, 400.0}) {
       SCOPED_TRACE(info.name + " at " + std::to_string(kpa) + " kPa");
-      const auto curve = bundledmixture(info.name, kpa);
+      const auto curve = bundled_mixture(info.name, kpa);
       EXPECT_EQ(curve->y(0), 0);
       EXPECT_EQ(curve->y(1), 1);
       double previous = -1;
@@ -85,12 +85,12 @@ TEST(Mixtures, CurveFollowsTheBubblePointsAndIsMonotone) {
         EXPECT_GT(y, previous) << "x = " << x;
         previous = y;
         EXPECT_NEAR(curve->x(y), x, 1e-12) << "x = " << x;
-        const BubblePoint b = bubblepoint(curve->system(), x, *curve->temperature(x));
+        const BubblePoint b = bubble_point(curve->system(), x, *curve->temperature(x));
         worst = std::max(worst, std::abs(y - b.y));
         worstt = std::max(worstt, std::abs(*curve->temperature(x) - b.celsius));
       }
-      EXPECT_LT(worst, MixtureEquilibrium::ytolerance);
-      EXPECT_LT(worstt, MixtureEquilibrium::ttolerance);
+      EXPECT_LT(worst, MixtureEquilibrium::y_tolerance);
+      EXPECT_LT(worstt, MixtureEquilibrium::t_tolerance);
     }
   }
 }
@@ -99,9 +99,9 @@ TEST(Mixtures, CurveFollowsTheBubblePointsAndIsMonotone) {
 // knot and an end) the curve bends one way, so a search for a tangent from a point is unimodal
 // there. Acetone–water, ethanol–water and methanol–benzene have one inflection each.
 TEST(Mixtures, KnotsPartTheCurveWhereItsBendTurns) {
-  for (const auto& info : listmixtures()) {
+  for (const auto& info : list_mixtures()) {
     SCOPED_TRACE(info.name);
-    const auto curve = bundledmixture(info.name, atmosphere);
+    const auto curve = bundled_mixture(info.name, atmosphere);
     std::vector<double> edges = curve->knots();
     edges.insert(edges.begin(), 0);
     edges.push_back(1);
@@ -118,8 +118,8 @@ TEST(Mixtures, KnotsPartTheCurveWhereItsBendTurns) {
                           << edges[k + 1];
     }
   }
-  EXPECT_EQ(bundledmixture("ethanol-water", atmosphere)->knots().size(), 1U);
-  EXPECT_TRUE(bundledmixture("benzene-toluene", atmosphere)->knots().empty());
+  EXPECT_EQ(bundled_mixture("ethanol-water", atmosphere)->knots().size(), 1U);
+  EXPECT_TRUE(bundled_mixture("benzene-toluene", atmosphere)->knots().empty());
 }
 
 // C. J. Geankoplis, Transport Processes and Separation Process Principles, 4th ed. (2003),
@@ -136,7 +136,7 @@ TEST(Mixtures, BenzeneTolueneAgainstThePublishedTable) {
                       {368.2, 155.7, 63.3, 0.411, 0.632},
                       {373.2, 179.2, 74.3, 0.258, 0.456},
                       {378.2, 204.2, 86.0, 0.130, 0.261}};
-  const auto curve = bundledmixture("benzene-toluene", atmosphere);
+  const auto curve = bundled_mixture("benzene-toluene", atmosphere);
   const auto volatility = [&](double x) {
     const double y = curve->y(x);
     return y * (1 - x) / (x * (1 - y));
@@ -154,8 +154,8 @@ TEST(Mixtures, BenzeneTolueneAgainstThePublishedTable) {
 }
 
 TEST(Mixtures, CustomPairIsTheBundledOneWhenGivenItsParameters) {
-  const auto bundled = bundledmixture("ethanol-water", 90);
-  const auto custom = custommixture(" ethanol , water ", "vanlaar", "A12=1.6798, A21=0.9227", 90);
+  const auto bundled = bundled_mixture("ethanol-water", 90);
+  const auto custom = custom_mixture(" ethanol , water ", "vanlaar", "A12=1.6798, A21=0.9227", 90);
   for (int i = 0; i <= 100; ++i) EXPECT_EQ(custom->y(i / 100.0), bundled->y(i / 100.0));
   EXPECT_EQ(custom->info().name, "ethanol-water");
   EXPECT_EQ(custom->info().source.find("parameters as given (A12=1.6798, A21=0.9227)"), 0U);
@@ -165,15 +165,15 @@ TEST(Mixtures, CustomPairIsTheBundledOneWhenGivenItsParameters) {
 // The vapour pressures of the aqueous pairs are extrapolated near pure water, where the lighter
 // component's Antoine range ends; the warning says where, and for how hot.
 TEST(Mixtures, WarnsWhereAntoineConstantsAreExtrapolated) {
-  const auto ethanol = bundledmixture("ethanol-water", atmosphere);
+  const auto ethanol = bundled_mixture("ethanol-water", atmosphere);
   ASSERT_EQ(ethanol->warnings().size(), 1U);
   EXPECT_EQ(ethanol->warnings()[0],
             "ethanol: the bubble points reach 100.0 °C for x below 0.0154, outside the 3 to 96 °C "
             "over which its Antoine constants were fitted; its vapour pressure there is "
             "extrapolated");
   EXPECT_NEAR(*ethanol->temperature(0.0154), 96, 0.01);
-  EXPECT_TRUE(bundledmixture("acetone-methanol", atmosphere)->warnings().empty());
-  const auto cold = bundledmixture("benzene-toluene", 1);
+  EXPECT_TRUE(bundled_mixture("acetone-methanol", atmosphere)->warnings().empty());
+  const auto cold = bundled_mixture("benzene-toluene", 1);
   ASSERT_EQ(cold->warnings().size(), 2U) << within(cold->warnings()[0]);
   EXPECT_NE(cold->warnings()[0].find("benzene: the bubble points reach -"), std::string::npos);
   EXPECT_NE(cold->warnings()[1].find("toluene: the bubble points reach -"), std::string::npos);
@@ -226,9 +226,9 @@ TEST(Mixtures, BadSpecificationsNameTheirOption) {
     SCOPED_TRACE(std::string(c.mixture) + c.components + " " + c.model + " " + c.parameters);
     try {
       if (*c.components == 0) {
-        bundledmixture(c.mixture, c.pressure);
+        bundled_mixture(c.mixture, c.pressure);
       } else {
-        custommixture(c.components, c.model, c.parameters, c.pressure);
+        custom_mixture(c.components, c.model, c.parameters, c.pressure);
       }
       ADD_FAILURE() << "accepted";
     } catch (const design::SpecError& e) {

@@ -4,7 +4,7 @@
 // (the equation has a pole otherwise), independent of temperature.
 #pragma once
 
-#include "thermo/activitymodel.h"
+#include "thermo/activity_model.h"
 
 namespace mt::thermo {
 
@@ -12,7 +12,7 @@ class VanLaar final : public ActivityModel {
  public:
   /// Takes A12 and A21, both above 0 or both below, each within ±20.
   explicit VanLaar(const Parameters& parameters);
-  std::array<double, 2> lngamma(double x1, double kelvin) const override;
+  std::array<double, 2> ln_gamma(double x1, double kelvin) const override;
 
  private:
   double a12_ = 0;

@@ -1,4 +1,4 @@
-#include "thermo/mixtureequilibrium.h"
+#include "thermo/mixture_equilibrium.h"
 
 #include <algorithm>
 #include <boost/math/tools/toms748_solve.hpp>
@@ -14,7 +14,7 @@ namespace mt::thermo {
 namespace {
 
 constexpr int coarse = 16;   // intervals of the first grid
-constexpr int maxdepth = 12;  // halvings of one of them, at most
+constexpr int max_depth = 12;  // halvings of one of them, at most
 
 struct Node {
   double x;
@@ -23,12 +23,12 @@ struct Node {
 
 /// The cubic Hermite's value at the middle of an interval of width `h` from its ends' values
 /// `a`, `b` and slopes `da`, `db`.
-double hermitemiddle(double a, double da, double b, double db, double h) {
+double hermite_middle(double a, double da, double b, double db, double h) {
   return (a + b) / 2 + h * (da - db) / 8;
 }
 
 BubblePoint solved(const BinarySystem& system, double x, double guess) {
-  const BubblePoint b = bubblepoint(system, x, guess);
+  const BubblePoint b = bubble_point(system, x, guess);
   if (!(b.dydx > 0)) {
     throw design::SpecError("parameters",
                             "at x = " + text::significant(x, 3) +
@@ -45,20 +45,20 @@ BubblePoint solved(const BinarySystem& system, double x, double guess) {
 void refine(const BinarySystem& system, const Node& a, const Node& b, int depth,
             std::vector<Node>& nodes) {
   const double h = b.x - a.x;
-  const double t = hermitemiddle(a.b.celsius, a.b.dtdx, b.b.celsius, b.b.dtdx, h);
+  const double t = hermite_middle(a.b.celsius, a.b.dtdx, b.b.celsius, b.b.dtdx, h);
   const Node m{(a.x + b.x) / 2, solved(system, (a.x + b.x) / 2, t)};
-  const bool close = std::abs(hermitemiddle(a.b.y, a.b.dydx, b.b.y, b.b.dydx, h) - m.b.y) <=
-                         8 * MixtureEquilibrium::ytolerance &&
-                     std::abs(t - m.b.celsius) <= 8 * MixtureEquilibrium::ttolerance;
-  if (!close && depth < maxdepth) refine(system, a, m, depth + 1, nodes);
+  const bool close = std::abs(hermite_middle(a.b.y, a.b.dydx, b.b.y, b.b.dydx, h) - m.b.y) <=
+                         8 * MixtureEquilibrium::y_tolerance &&
+                     std::abs(t - m.b.celsius) <= 8 * MixtureEquilibrium::t_tolerance;
+  if (!close && depth < max_depth) refine(system, a, m, depth + 1, nodes);
   nodes.push_back(m);
-  if (!close && depth < maxdepth) refine(system, m, b, depth + 1, nodes);
+  if (!close && depth < max_depth) refine(system, m, b, depth + 1, nodes);
 }
 
 /// The bubble points on a Chebyshev–Lobatto grid, which crowds towards the pure ends where a
 /// dilute curve bends most, refined where the interpolation needs it.
 std::vector<Node> tabulate(const BinarySystem& system) {
-  std::vector<Node> nodes{{0, solved(system, 0, system.antoine[1].tsat(system.pressurekpa))}};
+  std::vector<Node> nodes{{0, solved(system, 0, system.antoine[1].tsat(system.pressure_kpa))}};
   for (int i = 1; i <= coarse; ++i) {
     const double x = (1 - std::cos(std::numbers::pi * i / coarse)) / 2;
     const Node a = nodes.back();
@@ -78,8 +78,8 @@ double root(F f, double low, double high) {
   return (a + b) / 2;
 }
 
-std::string_view modeltitle(std::string_view option) {
-  for (const auto& model : activitymodels()) {
+std::string_view model_title(std::string_view option) {
+  for (const auto& model : activity_models()) {
     if (model.option == option) return model.title;
   }
   return option;
@@ -102,7 +102,7 @@ MixtureEquilibrium::MixtureEquilibrium(BinarySystem system, MixtureInfo info)
   }
   y_.emplace(std::vector(xs_), std::vector(ys_), std::move(dydx));
   t_.emplace(std::vector(xs_), std::vector(ts_), std::move(dtdx));
-  warnings_ = rangewarnings();
+  warnings_ = range_warnings();
 }
 
 double MixtureEquilibrium::y(double x) const {
@@ -125,20 +125,20 @@ std::optional<double> MixtureEquilibrium::temperature(double x) const {
 }
 
 std::string MixtureEquilibrium::describe() const {
-  return "mixture " + info_.name + " (" + std::string(modeltitle(info_.model)) + ") at " +
-         text::shortest(system_.pressurekpa) + " kPa";
+  return "mixture " + info_.name + " (" + std::string(model_title(info_.model)) + ") at " +
+         text::shortest(system_.pressure_kpa) + " kPa";
 }
 
 double MixtureEquilibrium::crossing(double low, double high, double celsius) const {
   return root([&](double u) { return (*t_)(u)-celsius; }, low, high);
 }
 
-std::vector<MixtureEquilibrium::Stretch> MixtureEquilibrium::outofrange(std::size_t c) const {
+std::vector<MixtureEquilibrium::Stretch> MixtureEquilibrium::out_of_range(std::size_t c) const {
   const Antoine& antoine = system_.antoine[c];
   const std::size_t last = xs_.size() - 1;
   // A component's vapour pressure does not count where it is absent: x = 0 for the first.
   const std::size_t absent = c == 0 ? 0 : last;
-  const auto outside = [&](std::size_t i) { return i != absent && !antoine.inrange(ts_[i]); };
+  const auto outside = [&](std::size_t i) { return i != absent && !antoine.in_range(ts_[i]); };
   std::vector<Stretch> stretches;
   for (std::size_t i = 0; i <= last; ++i) {
     if (!outside(i)) continue;
@@ -147,7 +147,7 @@ std::vector<MixtureEquilibrium::Stretch> MixtureEquilibrium::outofrange(std::siz
     const bool hot = ts_[i] > antoine.tmax;
     // The stretch ends where the temperature crosses the range's end, or at the absent end.
     const auto edge = [&](std::size_t in, std::size_t out) {
-      if (!antoine.inrange(ts_[out])) return xs_[out];
+      if (!antoine.in_range(ts_[out])) return xs_[out];
       return crossing(xs_[std::min(in, out)], xs_[std::max(in, out)],
                       hot ? antoine.tmax : antoine.tmin);
     };
@@ -162,11 +162,11 @@ std::vector<MixtureEquilibrium::Stretch> MixtureEquilibrium::outofrange(std::siz
   return stretches;
 }
 
-std::vector<std::string> MixtureEquilibrium::rangewarnings() const {
+std::vector<std::string> MixtureEquilibrium::range_warnings() const {
   std::vector<std::string> warnings;
   for (const std::size_t c : {0U, 1U}) {
     const Antoine& antoine = system_.antoine[c];
-    for (const Stretch& s : outofrange(c)) {
+    for (const Stretch& s : out_of_range(c)) {
       const std::string where = s.from == 0 ? "below " + text::significant(s.to, 3)
                                 : s.to == 1 ? "above " + text::significant(s.from, 3)
                                             : "between " + text::significant(s.from, 3) +

@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "thermo/activitymodel.h"
+#include "thermo/activity_model.h"
 #include "thermo/antoine.h"
 
 namespace mt::thermo {
@@ -16,14 +16,14 @@ namespace mt::thermo {
 struct BinarySystem {
   std::array<Antoine, 2> antoine;  ///< component 1, then component 2
   std::shared_ptr<const ActivityModel> model;
-  double pressurekpa = 0;
+  double pressure_kpa = 0;
 };
 
 /// The stated tolerance: a solved bubble point leaves |ln(Σ xᵢ γᵢ Pᵢˢᵃᵗ(t) / P)| below this.
 /// The search stops when the temperature is bracketed within 1e-10 K and takes the middle; the
 /// residual's slope, about B / (t + C)², stays below 1 per K for the bundled components from
 /// −150 °C up, so the residual ends below half the tolerance.
-inline constexpr double bubbletolerance = 1e-10;
+inline constexpr double bubble_tolerance = 1e-10;
 
 struct BubblePoint {
   double celsius = 0;
@@ -37,9 +37,9 @@ struct BubblePoint {
 /// boils outside that range at this pressure, SpecError("parameters") when both pure components
 /// boil within it (the activity coefficients are then to blame) or when the model gives no
 /// finite activity coefficients.
-BubblePoint bubblepoint(const BinarySystem& system, double x, double guess);
+BubblePoint bubble_point(const BinarySystem& system, double x, double guess);
 
 /// ln(Σ xᵢ γᵢ Pᵢˢᵃᵗ(t) / P) of liquid `x` at `celsius`: zero at the bubble point, rising with t.
-double bubbleresidual(const BinarySystem& system, double x, double celsius);
+double bubble_residual(const BinarySystem& system, double x, double celsius);
 
 }  // namespace mt::thermo

@@ -6,6 +6,6 @@
 
 namespace mt::thermo {
 
-std::string_view bundledmixturesjson();
+std::string_view bundled_mixtures_json();
 
 }  // namespace mt::thermo

@@ -1,5 +1,5 @@
 // The equilibrium curve of a real binary mixture at one pressure, behind the design model's
-// Equilibrium face: the bubble points of bubblepoint.h solved once on a grid and interpolated,
+// Equilibrium face: the bubble points of bubble_point.h solved once on a grid and interpolated,
 // giving y(x) and the bubble temperature in °C. Mole fractions of the more volatile component.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "design/equilibrium.h"
-#include "thermo/bubblepoint.h"
+#include "thermo/bubble_point.h"
 
 namespace mt::thermo {
 
@@ -27,10 +27,10 @@ class MixtureEquilibrium final : public design::Equilibrium {
   /// take the exact slopes at the nodes, meet the middle of every interval within 8 times as
   /// much; halving an interval cuts the error 16-fold. Measured on the bundled pairs at one
   /// atmosphere: within 6e-9 in y and 1e-6 K, on 83 to 243 nodes.
-  static constexpr double ytolerance = 1e-8;
-  static constexpr double ttolerance = 1e-5;
+  static constexpr double y_tolerance = 1e-8;
+  static constexpr double t_tolerance = 1e-5;
 
-  /// Solves the bubble points of `system`. Throws SpecError as bubblepoint does, and
+  /// Solves the bubble points of `system`. Throws SpecError as bubble_point does, and
   /// SpecError("parameters") where y falls as x rises (the model's liquid would split in two).
   MixtureEquilibrium(BinarySystem system, MixtureInfo info);
 
@@ -45,7 +45,7 @@ class MixtureEquilibrium final : public design::Equilibrium {
   const MixtureInfo& info() const { return info_; }
   /// The components, model and pressure the curve was solved for.
   const BinarySystem& system() const { return system_; }
-  double pressure() const { return system_.pressurekpa; }
+  double pressure() const { return system_.pressure_kpa; }
   /// One line for each stretch of the curve whose bubble points leave the temperature range
   /// over which a component's Antoine constants were fitted.
   const std::vector<std::string>& warnings() const { return warnings_; }
@@ -59,8 +59,8 @@ class MixtureEquilibrium final : public design::Equilibrium {
     double from, to, extreme;
     bool hot;
   };
-  std::vector<Stretch> outofrange(std::size_t component) const;
-  std::vector<std::string> rangewarnings() const;
+  std::vector<Stretch> out_of_range(std::size_t component) const;
+  std::vector<std::string> range_warnings() const;
   /// The x in [`low`, `high`] where the bubble temperature is `celsius`.
   double crossing(double low, double high, double celsius) const;
 

@@ -1,4 +1,4 @@
-#include "thermo/activitymodel.h"
+#include "thermo/activity_model.h"
 
 #include <string>
 
@@ -7,12 +7,12 @@
 #include "thermo/ideal.h"
 #include "thermo/margules.h"
 #include "thermo/nrtl.h"
-#include "thermo/vanlaar.h"
+#include "thermo/van_laar.h"
 #include "thermo/wilson.h"
 
 namespace mt::thermo {
 
-const std::vector<ModelName>& activitymodels() {
+const std::vector<ModelName>& activity_models() {
   static const std::vector<ModelName> models = {{"ideal", "ideal liquid (Raoult's law)"},
                                                 {"margules", "two-parameter Margules"},
                                                 {"vanlaar", "van Laar"},
@@ -21,7 +21,7 @@ const std::vector<ModelName>& activitymodels() {
   return models;
 }
 
-std::unique_ptr<ActivityModel> makeactivitymodel(std::string_view option,
+std::unique_ptr<ActivityModel> make_activity_model(std::string_view option,
                                                  const Parameters& parameters) {
   if (option == "ideal") return std::make_unique<Ideal>(parameters);
   if (option == "margules") return std::make_unique<Margules>(parameters);

@@ -1,4 +1,4 @@
-#include "thermo/bubblepoint.h"
+#include "thermo/bubble_point.h"
 
 #include <algorithm>
 #include <boost/math/differentiation/finite_difference.hpp>
@@ -14,41 +14,41 @@
 namespace mt::thermo {
 namespace {
 
-constexpr double zerocelsius = 273.15;  // K
+constexpr double zero_celsius = 273.15;  // K
 constexpr double coldest = -150;        // °C
 constexpr double hottest = 400;         // °C
-constexpr double bracketwidth = 1e-10;  // K
+constexpr double bracket_width = 1e-10;  // K
 
 /// The partial pressures over liquid `x` at `celsius`, kPa.
-std::array<double, 2> partialpressures(const BinarySystem& system, double x, double celsius) {
-  const auto lngamma = system.model->lngamma(x, celsius + zerocelsius);
-  return {x * std::exp(lngamma[0] + system.antoine[0].lnpsat(celsius)),
-          (1 - x) * std::exp(lngamma[1] + system.antoine[1].lnpsat(celsius))};
+std::array<double, 2> partial_pressures(const BinarySystem& system, double x, double celsius) {
+  const auto ln_gamma = system.model->ln_gamma(x, celsius + zero_celsius);
+  return {x * std::exp(ln_gamma[0] + system.antoine[0].ln_psat(celsius)),
+          (1 - x) * std::exp(ln_gamma[1] + system.antoine[1].ln_psat(celsius))};
 }
 
-std::string celsiustext(double celsius) { return std::to_string(static_cast<int>(celsius)); }
+std::string celsius_text(double celsius) { return std::to_string(static_cast<int>(celsius)); }
 
 /// The coldest temperature the search may take: Antoine's equation has its pole at t = −C.
-double coldlimit(const BinarySystem& system) {
+double cold_limit(const BinarySystem& system) {
   return std::max({coldest, 1 - system.antoine[0].c, 1 - system.antoine[1].c});
 }
 
 struct Bracket {
-  double low, high, flow, fhigh;
+  double low, high, flow, f_high;
 };
 
 /// Whether the pure component boils between `cold` and `hottest` °C at the system's pressure:
 /// its activity coefficient is 1 in its own liquid, so Antoine's equation alone decides.
 bool pure_boils_within(const BinarySystem& system, std::size_t component, double cold) {
   const Antoine& antoine = system.antoine[component];
-  const double lnp = std::log(system.pressurekpa);
-  return antoine.lnpsat(cold) <= lnp && antoine.lnpsat(hottest) >= lnp;
+  const double lnp = std::log(system.pressure_kpa);
+  return antoine.ln_psat(cold) <= lnp && antoine.ln_psat(hottest) >= lnp;
 }
 
 /// Why liquid `x` has no bubble point within the searched temperatures: the pressure where a
 /// pure component does not boil there, else the model's activity coefficients.
 [[noreturn]] void no_bubble_point(const BinarySystem& system, double x, double cold) {
-  const std::string range = " between " + celsiustext(cold) + " and " + celsiustext(hottest) + " °C";
+  const std::string range = " between " + celsius_text(cold) + " and " + celsius_text(hottest) + " °C";
   if (pure_boils_within(system, 0, cold) && pure_boils_within(system, 1, cold)) {
     throw design::SpecError("parameters", "the activity coefficients leave the liquid at x = " +
                                               std::to_string(x) + " no bubble point" + range +
@@ -61,42 +61,42 @@ bool pure_boils_within(const BinarySystem& system, std::size_t component, double
 /// residual rises with t, so the low end at or below 0 and the high end at or above it prove
 /// that the root lies between them.
 Bracket bracket(const BinarySystem& system, double x, double guess) {
-  const double cold = coldlimit(system);
-  const auto residual = [&](double t) { return bubbleresidual(system, x, t); };
+  const double cold = cold_limit(system);
+  const auto residual = [&](double t) { return bubble_residual(system, x, t); };
   double step = 0.05;
   Bracket b{std::clamp(guess - step, cold, hottest), std::clamp(guess + step, cold, hottest), 0, 0};
   b.flow = residual(b.low);
-  b.fhigh = residual(b.high);
-  while (!(b.flow <= 0 && b.fhigh >= 0)) {
-    if (std::isnan(b.flow) || std::isnan(b.fhigh)) {
+  b.f_high = residual(b.high);
+  while (!(b.flow <= 0 && b.f_high >= 0)) {
+    if (std::isnan(b.flow) || std::isnan(b.f_high)) {
       throw design::SpecError("parameters", "the model gives no finite activity coefficients at x = " +
                                                 text::shortest(x));
     }
-    if ((b.flow > 0 && b.low == cold) || (b.fhigh < 0 && b.high == hottest)) no_bubble_point(system, x, cold);
+    if ((b.flow > 0 && b.low == cold) || (b.f_high < 0 && b.high == hottest)) no_bubble_point(system, x, cold);
     step *= 2;
     if (b.flow > 0) {
       b.high = b.low;
-      b.fhigh = b.flow;
+      b.f_high = b.flow;
       b.low = std::max(b.low - step, cold);
       b.flow = residual(b.low);
     } else {
       b.low = b.high;
-      b.flow = b.fhigh;
+      b.flow = b.f_high;
       b.high = std::min(b.high + step, hottest);
-      b.fhigh = residual(b.high);
+      b.f_high = residual(b.high);
     }
   }
   return b;
 }
 
-double solvetemperature(const BinarySystem& system, double x, double guess) {
+double solve_temperature(const BinarySystem& system, double x, double guess) {
   const Bracket b = bracket(system, x, guess);
   if (b.flow == 0) return b.low;
-  if (b.fhigh == 0) return b.high;
+  if (b.f_high == 0) return b.high;
   std::uintmax_t iterations = 200;
   const auto [low, high] = boost::math::tools::toms748_solve(
-      [&](double t) { return bubbleresidual(system, x, t); }, b.low, b.high, b.flow, b.fhigh,
-      [](double a, double c) { return std::abs(c - a) <= bracketwidth; }, iterations);
+      [&](double t) { return bubble_residual(system, x, t); }, b.low, b.high, b.flow, b.f_high,
+      [](double a, double c) { return std::abs(c - a) <= bracket_width; }, iterations);
   return (low + high) / 2;
 }
 
@@ -105,45 +105,45 @@ struct Slopes {
   std::array<double, 2> byx, byt;
 };
 
-Slopes lngammaslopes(const ActivityModel& model, double x, double kelvin) {
+Slopes ln_gamma_slopes(const ActivityModel& model, double x, double kelvin) {
   using boost::math::differentiation::finite_difference_derivative;
   Slopes s{};
   for (const std::size_t i : {0U, 1U}) {
-    const auto alongx = [&](double u) { return model.lngamma(u, kelvin)[i]; };
-    const auto alongt = [&](double u) { return model.lngamma(x, u)[i]; };
-    s.byx[i] = finite_difference_derivative<decltype(alongx), double, 2>(alongx, x);
-    s.byt[i] = finite_difference_derivative<decltype(alongt), double, 2>(alongt, kelvin);
+    const auto along_x = [&](double u) { return model.ln_gamma(u, kelvin)[i]; };
+    const auto along_t = [&](double u) { return model.ln_gamma(x, u)[i]; };
+    s.byx[i] = finite_difference_derivative<decltype(along_x), double, 2>(along_x, x);
+    s.byt[i] = finite_difference_derivative<decltype(along_t), double, 2>(along_t, kelvin);
   }
   return s;
 }
 
 }  // namespace
 
-double bubbleresidual(const BinarySystem& system, double x, double celsius) {
-  const auto p = partialpressures(system, x, celsius);
-  return std::log((p[0] + p[1]) / system.pressurekpa);
+double bubble_residual(const BinarySystem& system, double x, double celsius) {
+  const auto p = partial_pressures(system, x, celsius);
+  return std::log((p[0] + p[1]) / system.pressure_kpa);
 }
 
-BubblePoint bubblepoint(const BinarySystem& system, double x, double guess) {
-  const double t = solvetemperature(system, x, guess);
-  const double kelvin = t + zerocelsius;
-  const auto lngamma = system.model->lngamma(x, kelvin);
-  const auto slopes = lngammaslopes(*system.model, x, kelvin);
+BubblePoint bubble_point(const BinarySystem& system, double x, double guess) {
+  const double t = solve_temperature(system, x, guess);
+  const double kelvin = t + zero_celsius;
+  const auto ln_gamma = system.model->ln_gamma(x, kelvin);
+  const auto slopes = ln_gamma_slopes(*system.model, x, kelvin);
   // γᵢ Pᵢˢᵃᵗ, the partial pressures pᵢ, and the slopes of ln pᵢ along t; differentiating
   // p1 + p2 = P along the bubble curve gives dt/dx, and y = p1 / P then gives dy/dx.
-  std::array<double, 2> fugacity{}, partial{}, bytemperature{};
+  std::array<double, 2> gamma_psat{}, partial{}, by_temperature{};
   for (const std::size_t i : {0U, 1U}) {
-    fugacity[i] = std::exp(lngamma[i] + system.antoine[i].lnpsat(t));
-    bytemperature[i] = slopes.byt[i] + system.antoine[i].dlnpsat(t);
+    gamma_psat[i] = std::exp(ln_gamma[i] + system.antoine[i].ln_psat(t));
+    by_temperature[i] = slopes.byt[i] + system.antoine[i].d_ln_psat(t);
   }
-  partial[0] = x * fugacity[0];
-  partial[1] = (1 - x) * fugacity[1];
+  partial[0] = x * gamma_psat[0];
+  partial[1] = (1 - x) * gamma_psat[1];
   const double total = partial[0] + partial[1];
-  const double dsdx = fugacity[0] - fugacity[1] + partial[0] * slopes.byx[0] +
+  const double dsdx = gamma_psat[0] - gamma_psat[1] + partial[0] * slopes.byx[0] +
                       partial[1] * slopes.byx[1];
-  const double dsdt = partial[0] * bytemperature[0] + partial[1] * bytemperature[1];
+  const double dsdt = partial[0] * by_temperature[0] + partial[1] * by_temperature[1];
   const double dtdx = -dsdx / dsdt;
-  const double dp1dx = fugacity[0] + partial[0] * (slopes.byx[0] + bytemperature[0] * dtdx);
+  const double dp1dx = gamma_psat[0] + partial[0] * (slopes.byx[0] + by_temperature[0] * dtdx);
   return {t, partial[0] / total, dp1dx / total, dtdx};
 }
 
