@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "design/column.h"
-#include "report/textreport.h"
+#include "report/text_report.h"
 #include "thermo/mixtures.h"
 
 namespace {
@@ -52,7 +52,7 @@ void DesignReportOnMixture(benchmark::State& state) {
   input.description = curve->describe();
   input.source = curve->info().source;
   const mt::design::DesignSpec in = tangentpinched();
-  for (auto _ : state) benchmark::DoNotOptimize(mt::report::textreport(mt::design::design_column(in, *curve), input));
+  for (auto _ : state) benchmark::DoNotOptimize(mt::report::text_report(mt::design::design_column(in, *curve), input));
 }
 BENCHMARK(DesignReportOnMixture)->Unit(benchmark::kMicrosecond);
 

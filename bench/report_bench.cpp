@@ -12,10 +12,10 @@
 
 #include "design/column.h"
 #include "design/constant_alpha.h"
-#include "report/designjson.h"
+#include "report/design_json.h"
 #include "report/plot/mccabethieleplot.h"
-#include "report/stagecsv.h"
-#include "report/textreport.h"
+#include "report/stage_csv.h"
+#include "report/text_report.h"
 
 namespace {
 
@@ -28,19 +28,19 @@ struct Typical {
 
 void TextReport(benchmark::State& state) {
   const Typical t;
-  for (auto _ : state) benchmark::DoNotOptimize(mt::report::textreport(t.result, t.input));
+  for (auto _ : state) benchmark::DoNotOptimize(mt::report::text_report(t.result, t.input));
 }
 BENCHMARK(TextReport);
 
 void JsonReport(benchmark::State& state) {
   const Typical t;
-  for (auto _ : state) benchmark::DoNotOptimize(mt::report::designjson(t.result, t.input).dump(2));
+  for (auto _ : state) benchmark::DoNotOptimize(mt::report::design_json(t.result, t.input).dump(2));
 }
 BENCHMARK(JsonReport);
 
 void CsvReport(benchmark::State& state) {
   const Typical t;
-  for (auto _ : state) benchmark::DoNotOptimize(mt::report::stagecsv(t.result));
+  for (auto _ : state) benchmark::DoNotOptimize(mt::report::stage_csv(t.result));
 }
 BENCHMARK(CsvReport);
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "batch/csvfield.h"
-#include "report/jsonnumber.h"
+#include "report/json_number.h"
 #include "text/decimal.h"
 
 namespace mt::batch {
@@ -103,12 +103,12 @@ json rowjson(const Fields& fields, const Columns& columns, const RowResult& r) {
     else if (text.empty() && designinput(columns, i)) row[columns.names[i]] = nullptr;  // not given
     else row[columns.names[i]] = std::string(text);
   }
-  row["stages"] = report::jsoncount(r.stages);
-  row["stages_fractional"] = report::jsonnumber(r.stages_fractional);
-  row["feed_stage"] = report::jsoncount(r.feed_stage);
-  row["reflux_min"] = report::jsonnumber(r.reflux_min);
-  row["stages_min"] = report::jsoncount(r.stages_min);
-  row["stages_min_fractional"] = report::jsonnumber(r.stages_min_fractional);
+  row["stages"] = report::json_count(r.stages);
+  row["stages_fractional"] = report::json_number(r.stages_fractional);
+  row["feed_stage"] = report::json_count(r.feed_stage);
+  row["reflux_min"] = report::json_number(r.reflux_min);
+  row["stages_min"] = report::json_count(r.stages_min);
+  row["stages_min_fractional"] = report::json_number(r.stages_min_fractional);
   row["status"] = statusname(r.status);
   row["message"] = r.message.empty() ? json(nullptr) : json(r.message);
   return row;

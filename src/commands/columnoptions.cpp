@@ -5,8 +5,8 @@
 #include <map>
 
 #include "design/table.h"
-#include "report/plotformat.h"
-#include "report/textreport.h"
+#include "report/plot_format.h"
+#include "report/text_report.h"
 
 namespace mt::commands {
 namespace {
@@ -54,7 +54,7 @@ plot that cannot be written; 2 a bad option or value, or a malformed table row (
 CLI::Validator plotfile() {
   return CLI::Validator(
       [](std::string& path) -> std::string {
-        if (report::plotformatfor(path)) return {};
+        if (report::plot_format_for(path)) return {};
         return "'" + path + "' is not a plot file; the file name ends in .png, .svg or .pdf";
       },
       "", "plot file");
@@ -123,7 +123,7 @@ void ColumnOptionSet::finish() {
 std::string conventionshelp() {
   std::string text = conventions;
   std::string stages;
-  for (const char* c = report::stageconventions; *c != '\0'; ++c) stages += *c == '\n' ? std::string("\n  ") : std::string(1, *c);
+  for (const char* c = report::stage_conventions; *c != '\0'; ++c) stages += *c == '\n' ? std::string("\n  ") : std::string(1, *c);
   text.replace(text.find("%STAGES%"), 8, stages);
   return text;
 }

@@ -6,7 +6,7 @@
 #include "batch/inputchunks.h"
 #include "commands/columnoptions.h"
 #include "design/errors.h"
-#include "report/plotfile.h"
+#include "report/plot_file.h"
 #include "run/exitstatus.h"
 #include "tty/streams.h"
 

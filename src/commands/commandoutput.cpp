@@ -5,14 +5,14 @@
 namespace mt::commands {
 
 void writereportthensave(ByteSink& out, std::string_view report,
-                         const std::function<void()>& saveplot) {
+                         const std::function<void()>& save_plot) {
   std::exception_ptr outputfailure;
   try {
     out.writeflushed(report);
   } catch (const OutputError&) {
     outputfailure = std::current_exception();
   }
-  saveplot();
+  save_plot();
   if (outputfailure) std::rethrow_exception(outputfailure);
 }
 

@@ -3,7 +3,7 @@
 #include "commands/commandoutput.h"
 #include "commands/designed_column.h"
 #include "commands/designoptions.h"
-#include "report/plotfile.h"
+#include "report/plot_file.h"
 
 namespace mt::commands {
 
@@ -16,7 +16,7 @@ int designcommand(std::span<const std::string> args, ByteSink& out) {
   const auto& o = std::get<DesignOptions>(parsed);
   const DesignedColumn column = design_from_options(o);
   writereportthensave(out, design_report(o.format, column), [&] {
-    if (!o.plot.empty()) report::savemccabethieleplot(o.plot, column.result, column.curve, column.made.equilibrium());
+    if (!o.plot.empty()) report::save_mccabe_thiele_plot(o.plot, column.result, column.curve, column.made.equilibrium());
   });
   return 0;
 }

@@ -4,9 +4,9 @@
 
 #include "design/column.h"
 #include "design/sweep.h"
-#include "report/designjson.h"
-#include "report/stagecsv.h"
-#include "report/textreport.h"
+#include "report/design_json.h"
+#include "report/stage_csv.h"
+#include "report/text_report.h"
 
 namespace mt::commands {
 namespace {
@@ -33,15 +33,15 @@ std::string design_report(Format format, const DesignedColumn& column) {
   switch (format) {
     case Format::json:
       // A table's path need not be UTF-8: replace what is not, rather than fail.
-      return report::designjson(column.result, column.curve)
+      return report::design_json(column.result, column.curve)
                  .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
              "\n";
     case Format::csv:
-      return report::stagecsv(column.result);
+      return report::stage_csv(column.result);
     case Format::text:
       break;
   }
-  return report::textreport(column.result, column.curve);
+  return report::text_report(column.result, column.curve);
 }
 
 }  // namespace mt::commands

@@ -8,7 +8,7 @@
 #include "commands/designoptions.h"
 #include "curves/makecurve.h"
 #include "design/records.h"
-#include "report/curveinput.h"
+#include "report/curve_input.h"
 
 namespace mt::commands {
 

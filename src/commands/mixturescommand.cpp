@@ -22,8 +22,8 @@ std::string listjson(const std::vector<thermo::MixtureInfo>& mixtures) {
 
 std::string listtext(const std::vector<thermo::MixtureInfo>& mixtures) {
   std::string text = "Bundled mixtures, for design --mixture NAME [--pressure P]:\n";
-  text += "  " + report::padright("name", 18) + report::padright("model", 10) + "source\n";
-  for (const auto& m : mixtures) text += "  " + report::padright(m.name, 18) + report::padright(m.model, 10) + m.source + "\n";
+  text += "  " + report::pad_right("name", 18) + report::pad_right("model", 10) + "source\n";
+  for (const auto& m : mixtures) text += "  " + report::pad_right(m.name, 18) + report::pad_right(m.model, 10) + m.source + "\n";
   std::string components, models;
   for (const auto& c : thermo::list_components()) components += (components.empty() ? "" : ", ") + c;
   for (const auto& model : thermo::activity_models()) models += (models.empty() ? "" : ", ") + std::string(model.option);

@@ -3,7 +3,7 @@
 #include "commands/commandoutput.h"
 #include "commands/sweepoptions.h"
 #include "commands/swept_column.h"
-#include "report/plotfile.h"
+#include "report/plot_file.h"
 
 namespace mt::commands {
 
@@ -16,7 +16,7 @@ int sweepcommand(std::span<const std::string> args, ByteSink& out) {
   const auto& o = std::get<SweepOptions>(parsed);
   const SweptColumn swept = sweep_from_options(o);
   writereportthensave(out, sweep_report(o.format, swept), [&] {
-    if (!o.plot.empty()) report::savesweepplot(o.plot, swept.sweep, swept.curve);
+    if (!o.plot.empty()) report::save_sweep_plot(o.plot, swept.sweep, swept.curve);
   });
   return 0;
 }

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "curves/makecurve.h"
-#include "report/sweepreport.h"
+#include "report/sweep_report.h"
 
 namespace mt::commands {
 
@@ -17,13 +17,13 @@ SweptColumn sweep_from_options(const SweepOptions& o) {
 std::string sweep_report(Format format, const SweptColumn& swept) {
   switch (format) {
     case Format::json:
-      return report::sweepjson(swept.sweep).dump(2) + "\n";
+      return report::sweep_json(swept.sweep).dump(2) + "\n";
     case Format::csv:
-      return report::sweepcsv(swept.sweep);
+      return report::sweep_csv(swept.sweep);
     case Format::text:
       break;
   }
-  return report::sweeptext(swept.sweep, swept.curve);
+  return report::sweep_text(swept.sweep, swept.curve);
 }
 
 }  // namespace mt::commands

@@ -7,7 +7,7 @@
 
 #include "commands/sweepoptions.h"
 #include "design/sweep.h"
-#include "report/curveinput.h"
+#include "report/curve_input.h"
 
 namespace mt::commands {
 

@@ -13,7 +13,7 @@
 #include "curves/tablecache.h"
 #include "design/constant_alpha.h"
 #include "design/equilibrium.h"
-#include "report/curveinput.h"
+#include "report/curve_input.h"
 #include "thermo/mixture_equilibrium.h"
 
 namespace mt::curves {

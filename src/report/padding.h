@@ -8,12 +8,12 @@
 
 namespace mt::report {
 
-inline std::string padright(std::string text, std::size_t width) {
+inline std::string pad_right(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
   return text;
 }
 
-inline std::string padleft(const std::string& text, std::size_t width) {
+inline std::string pad_left(const std::string& text, std::size_t width) {
   return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 

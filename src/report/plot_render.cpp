@@ -1,7 +1,7 @@
 #include "report/plot_render.h"
 
 #include "module/moduleloader.h"
-#include "report/plotfile.h"
+#include "report/plot_file.h"
 
 namespace mt::report {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 template <typename Renderer, typename Render>
 std::string render_with(const char* symbol, Render render) {
   std::string reason;
-  const auto renderer = reinterpret_cast<Renderer>(findmodulesymbol(plotmodule, symbol, "plot", reason));
+  const auto renderer = reinterpret_cast<Renderer>(findmodulesymbol(plot_module, symbol, "plot", reason));
   if (renderer == nullptr) throw PlotError(reason);
   std::string bytes;
   if (!render(renderer, bytes, reason)) throw PlotError(reason);
@@ -21,14 +21,14 @@ std::string render_with(const char* symbol, Render render) {
 
 std::string render_mccabe_thiele_plot(PlotFormat format, const design::DesignResult& result,
                                       const CurveInput& curve, const design::Equilibrium& equilibrium) {
-  return render_with<DiagramRenderer>(diagramrenderer, [&](DiagramRenderer renderer, std::string& bytes,
+  return render_with<DiagramRenderer>(diagram_renderer, [&](DiagramRenderer renderer, std::string& bytes,
                                                            std::string& reason) {
     return renderer(result, curve, equilibrium, format, bytes, reason);
   });
 }
 
 std::string render_sweep_plot(PlotFormat format, const design::Sweep& sweep, const CurveInput& curve) {
-  return render_with<SweepRenderer>(sweeprenderer, [&](SweepRenderer renderer, std::string& bytes,
+  return render_with<SweepRenderer>(sweep_renderer, [&](SweepRenderer renderer, std::string& bytes,
                                                        std::string& reason) {
     return renderer(sweep, curve, format, bytes, reason);
   });

@@ -1,5 +1,5 @@
 // A design's McCabe-Thiele diagram, or a sweep's stages against reflux, drawn into memory as the
-// bytes of a PNG, SVG or PDF file, by the plot module (see plotfile.h). Not the writing of a file.
+// bytes of a PNG, SVG or PDF file, by the plot module (see plot_file.h). Not the writing of a file.
 #pragma once
 
 #include <string>
@@ -7,8 +7,8 @@
 #include "design/equilibrium.h"
 #include "design/records.h"
 #include "design/sweep.h"
-#include "report/curveinput.h"
-#include "report/plotformat.h"
+#include "report/curve_input.h"
+#include "report/plot_format.h"
 
 namespace mt::report {
 

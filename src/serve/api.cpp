@@ -12,7 +12,7 @@
 #include "commands/subcommand.h"
 #include "commands/swept_column.h"
 #include "report/plot_render.h"
-#include "report/plotfile.h"
+#include "report/plot_file.h"
 #include "serve/page_files.h"
 #include "serve/query.h"
 #include "serve/request_arguments.h"

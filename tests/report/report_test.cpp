@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "design/constant_alpha.h"
-#include "report/designjson.h"
+#include "report/design_json.h"
 #include "report/plot/curvecaption.h"
 #include "report/plot/mccabethieleplot.h"
-#include "report/plotformat.h"
-#include "report/stagecsv.h"
-#include "report/textreport.h"
+#include "report/plot_format.h"
+#include "report/stage_csv.h"
+#include "report/text_report.h"
 #include "reportrecords.h"
 
 namespace mt {
@@ -25,7 +25,7 @@ const report::CurveInput alpha{2.5, "", ""};
 const report::CurveInput table{std::nullopt, "data/ethanol-water.csv", "pchip"};
 
 TEST(DesignJson, KeysInOrderWithTheirValues) {
-  const auto j = report::designjson(typicalresult(), alpha);
+  const auto j = report::design_json(typicalresult(), alpha);
   std::vector<std::string> keys;
   for (const auto& [key, value] : j.items()) keys.push_back(key);
   const std::vector<std::string> expected{
@@ -73,16 +73,16 @@ TEST(DesignJson, NullWhereAValueDoesNotExist) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto j = report::designjson(c.result, c.curve);
+    const auto j = report::design_json(c.result, c.curve);
     for (const char* key : c.nulls) EXPECT_TRUE(j[key].is_null()) << key;
     const std::string text = j.dump();
     for (const char* token : {"NaN", ":nan", "Infinity", ":inf", ":-inf"})
       EXPECT_EQ(text.find(token), std::string::npos) << token;
   }
-  EXPECT_EQ(report::designjson(infiniteresult(), alpha)["infinite"], true);
-  EXPECT_EQ(report::designjson(infiniteresult(), alpha)["stage_table"], nlohmann::ordered_json::array());
-  EXPECT_TRUE(report::designjson(nonfinite, alpha)["stage_table"][0]["x"].is_null());
-  const auto j = report::designjson(fromtable, table);
+  EXPECT_EQ(report::design_json(infiniteresult(), alpha)["infinite"], true);
+  EXPECT_EQ(report::design_json(infiniteresult(), alpha)["stage_table"], nlohmann::ordered_json::array());
+  EXPECT_TRUE(report::design_json(nonfinite, alpha)["stage_table"][0]["x"].is_null());
+  const auto j = report::design_json(fromtable, table);
   EXPECT_EQ(j["inputs"]["equilibrium"], "data/ethanol-water.csv");
   EXPECT_EQ(j["inputs"]["interpolation"], "pchip");
   EXPECT_TRUE(j["inputs"]["alpha"].is_null());
@@ -92,23 +92,23 @@ TEST(DesignJson, NullWhereAValueDoesNotExist) {
 }
 
 TEST(StageCsv, HeaderThenOneRowAStage) {
-  const std::string csv = report::stagecsv(typicalresult());
+  const std::string csv = report::stage_csv(typicalresult());
   EXPECT_TRUE(csv.starts_with("stage,x,y,section\n"
                               "1,0.782608695652174,0.9,rectifying\n"
                               "2,0.6483704974271013,0.8217391304347826,rectifying\n"))
       << csv;
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 9);
   EXPECT_NE(csv.find("\n8,0.0475620074264441,0.11098688032661197,stripping\n"), std::string::npos);
-  EXPECT_EQ(report::stagecsv(infiniteresult()), "stage,x,y,section\n");
+  EXPECT_EQ(report::stage_csv(infiniteresult()), "stage,x,y,section\n");
 }
 
 TEST(TextReport, SaysTheConventionsFiguresAndWarnings) {
   design::DesignResult r = typicalresult();
   r.warnings = {"R/Rmin is 1.02, below 1.05: the count is sensitive to the reflux",
                 "201 stages: above 200"};
-  const std::string text = report::textreport(r, alpha);
+  const std::string text = report::text_report(r, alpha);
   const char* expected[] = {
-      report::stageconventions,
+      report::stage_conventions,
       "  equilibrium stages            N       8\n",
       "  fractional stages                     7.136\n",
       "  plates                                7\n",
@@ -126,7 +126,7 @@ TEST(TextReport, SaysTheConventionsFiguresAndWarnings) {
 }
 
 TEST(TextReport, AnInfiniteColumnSaysItsMinimumRefluxAndPinch) {
-  const std::string text = report::textreport(infiniteresult(), table);
+  const std::string text = report::text_report(infiniteresult(), table);
   EXPECT_NE(text.find("No finite column: the reflux ratio R = 0.5000 is at or below the minimum reflux "
                       "Rmin = 0.8667;\n  the operating lines touch the equilibrium curve at the feed pinch\n"
                       "  (x = 0.5000, y = 0.7143) in the rectifying section.\n"),
@@ -161,18 +161,18 @@ TEST(TextReport, AnInfiniteColumnSaysWhatBinds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string text = report::textreport(c.r, table);
+    const std::string text = report::text_report(c.r, table);
     EXPECT_NE(text.find(c.says), std::string::npos) << text;
     EXPECT_EQ(text.find("touch the equilibrium curve"), std::string::npos) << text;
   }
-  EXPECT_NE(report::textreport(boilup, table).find("boil-up limit at x = 0.1000"), std::string::npos);
+  EXPECT_NE(report::text_report(boilup, table).find("boil-up limit at x = 0.1000"), std::string::npos);
 }
 
 TEST(TextReport, NeverPrintsANonFiniteNumber) {
   design::DesignResult r = typicalresult();
   r.gilliland = std::numeric_limits<double>::quiet_NaN();
   r.flows.boilup_ratio = std::numeric_limits<double>::infinity();
-  const std::string text = report::textreport(r, alpha);
+  const std::string text = report::text_report(r, alpha);
   EXPECT_EQ(text.find("nan"), std::string::npos);
   EXPECT_EQ(text.find("inf\n"), std::string::npos);
   EXPECT_NE(text.find("  Gilliland (Molokanov)                 n/a\n"), std::string::npos);
@@ -185,7 +185,7 @@ TEST(PlotFormat, ByTheExtension) {
       {"d.jpg", std::nullopt},    {"png", std::nullopt},          {"d.png/plot", std::nullopt},
       {"d.", std::nullopt},
   };
-  for (const auto& [path, format] : cases) EXPECT_EQ(report::plotformatfor(path), format) << path;
+  for (const auto& [path, format] : cases) EXPECT_EQ(report::plot_format_for(path), format) << path;
 }
 
 // Both plots' title lines end in the curve: a mixture by its name, not a table's empty path.

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "report/curveinput.h"
+#include "report/curve_input.h"
 
 namespace mt::report {
 

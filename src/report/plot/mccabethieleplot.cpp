@@ -8,7 +8,7 @@
 #include "report/plot/chart.h"
 #include "report/plot/curvecaption.h"
 #include "report/plot/palette.h"
-#include "report/recordnames.h"
+#include "report/record_names.h"
 #include "text/decimal.h"
 
 namespace mt::report {
@@ -124,7 +124,7 @@ std::vector<LegendEntry> legend(const DesignResult& r, const CurveInput& curve) 
     entries.push_back({r.inputs.murphree < 1 ? "Stages, E = " + text::shortest(r.inputs.murphree) : "Equilibrium stages",
                        stairstroke(), {}});
   if (r.feed_stage) entries.push_back({"Feed stage " + std::to_string(*r.feed_stage), {}, feedmarker});
-  entries.push_back({"Pinch (" + std::string(kindname(r.pinch.kind)) + ", " + sectionname(r.pinch.section) + ")",
+  entries.push_back({"Pinch (" + std::string(kind_name(r.pinch.kind)) + ", " + section_name(r.pinch.section) + ")",
                      {}, pinchmarker});
   entries.push_back({"Minimum reflux, R<sub>min</sub> = " + text::significant(r.reflux_min, 3), minimumstroke(), {}});
   for (const design::Azeotrope& a : r.azeotropes)
@@ -156,7 +156,7 @@ std::string designline(const DesignResult& r, const CurveInput& curve) {
 }
 
 std::string figuresline(const DesignResult& r) {
-  std::string line = "R<sub>min</sub> = " + text::significant(r.reflux_min, 4) + " (" + kindname(r.pinch.kind) +
+  std::string line = "R<sub>min</sub> = " + text::significant(r.reflux_min, 4) + " (" + kind_name(r.pinch.kind) +
                      " pinch), N<sub>min</sub> = " + std::to_string(r.stages_min);
   if (r.fenske) line += " (Fenske " + text::fixed(*r.fenske, 2) + ")";
   if (r.gilliland) line += ", Gilliland " + text::fixed(*r.gilliland, 1);

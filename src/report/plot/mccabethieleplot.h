@@ -7,7 +7,7 @@
 
 #include "design/equilibrium.h"
 #include "design/records.h"
-#include "report/curveinput.h"
+#include "report/curve_input.h"
 #include "report/plot/plot.h"
 
 namespace mt::report {

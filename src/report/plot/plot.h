@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "report/plotformat.h"
+#include "report/plot_format.h"
 
 namespace mt::report {
 

@@ -5,7 +5,7 @@
 
 #include "report/plot/mccabethieleplot.h"
 #include "report/plot/sweepplot.h"
-#include "report/plotfile.h"
+#include "report/plot_file.h"
 
 extern "C" bool mccabethiele_renderdiagram(const mt::design::DesignResult& result,
                                            const mt::report::CurveInput& curve,

@@ -8,7 +8,7 @@
 #include "report/plot/chart.h"
 #include "report/plot/curvecaption.h"
 #include "report/plot/palette.h"
-#include "report/recordnames.h"
+#include "report/record_names.h"
 #include "text/decimal.h"
 
 namespace mt::report {
@@ -82,7 +82,7 @@ std::string designline(const Sweep& s, const CurveInput& curve) {
 }
 
 std::string figuresline(const Sweep& s) {
-  std::string line = "R<sub>min</sub> = " + text::significant(s.reflux_min, 4) + " (" + kindname(s.pinch.kind) +
+  std::string line = "R<sub>min</sub> = " + text::significant(s.reflux_min, 4) + " (" + kind_name(s.pinch.kind) +
                      " pinch), N<sub>min</sub> = " + std::to_string(s.stages_min) + " (" +
                      text::fixed(s.stages_min_fractional, 2) + ")";
   if (s.fenske) line += ", Fenske " + text::fixed(*s.fenske, 2);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "design/sweep.h"
-#include "report/curveinput.h"
+#include "report/curve_input.h"
 #include "report/plot/plot.h"
 
 namespace mt::report {

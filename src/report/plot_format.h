@@ -10,6 +10,6 @@ namespace mt::report {
 enum class PlotFormat { png, svg, pdf };
 
 /// The format for `path` by its extension (in any letter case); none for any other name.
-std::optional<PlotFormat> plotformatfor(const std::string& path);
+std::optional<PlotFormat> plot_format_for(const std::string& path);
 
 }  // namespace mt::report

@@ -1,19 +1,19 @@
-#include "report/textreport.h"
+#include "report/text_report.h"
 
 #include <optional>
 #include <vector>
 
 #include "report/padding.h"
-#include "report/recordnames.h"
+#include "report/record_names.h"
 #include "text/decimal.h"
 
 namespace mt::report {
 
-const char* const stageconventions =
+const char* const stage_conventions =
     "Stages are equilibrium stages and include the partial reboiler; the total condenser is not\n"
     "a stage; stage 1 is the top plate; plates = stages - 1.";
 
-std::string feedcondition(double q) {
+std::string feed_condition(double q) {
   if (q > 1) return "subcooled liquid";
   if (q == 1) return "saturated liquid";
   if (q > 0) return "partly vaporised";
@@ -21,7 +21,7 @@ std::string feedcondition(double q) {
   return "superheated vapour";
 }
 
-std::string curvetext(const CurveInput& curve) {
+std::string curve_text(const CurveInput& curve) {
   if (!curve.mixture.empty()) return curve.description;
   if (curve.alpha) return "constant relative volatility " + text::shortest(*curve.alpha);
   return "table " + curve.table + ", " + curve.interpolation + " interpolation";
@@ -54,7 +54,7 @@ class Report {
   void heading(const std::string& title) { text_ += "\n" + title + "\n"; }
   void line(const std::string& s) { text_ += s + "\n"; }
   void row(const std::string& label, const std::string& symbol, const std::string& value) {
-    line("  " + padright(label, 30) + padright(symbol, 8) + value);
+    line("  " + pad_right(label, 30) + pad_right(symbol, 8) + value);
   }
   std::string text() const { return text_; }
 
@@ -69,25 +69,25 @@ std::string at(const design::Point& p) {
 std::string pinch_text(const design::Pinch& pinch) {
   if (pinch.kind == design::Pinch::Kind::boilup)
     return "boil-up limit at " + at(pinch.at) + ": no stripping vapour below Rmin";
-  const std::string kind = kindname(pinch.kind);
-  return kind + " pinch at " + at(pinch.at) + ", " + sectionname(pinch.section) + " section";
+  const std::string kind = kind_name(pinch.kind);
+  return kind + " pinch at " + at(pinch.at) + ", " + section_name(pinch.section) + " section";
 }
 
-void designdata(Report& report, const DesignResult& r, const CurveInput& curve) {
+void design_data(Report& report, const DesignResult& r, const CurveInput& curve) {
   const design::DesignSpec& in = r.inputs;
   report.heading("Design data");
   report.row("feed", "xf", text::shortest(in.xf));
   report.row("distillate", "xd", text::shortest(in.xd));
   report.row("bottoms", "xb", text::shortest(in.xb));
-  report.row("feed quality", "q", text::shortest(in.q) + " (" + feedcondition(in.q) + ")");
+  report.row("feed quality", "q", text::shortest(in.q) + " (" + feed_condition(in.q) + ")");
   if (in.reflux) report.row("reflux ratio", "R", text::shortest(*in.reflux));
   if (in.reflux_factor) report.row("reflux factor", "R/Rmin", text::shortest(*in.reflux_factor));
   report.row("Murphree vapour efficiency", "E", text::shortest(in.murphree));
-  report.row("equilibrium", "", curvetext(curve));
+  report.row("equilibrium", "", curve_text(curve));
   if (!curve.source.empty()) report.row("data", "", curve.source);
 }
 
-void infinitecolumn(Report& report, const DesignResult& r) {
+void infinite_column(Report& report, const DesignResult& r) {
   // Above the minimum reflux: a staircase that stopped, at its cap or where rounding held it,
   // or a reflux above the minimum by its rounding alone that leaves no stripping vapour.
   if (r.reflux > r.reflux_min) {
@@ -101,14 +101,14 @@ void infinitecolumn(Report& report, const DesignResult& r) {
                 ").");
     return;
   }
-  report.line("  the operating lines touch the equilibrium curve at the " + std::string(kindname(r.pinch.kind)) +
+  report.line("  the operating lines touch the equilibrium curve at the " + std::string(kind_name(r.pinch.kind)) +
               " pinch");
-  report.line("  (" + at(r.pinch.at) + ") in the " + sectionname(r.pinch.section) + " section.");
+  report.line("  (" + at(r.pinch.at) + ") in the " + section_name(r.pinch.section) + " section.");
 }
 
 void figures(Report& report, const DesignResult& r) {
   report.heading("Result");
-  if (r.infinite) infinitecolumn(report, r);
+  if (r.infinite) infinite_column(report, r);
   if (!r.infinite && !r.stop_reason.empty()) report.line("  The stepping stopped short: " + r.stop_reason);
   report.row("equilibrium stages", "N", r.infinite ? "infinite" : orna(r.stages));
   report.row("fractional stages", "", orna(r.stages_fractional, 3));
@@ -152,7 +152,7 @@ std::string note(const DesignResult& r, const design::Stage& s) {
 }
 
 /// The stage's bubble point in °C, in a column of its own where the curve knows it.
-std::string temperature(const design::Stage& s) { return s.temperature ? padleft(text::fixed(*s.temperature, 2), 9) : ""; }
+std::string temperature(const design::Stage& s) { return s.temperature ? pad_left(text::fixed(*s.temperature, 2), 9) : ""; }
 
 void stage_table(Report& report, const DesignResult& r) {
   report.heading("Stage table");
@@ -163,19 +163,19 @@ void stage_table(Report& report, const DesignResult& r) {
   const bool temperatures = r.stage_table.front().temperature.has_value();
   report.line(std::string("  stage        x        y") + (temperatures ? "     t °C" : "") + "  section");
   for (const design::Stage& s : r.stage_table)
-    report.line(trimmed("  " + padleft(std::to_string(s.stage), 5) + padleft(text::fixed(s.x, composition), 9) +
-                        padleft(text::fixed(s.y, composition), 9) + temperature(s) + "  " +
-                        padright(sectionname(s.section), 12) + note(r, s)));
+    report.line(trimmed("  " + pad_left(std::to_string(s.stage), 5) + pad_left(text::fixed(s.x, composition), 9) +
+                        pad_left(text::fixed(s.y, composition), 9) + temperature(s) + "  " +
+                        pad_right(section_name(s.section), 12) + note(r, s)));
 }
 
 }  // namespace
 
-std::string textreport(const DesignResult& result, const CurveInput& curve) {
+std::string text_report(const DesignResult& result, const CurveInput& curve) {
   Report report;
   report.line("McCabe-Thiele design of a binary distillation column");
   report.line("");
-  report.line(stageconventions);
-  designdata(report, result, curve);
+  report.line(stage_conventions);
+  design_data(report, result, curve);
   figures(report, result);
   azeotropes(report, result.azeotropes);
   flows(report, result.flows);

@@ -9,6 +9,6 @@
 
 namespace mt::report {
 
-std::string stagecsv(const design::DesignResult& result);
+std::string stage_csv(const design::DesignResult& result);
 
 }  // namespace mt::report

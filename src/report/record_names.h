@@ -6,7 +6,7 @@
 
 namespace mt::report {
 
-const char* kindname(design::Pinch::Kind kind);
-const char* sectionname(design::Section section);
+const char* kind_name(design::Pinch::Kind kind);
+const char* section_name(design::Section section);
 
 }  // namespace mt::report

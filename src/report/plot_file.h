@@ -11,8 +11,8 @@
 #include "design/equilibrium.h"
 #include "design/records.h"
 #include "design/sweep.h"
-#include "report/curveinput.h"
-#include "report/plotformat.h"
+#include "report/curve_input.h"
+#include "report/plot_format.h"
 
 namespace mt::report {
 
@@ -22,25 +22,25 @@ class PlotError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// What the plot module exports, under C linkage, as `diagramrenderer`: renders the diagram of
+/// What the plot module exports, under C linkage, as `diagram_renderer`: renders the diagram of
 /// `result` in `format` into `bytes`; false with `error` when Cairo fails.
 using DiagramRenderer = bool (*)(const design::DesignResult& result, const CurveInput& curve,
                                  const design::Equilibrium& equilibrium, PlotFormat format,
                                  std::string& bytes, std::string& error);
-inline constexpr const char* plotmodule = "mccabe-thiele-plot.so";
-inline constexpr const char* diagramrenderer = "mccabethiele_renderdiagram";
+inline constexpr const char* plot_module = "mccabe-thiele-plot.so";
+inline constexpr const char* diagram_renderer = "mccabethiele_renderdiagram";
 
-/// The same for a reflux sweep's plot, `sweeprenderer`.
+/// The same for a reflux sweep's plot, `sweep_renderer`.
 using SweepRenderer = bool (*)(const design::Sweep& sweep, const CurveInput& curve, PlotFormat format,
                                std::string& bytes, std::string& error);
-inline constexpr const char* sweeprenderer = "mccabethiele_rendersweep";
+inline constexpr const char* sweep_renderer = "mccabethiele_rendersweep";
 
 /// Draws the diagram and writes it to `path`, whose extension names a plot format (the caller
-/// has checked it with plotformatfor). Throws PlotError.
-void savemccabethieleplot(const std::string& path, const design::DesignResult& result,
+/// has checked it with plot_format_for). Throws PlotError.
+void save_mccabe_thiele_plot(const std::string& path, const design::DesignResult& result,
                           const CurveInput& curve, const design::Equilibrium& equilibrium);
 
-/// Draws the sweep's plot and writes it to `path`, as savemccabethieleplot does.
-void savesweepplot(const std::string& path, const design::Sweep& sweep, const CurveInput& curve);
+/// Draws the sweep's plot and writes it to `path`, as save_mccabe_thiele_plot does.
+void save_sweep_plot(const std::string& path, const design::Sweep& sweep, const CurveInput& curve);
 
 }  // namespace mt::report

@@ -1,4 +1,4 @@
-#include "report/plotfile.h"
+#include "report/plot_file.h"
 
 #include "export/atomicfile.h"
 #include "export/exporterror.h"
@@ -10,8 +10,8 @@ namespace {
 
 /// Has `render` draw the plot in the format `path` names and writes its bytes to `path`.
 template <typename Render>
-void saveplot(const std::string& path, Render render) {
-  const auto format = plotformatfor(path);
+void save_plot(const std::string& path, Render render) {
+  const auto format = plot_format_for(path);
   if (!format) throw PlotError("cannot write " + path + ": a plot is a .png, .svg or .pdf file");
   std::string bytes;
   try {
@@ -28,13 +28,13 @@ void saveplot(const std::string& path, Render render) {
 
 }  // namespace
 
-void savemccabethieleplot(const std::string& path, const design::DesignResult& result,
+void save_mccabe_thiele_plot(const std::string& path, const design::DesignResult& result,
                           const CurveInput& curve, const design::Equilibrium& equilibrium) {
-  saveplot(path, [&](PlotFormat format) { return render_mccabe_thiele_plot(format, result, curve, equilibrium); });
+  save_plot(path, [&](PlotFormat format) { return render_mccabe_thiele_plot(format, result, curve, equilibrium); });
 }
 
-void savesweepplot(const std::string& path, const design::Sweep& sweep, const CurveInput& curve) {
-  saveplot(path, [&](PlotFormat format) { return render_sweep_plot(format, sweep, curve); });
+void save_sweep_plot(const std::string& path, const design::Sweep& sweep, const CurveInput& curve) {
+  save_plot(path, [&](PlotFormat format) { return render_sweep_plot(format, sweep, curve); });
 }
 
 }  // namespace mt::report

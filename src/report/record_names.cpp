@@ -1,8 +1,8 @@
-#include "report/recordnames.h"
+#include "report/record_names.h"
 
 namespace mt::report {
 
-const char* kindname(design::Pinch::Kind kind) {
+const char* kind_name(design::Pinch::Kind kind) {
   switch (kind) {
     case design::Pinch::Kind::feed: return "feed";
     case design::Pinch::Kind::tangent: return "tangent";
@@ -11,7 +11,7 @@ const char* kindname(design::Pinch::Kind kind) {
   return "feed";
 }
 
-const char* sectionname(design::Section section) {
+const char* section_name(design::Section section) {
   return section == design::Section::rectifying ? "rectifying" : "stripping";
 }
 

@@ -6,12 +6,12 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "design/records.h"
-#include "report/curveinput.h"
+#include "report/curve_input.h"
 
 namespace mt::report {
 
 /// The JSON object of `result`; `curve` says how its equilibrium was given. A batch or a sweep
 /// puts one of these per row.
-nlohmann::ordered_json designjson(const design::DesignResult& result, const CurveInput& curve);
+nlohmann::ordered_json design_json(const design::DesignResult& result, const CurveInput& curve);
 
 }  // namespace mt::report

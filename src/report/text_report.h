@@ -9,20 +9,20 @@
 #include <vector>
 
 #include "design/records.h"
-#include "report/curveinput.h"
+#include "report/curve_input.h"
 
 namespace mt::report {
 
 /// The conventions the counts follow, two lines of text (the report and --help state them).
-extern const char* const stageconventions;
+extern const char* const stage_conventions;
 
 /// The feed's condition in words for its quality `q`: "saturated liquid", "subcooled liquid".
-std::string feedcondition(double q);
+std::string feed_condition(double q);
 
 /// How the equilibrium was given, in words: "constant relative volatility 2.5".
-std::string curvetext(const CurveInput& curve);
+std::string curve_text(const CurveInput& curve);
 
-std::string textreport(const design::DesignResult& result, const CurveInput& curve);
+std::string text_report(const design::DesignResult& result, const CurveInput& curve);
 
 /// The warnings that end a text report, "warning: ..." a line after a blank one; empty for none.
 std::string warning_lines(const std::vector<std::string>& warnings);

@@ -8,7 +8,7 @@
 
 namespace mt::report {
 
-nlohmann::ordered_json jsonnumber(std::optional<double> value);
-nlohmann::ordered_json jsoncount(std::optional<int> value);
+nlohmann::ordered_json json_number(std::optional<double> value);
+nlohmann::ordered_json json_count(std::optional<int> value);
 
 }  // namespace mt::report

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "design/sweep.h"
-#include "report/curveinput.h"
+#include "report/curve_input.h"
 
 namespace mt::report {
 
-std::string sweeptext(const design::Sweep& sweep, const CurveInput& curve);
-nlohmann::ordered_json sweepjson(const design::Sweep& sweep);
-std::string sweepcsv(const design::Sweep& sweep);
+std::string sweep_text(const design::Sweep& sweep, const CurveInput& curve);
+nlohmann::ordered_json sweep_json(const design::Sweep& sweep);
+std::string sweep_csv(const design::Sweep& sweep);
 
 }  // namespace mt::report

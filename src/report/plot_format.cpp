@@ -1,4 +1,4 @@
-#include "report/plotformat.h"
+#include "report/plot_format.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 
 namespace mt::report {
 
-std::optional<PlotFormat> plotformatfor(const std::string& path) {
+std::optional<PlotFormat> plot_format_for(const std::string& path) {
   const std::size_t dot = path.rfind('.');
   const std::size_t slash = path.rfind('/');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
