@@ -13,7 +13,7 @@
 #include "design/column.h"
 #include "design/constant_alpha.h"
 #include "report/design_json.h"
-#include "report/plot/mccabethieleplot.h"
+#include "report/plot/mccabe_thiele_plot.h"
 #include "report/stage_csv.h"
 #include "report/text_report.h"
 
@@ -47,8 +47,8 @@ BENCHMARK(CsvReport);
 void Diagram(benchmark::State& state) {
   const Typical t;
   const auto format = static_cast<mt::report::PlotFormat>(state.range(0));
-  const mt::report::Plot plot = mt::report::mccabethieleplot(t.result, t.input, t.curve);
-  for (auto _ : state) benchmark::DoNotOptimize(mt::report::renderplot(format, plot));
+  const mt::report::Plot plot = mt::report::mccabe_thiele_plot(t.result, t.input, t.curve);
+  for (auto _ : state) benchmark::DoNotOptimize(mt::report::render_plot(format, plot));
 }
 BENCHMARK(Diagram)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

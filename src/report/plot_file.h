@@ -28,12 +28,12 @@ using DiagramRenderer = bool (*)(const design::DesignResult& result, const Curve
                                  const design::Equilibrium& equilibrium, PlotFormat format,
                                  std::string& bytes, std::string& error);
 inline constexpr const char* plot_module = "mccabe-thiele-plot.so";
-inline constexpr const char* diagram_renderer = "mccabethiele_renderdiagram";
+inline constexpr const char* diagram_renderer = "mccabe_thiele_render_diagram";
 
 /// The same for a reflux sweep's plot, `sweep_renderer`.
 using SweepRenderer = bool (*)(const design::Sweep& sweep, const CurveInput& curve, PlotFormat format,
                                std::string& bytes, std::string& error);
-inline constexpr const char* sweep_renderer = "mccabethiele_rendersweep";
+inline constexpr const char* sweep_renderer = "mccabe_thiele_render_sweep";
 
 /// Draws the diagram and writes it to `path`, whose extension names a plot format (the caller
 /// has checked it with plot_format_for). Throws PlotError.

@@ -9,7 +9,7 @@ namespace {
 
 using testing::line;
 
-std::vector<DrawCall> curvepoints(float a) {
+std::vector<DrawCall> curve_points(float a) {
   HeadlessSurface s;
   drawcurve(s.surface, a);
   return s.surface.calls();
@@ -27,7 +27,7 @@ TEST(Frame, AxesDiagonalAndTicksInOrder) {
 }
 
 TEST(Curve, SamplesDriftAsSinglePrecisionAccumulates) {
-  const auto points = curvepoints(2.5f);
+  const auto points = curve_points(2.5f);
   ASSERT_EQ(points.size(), 401u);
   std::vector<int> percolumn(401);
   for (const DrawCall& p : points) {
@@ -55,17 +55,17 @@ TEST(Curve, KnownPointsForSeveralVolatilities) {
       {2.5f, 400, 399, 51}, {100.0f, 400, 399, 50},
   };
   for (const Case& c : cases) {
-    const auto points = curvepoints(c.a);
+    const auto points = curve_points(c.a);
     EXPECT_EQ(points[c.n].x1, c.x) << c.a << " point " << c.n;
     EXPECT_EQ(points[c.n].y1, c.y) << c.a << " point " << c.n;
   }
 }
 
 TEST(Curve, DegenerateVolatilities) {
-  for (const DrawCall& p : curvepoints(1.0f)) EXPECT_EQ(p.y1, 450 - p.x1);  // the diagonal
-  for (const DrawCall& p : curvepoints(0.0f)) EXPECT_EQ(p.y1, 450);         // the x axis
+  for (const DrawCall& p : curve_points(1.0f)) EXPECT_EQ(p.y1, 450 - p.x1);  // the diagonal
+  for (const DrawCall& p : curve_points(0.0f)) EXPECT_EQ(p.y1, 450);         // the x axis
   for (float a : {0.5f, 0.9f})
-    for (const DrawCall& p : curvepoints(a)) EXPECT_GE(p.y1, 450 - p.x1);  // below the diagonal
+    for (const DrawCall& p : curve_points(a)) EXPECT_GE(p.y1, 450 - p.x1);  // below the diagonal
 }
 
 TEST(Markers, FromTheAxisUpToTheDiagonal) {

@@ -17,7 +17,7 @@
 namespace mt::design {
 namespace {
 
-using testing::byfactor;
+using testing::by_factor;
 using testing::column;
 
 const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
@@ -128,13 +128,13 @@ TEST(Column, IdentitiesOverManyDesigns) {
 
 TEST(Column, Warnings) {
   const ConstantAlpha curve(2.5);
-  const DesignResult close = design_column(byfactor(column(0.5, 0.9, 0.1, 1, 1), 1.03), curve);
+  const DesignResult close = design_column(by_factor(column(0.5, 0.9, 0.1, 1, 1), 1.03), curve);
   ASSERT_EQ(close.warnings.size(), 1u);
   EXPECT_NE(close.warnings[0].find("below 1.05"), std::string::npos) << close.warnings[0];
 
   // No cap on the count: a close-boiling pair to high purity.
   const DesignResult many =
-      design_column(byfactor(column(0.5, 0.999, 0.001, 1, 1), 1.5), ConstantAlpha(1.1));
+      design_column(by_factor(column(0.5, 0.999, 0.001, 1, 1), 1.5), ConstantAlpha(1.1));
   ASSERT_TRUE(many.stages);
   EXPECT_GT(*many.stages, 200);
   EXPECT_EQ(many.stage_table.size(), static_cast<std::size_t>(*many.stages));
@@ -193,19 +193,19 @@ TEST(Column, BadInputsNameTheirOption) {
       {"q 1e154", with([](DesignSpec& s) { s.q = 1e154; }), "q", "from -1e+06 to 1e+06", curve},
       {"q -1e308", with([](DesignSpec& s) { s.q = -1e308; }), "q", "from -1e+06 to 1e+06", curve},
       // Rmin = (1.8 − 1.3·0.2)/0.3 = 77/15; DBL_MAX/Rmin = 3.502e307.
-      {"factor overflowing", byfactor(good, 1e308), "reflux_factor", "must be at most 3.50", closeboiling},
+      {"factor overflowing", by_factor(good, 1e308), "reflux_factor", "must be at most 3.50", closeboiling},
       {"both", with([](DesignSpec& s) { s.reflux_factor = 1.5; }), "reflux", "not both", curve},
       {"neither", with([](DesignSpec& s) { s.reflux.reset(); }), "reflux", "reflux factor", curve},
       {"reflux 0", with([](DesignSpec& s) { s.reflux = 0; }), "reflux", "greater than 0", curve},
       {"reflux NaN", with([&](DesignSpec& s) { s.reflux = nan; }), "reflux", "greater than 0",
        curve},
       {"reflux inf", with([&](DesignSpec& s) { s.reflux = inf; }), "reflux", "finite", curve},
-      {"factor -1", byfactor(good, -1), "reflux_factor", "greater than 0", curve},
-      {"factor NaN", byfactor(good, nan), "reflux_factor", "greater than 0", curve},
+      {"factor -1", by_factor(good, -1), "reflux_factor", "greater than 0", curve},
+      {"factor NaN", by_factor(good, nan), "reflux_factor", "greater than 0", curve},
       {"murphree 0", with([](DesignSpec& s) { s.murphree = 0; }), "murphree", "(0, 1]", curve},
       {"murphree 1.5", with([](DesignSpec& s) { s.murphree = 1.5; }), "murphree", "(0, 1]", curve},
       {"murphree NaN", with([&](DesignSpec& s) { s.murphree = nan; }), "murphree", "(0, 1]", curve},
-      {"no minimum to multiply", byfactor(column(0.85, 0.9, 0.1, 1, 1), 2), "reflux_factor",
+      {"no minimum to multiply", by_factor(column(0.85, 0.9, 0.1, 1, 1), 2), "reflux_factor",
        "minimum reflux is 0", curve},
       {"distillate beyond the azeotrope", column(0.5, 0.95, 0.1, 1, 2), "xd",
        "azeotrope x = 0.8943", ethanol},

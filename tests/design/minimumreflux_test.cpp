@@ -15,7 +15,7 @@
 namespace mt::design {
 namespace {
 
-using testing::byfactor;
+using testing::by_factor;
 using testing::column;
 
 const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
@@ -159,7 +159,7 @@ TEST(Column, TheBoilupLimitIsTheMinimumRefluxWhereItBinds) {
     SCOPED_TRACE(c.name);
     const DesignSpec& in = c.in;
     const double boilup = (1 - in.q) * (in.xd - in.xb) / (in.xf - in.xb) - 1;
-    const DesignResult least = design_column(byfactor(in, 1.001), c.curve);
+    const DesignResult least = design_column(by_factor(in, 1.001), c.curve);
     EXPECT_NEAR(least.reflux_min, boilup, 1e-12 * boilup);
     EXPECT_EQ(least.pinch.kind, Pinch::Kind::boilup);
     EXPECT_EQ(least.pinch.section, Section::stripping);

@@ -15,7 +15,7 @@
 namespace mt::design {
 namespace {
 
-using testing::byfactor;
+using testing::by_factor;
 using testing::column;
 
 const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
@@ -68,7 +68,7 @@ TEST(Column, InfiniteAndNearlyInfinite) {
     DesignSpec in = c.in;
     in.murphree = c.murphree;
     for (const double factor : {0.5, 1.0}) {
-      const DesignResult r = design_column(byfactor(in, factor), c.curve);
+      const DesignResult r = design_column(by_factor(in, factor), c.curve);
       EXPECT_TRUE(r.infinite);
       EXPECT_FALSE(r.stages);
       EXPECT_FALSE(r.stages_fractional);
@@ -79,7 +79,7 @@ TEST(Column, InfiniteAndNearlyInfinite) {
       EXPECT_GT(r.stages_min, 0);
     }
     for (const double factor : {1 + 1e-15, 1 + 1e-12}) {
-      const DesignResult r = design_column(byfactor(in, factor), c.curve);
+      const DesignResult r = design_column(by_factor(in, factor), c.curve);
       EXPECT_EQ(r.infinite, !r.stages);
       EXPECT_LT(r.stage_table.size(), 1000000u);
       // Stalled by rounding, or a tangent pinch cleared by so little that it takes more stages

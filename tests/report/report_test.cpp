@@ -8,8 +8,8 @@
 
 #include "design/constant_alpha.h"
 #include "report/design_json.h"
-#include "report/plot/curvecaption.h"
-#include "report/plot/mccabethieleplot.h"
+#include "report/plot/curve_caption.h"
+#include "report/plot/mccabe_thiele_plot.h"
 #include "report/plot_format.h"
 #include "report/stage_csv.h"
 #include "report/text_report.h"
@@ -203,7 +203,7 @@ TEST(CurveCaption, EachWayOfGivingTheCurve) {
   };
   for (const auto& [curve, caption] : cases) {
     SCOPED_TRACE(caption);
-    EXPECT_EQ(report::curvecaption(curve), caption);
+    EXPECT_EQ(report::curve_caption(curve), caption);
   }
 }
 
@@ -211,7 +211,7 @@ TEST(CurveCaption, EachWayOfGivingTheCurve) {
 TEST(McCabeThielePlot, AnInfiniteColumnsDiagram) {
   const design::DesignResult r = infiniteresult();
   const design::ConstantAlpha curve(2.5);
-  const std::string pdf = report::renderplot(report::PlotFormat::pdf, report::mccabethieleplot(r, alpha, curve));
+  const std::string pdf = report::render_plot(report::PlotFormat::pdf, report::mccabe_thiele_plot(r, alpha, curve));
   EXPECT_TRUE(pdf.starts_with("%PDF-"));
   EXPECT_NE(pdf.find("McCabe-Thiele diagram: no finite column"), std::string::npos);  // the document's title
 }

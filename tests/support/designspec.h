@@ -17,7 +17,7 @@ inline design::DesignSpec column(double xf, double xd, double xb, double q, doub
 }
 
 /// The same column at `factor` times its minimum reflux in place of a reflux ratio.
-inline design::DesignSpec byfactor(design::DesignSpec in, double factor) {
+inline design::DesignSpec by_factor(design::DesignSpec in, double factor) {
   in.reflux.reset();
   in.reflux_factor = factor;
   return in;

@@ -76,7 +76,7 @@ struct LegendEntry {
 /// The Pango markup that shows `plain` as it is (a file name, say), its <, > and & escaped.
 std::string markup(const std::string& plain);
 
-enum class Corner { lowerright, upperright, upperleft, lowerleft };
+enum class Corner { lower_right, upper_right, upper_left, lower_left };
 
 class Chart {
  public:
@@ -95,9 +95,9 @@ class Chart {
   void line(const std::vector<design::Point>& points, const Stroke& stroke);
   void mark(design::Point at, const Marker& marker);
   /// The box that `text` would take, placed at `at` by `where`.
-  Box textbox(design::Point at, const std::string& text, const TextStyle& style, Placement where);
+  Box text_box(design::Point at, const std::string& text, const TextStyle& style, Placement where);
   void text(design::Point at, const std::string& text, const TextStyle& style, Placement where);
-  /// `text` drawn in `box`, one that textbox gave (and the caller may have moved).
+  /// `text` drawn in `box`, one that text_box gave (and the caller may have moved).
   void text(const Box& box, const std::string& text, const TextStyle& style);
   /// The entries in a framed box in the first of `corners` of the plot area where it covers
   /// the least of what is drawn so far (lines and texts).
@@ -105,35 +105,35 @@ class Chart {
   /// `box` moved the least way to lie inside the plot area.
   Box inside(Box box) const;
   /// Whether `box` covers none of the texts drawn so far.
-  bool isfree(const Box& box) const;
+  bool is_free(const Box& box) const;
 
  private:
   struct Size {
     double width = 0, height = 0;
   };
-  double pagex(double x) const;
-  double pagey(double y) const;
+  double page_x(double x) const;
+  double page_y(double y) const;
   PangoLayout* layout(const std::string& text, const TextStyle& style);
   Size measure(const std::string& text, const TextStyle& style);
   void show(double left, double top, const std::string& text, const TextStyle& style);
-  void layoutplot(double width, double height, bool square);
+  void layout_plot(double width, double height, bool square);
   void grid(const Axis& axis, bool vertical);
   void ticks();
   void titles();
   void stroke(const Stroke& s);
-  void markat(double px, double py, const Marker& marker);
+  void mark_at(double px, double py, const Marker& marker);
   double covered(const Box& box) const;
 
   cairo_t* cr_;
   PangoContext* pango_;
   std::vector<std::string> title_;
-  std::vector<TextStyle> titlestyles_;
+  std::vector<TextStyle> title_styles_;
   Axis x_, y_;
-  double pagewidth_;
+  double page_width_;
   double left_ = 0, top_ = 0, side_x_ = 0, side_y_ = 0;  // the plot area on the page
-  double ytickwidth_ = 0;
-  std::vector<std::vector<std::pair<double, double>>> drawnlines_;  // page points of each line
-  std::vector<Box> drawntexts_;
+  double y_tick_width_ = 0;
+  std::vector<std::vector<std::pair<double, double>>> drawn_lines_;  // page points of each line
+  std::vector<Box> drawn_texts_;
 };
 
 }  // namespace mt::report

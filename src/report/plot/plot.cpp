@@ -27,12 +27,12 @@ void check(cairo_status_t status) {
     throw std::runtime_error(std::string("the plot could not be drawn: ") + cairo_status_to_string(status));
 }
 
-SurfacePtr makesurface(PlotFormat format, const Plot& page, std::string& bytes) {
+SurfacePtr make_surface(PlotFormat format, const Plot& page, std::string& bytes) {
   switch (format) {
     case PlotFormat::png:
       return {cairo_image_surface_create(CAIRO_FORMAT_RGB24,
-                                         static_cast<int>(std::lround(page.width * pngpixelsperpoint)),
-                                         static_cast<int>(std::lround(page.height * pngpixelsperpoint))),
+                                         static_cast<int>(std::lround(page.width * png_pixels_per_point)),
+                                         static_cast<int>(std::lround(page.height * png_pixels_per_point))),
               cairo_surface_destroy};
     case PlotFormat::svg: {
       SurfacePtr svg(cairo_svg_surface_create_for_stream(append, &bytes, page.width, page.height),
@@ -75,7 +75,7 @@ void encode(cairo_surface_t* image, std::string& bytes) {
   if (!encodepng(png, bytes)) throw std::runtime_error("the plot could not be drawn: the PNG encoder failed");
 }
 
-std::string xmlescaped(const std::string& text) {
+std::string xml_escaped(const std::string& text) {
   std::string out;
   for (const char c : text) {
     switch (c) {
@@ -90,22 +90,22 @@ std::string xmlescaped(const std::string& text) {
 
 /// Cairo writes an SVG's text as glyph outlines; a <title> names the drawing for readers,
 /// browsers and search. It goes first inside the root element.
-void addsvgtitle(std::string& svg, const std::string& title) {
+void add_svg_title(std::string& svg, const std::string& title) {
   const std::size_t root = svg.find("<svg");
   const std::size_t end = root == std::string::npos ? root : svg.find('>', root);
   if (end == std::string::npos) throw std::runtime_error("the plot could not be drawn: no SVG root element");
-  svg.insert(end + 1, "\n<title>" + xmlescaped(title) + "</title>");
+  svg.insert(end + 1, "\n<title>" + xml_escaped(title) + "</title>");
 }
 
 }  // namespace
 
-std::string renderplot(PlotFormat format, const Plot& plot) {
+std::string render_plot(PlotFormat format, const Plot& plot) {
   std::string bytes;
-  SurfacePtr surface = makesurface(format, plot, bytes);
+  SurfacePtr surface = make_surface(format, plot, bytes);
   check(cairo_surface_status(surface.get()));
   {
     ContextPtr cr(cairo_create(surface.get()), cairo_destroy);
-    if (format == PlotFormat::png) cairo_scale(cr.get(), pngpixelsperpoint, pngpixelsperpoint);
+    if (format == PlotFormat::png) cairo_scale(cr.get(), png_pixels_per_point, png_pixels_per_point);
     cairo_set_source_rgb(cr.get(), 1, 1, 1);  // a white sheet, also behind the vector formats
     cairo_paint(cr.get());
     plot.draw(cr.get());
@@ -114,7 +114,7 @@ std::string renderplot(PlotFormat format, const Plot& plot) {
   if (format == PlotFormat::png) encode(surface.get(), bytes);
   cairo_surface_finish(surface.get());  // the vector formats write their last bytes here
   check(cairo_surface_status(surface.get()));
-  if (format == PlotFormat::svg && !plot.title.empty()) addsvgtitle(bytes, plot.title);
+  if (format == PlotFormat::svg && !plot.title.empty()) add_svg_title(bytes, plot.title);
   return bytes;
 }
 

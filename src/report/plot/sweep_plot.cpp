@@ -1,4 +1,4 @@
-#include "report/plot/sweepplot.h"
+#include "report/plot/sweep_plot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "report/plot/chart.h"
-#include "report/plot/curvecaption.h"
+#include "report/plot/curve_caption.h"
 #include "report/plot/palette.h"
 #include "report/record_names.h"
 #include "text/decimal.h"
@@ -19,21 +19,21 @@ using design::Sweep;
 using design::SweepPoint;
 using namespace palette;
 
-constexpr double pagewidth = 400, pageheight = 300;  // points: a 1600 × 1200 px PNG
+constexpr double page_width = 400, page_height = 300;  // points: a 1600 × 1200 px PNG
 
-Stroke wholestroke() { return {black, 1.1, {}}; }
-Stroke fractionalstroke() { return {blue, 1.5, {}}; }
-Stroke gillilandstroke() { return {vermillion, 1.2, {4, 2}}; }
-Stroke asymptotestroke() { return {green, 1, {2, 2}}; }
-Stroke minimumstroke() { return {dark, 0.9, {3.5, 2}}; }
+Stroke whole_stroke() { return {black, 1.1, {}}; }
+Stroke fractional_stroke() { return {blue, 1.5, {}}; }
+Stroke gilliland_stroke() { return {vermillion, 1.2, {4, 2}}; }
+Stroke asymptote_stroke() { return {green, 1, {2, 2}}; }
+Stroke minimum_stroke() { return {dark, 0.9, {3.5, 2}}; }
 
 /// Against R/Rmin, or against R where the minimum reflux is 0 and R/Rmin does not exist.
-bool byfactor(const Sweep& s) { return s.reflux_min > 0; }
+bool by_factor(const Sweep& s) { return s.reflux_min > 0; }
 
-double across(const Sweep& s, const SweepPoint& p) { return byfactor(s) ? p.reflux_factor : p.reflux; }
+double across(const Sweep& s, const SweepPoint& p) { return by_factor(s) ? p.reflux_factor : p.reflux; }
 
 /// An axis over [from, to] in a step of 1, 2 or 5 times a power of ten, about eight of them.
-Axis niceaxis(double from, double to, std::string title) {
+Axis nice_axis(double from, double to, std::string title) {
   const double raw = std::max(to - from, 1e-9) / 8;
   const double power = std::pow(10, std::floor(std::log10(raw)));
   const double norm = raw / power;
@@ -44,7 +44,7 @@ Axis niceaxis(double from, double to, std::string title) {
 
 /// The stages drawn: up to the largest found, but no higher than four times the minimum, where
 /// the counts near the minimum reflux would flatten everything else.
-double stagesceiling(const Sweep& s) {
+double stages_ceiling(const Sweep& s) {
   double highest = s.stages_min_fractional;
   for (const SweepPoint& p : s.points) {
     if (p.stages) highest = std::max(highest, static_cast<double>(*p.stages));
@@ -54,7 +54,7 @@ double stagesceiling(const Sweep& s) {
 }
 
 /// The whole stages as steps: level from one point to the next, then up or down to its count.
-std::vector<Point> wholesteps(const Sweep& s) {
+std::vector<Point> whole_steps(const Sweep& s) {
   std::vector<Point> points;
   for (const SweepPoint& p : s.points) {
     if (!p.stages) continue;
@@ -73,15 +73,15 @@ std::vector<Point> curve(const Sweep& s, Value value) {
   return points;
 }
 
-std::string designline(const Sweep& s, const CurveInput& curve) {
+std::string design_line(const Sweep& s, const CurveInput& curve) {
   const design::DesignSpec& in = s.inputs;
   std::string line = "x<sub>F</sub> = " + text::shortest(in.xf) + ", x<sub>D</sub> = " + text::shortest(in.xd) +
                      ", x<sub>B</sub> = " + text::shortest(in.xb) + ", q = " + text::shortest(in.q);
   if (in.murphree < 1) line += ", E = " + text::shortest(in.murphree);
-  return line + ", " + curvecaption(curve);
+  return line + ", " + curve_caption(curve);
 }
 
-std::string figuresline(const Sweep& s) {
+std::string figures_line(const Sweep& s) {
   std::string line = "R<sub>min</sub> = " + text::significant(s.reflux_min, 4) + " (" + kind_name(s.pinch.kind) +
                      " pinch), N<sub>min</sub> = " + std::to_string(s.stages_min) + " (" +
                      text::fixed(s.stages_min_fractional, 2) + ")";
@@ -90,40 +90,40 @@ std::string figuresline(const Sweep& s) {
 }
 
 std::vector<LegendEntry> legend(const Sweep& s) {
-  return {{"Equilibrium stages", wholestroke(), {}},
-          {"Fractional stages", fractionalstroke(), {}},
-          {"Gilliland (Molokanov)", gillilandstroke(), {}},
-          {"Minimum stages, N<sub>min</sub> = " + text::fixed(s.stages_min_fractional, 2), asymptotestroke(), {}},
-          {"Minimum reflux, R<sub>min</sub> = " + text::significant(s.reflux_min, 3), minimumstroke(), {}}};
+  return {{"Equilibrium stages", whole_stroke(), {}},
+          {"Fractional stages", fractional_stroke(), {}},
+          {"Gilliland (Molokanov)", gilliland_stroke(), {}},
+          {"Minimum stages, N<sub>min</sub> = " + text::fixed(s.stages_min_fractional, 2), asymptote_stroke(), {}},
+          {"Minimum reflux, R<sub>min</sub> = " + text::significant(s.reflux_min, 3), minimum_stroke(), {}}};
 }
 
-void draw(cairo_t* cr, const Sweep& s, const CurveInput& curveinput) {
-  double low = byfactor(s) ? 1 : 0, high = low;  // the minimum reflux always in view
+void draw(cairo_t* cr, const Sweep& s, const CurveInput& curve_input) {
+  double low = by_factor(s) ? 1 : 0, high = low;  // the minimum reflux always in view
   for (const SweepPoint& p : s.points) {
     low = std::min(low, across(s, p));
     high = std::max(high, across(s, p));
   }
-  const double minimum = byfactor(s) ? 1 : 0;
-  Axis x = niceaxis(low, high, byfactor(s) ? "Reflux factor, <i>R</i>/<i>R</i><sub>min</sub>"
+  const double minimum = by_factor(s) ? 1 : 0;
+  Axis x = nice_axis(low, high, by_factor(s) ? "Reflux factor, <i>R</i>/<i>R</i><sub>min</sub>"
                                            : "Reflux ratio, <i>R</i> (<i>R</i><sub>min</sub> = 0)");
   // A step of room before the minimum reflux, so that its mark stands clear of the frame.
   if (x.from >= minimum) x.from -= x.step;
-  const Axis y = niceaxis(0, stagesceiling(s), "Equilibrium stages, <i>N</i>");
-  Chart chart(cr, pagewidth, pageheight, {"Stages against reflux", designline(s, curveinput), figuresline(s)}, x,
+  const Axis y = nice_axis(0, stages_ceiling(s), "Equilibrium stages, <i>N</i>");
+  Chart chart(cr, page_width, page_height, {"Stages against reflux", design_line(s, curve_input), figures_line(s)}, x,
               y, false);
   chart.drawframe();
-  chart.line({{minimum, y.from}, {minimum, y.to}}, minimumstroke());
-  chart.line({{x.from, s.stages_min_fractional}, {x.to, s.stages_min_fractional}}, asymptotestroke());
-  chart.line(curve(s, [](const SweepPoint& p) { return p.gilliland; }), gillilandstroke());
-  chart.line(wholesteps(s), wholestroke());
-  chart.line(curve(s, [](const SweepPoint& p) { return p.stages_fractional; }), fractionalstroke());
-  chart.legend(legend(s), {Corner::upperright, Corner::lowerright, Corner::upperleft});
+  chart.line({{minimum, y.from}, {minimum, y.to}}, minimum_stroke());
+  chart.line({{x.from, s.stages_min_fractional}, {x.to, s.stages_min_fractional}}, asymptote_stroke());
+  chart.line(curve(s, [](const SweepPoint& p) { return p.gilliland; }), gilliland_stroke());
+  chart.line(whole_steps(s), whole_stroke());
+  chart.line(curve(s, [](const SweepPoint& p) { return p.stages_fractional; }), fractional_stroke());
+  chart.legend(legend(s), {Corner::upper_right, Corner::lower_right, Corner::upper_left});
 }
 
 }  // namespace
 
-Plot sweepplot(const Sweep& sweep, const CurveInput& curve) {
-  return {pagewidth, pageheight, "Stages against reflux",
+Plot sweep_plot(const Sweep& sweep, const CurveInput& curve) {
+  return {page_width, page_height, "Stages against reflux",
           [&sweep, &curve](cairo_t* cr) { draw(cr, sweep, curve); }};
 }
 

@@ -3,17 +3,17 @@
 // message.
 #include <exception>
 
-#include "report/plot/mccabethieleplot.h"
-#include "report/plot/sweepplot.h"
+#include "report/plot/mccabe_thiele_plot.h"
+#include "report/plot/sweep_plot.h"
 #include "report/plot_file.h"
 
-extern "C" bool mccabethiele_renderdiagram(const mt::design::DesignResult& result,
+extern "C" bool mccabe_thiele_render_diagram(const mt::design::DesignResult& result,
                                            const mt::report::CurveInput& curve,
                                            const mt::design::Equilibrium& equilibrium,
                                            mt::report::PlotFormat format, std::string& bytes,
                                            std::string& error) {
   try {
-    bytes = mt::report::renderplot(format, mt::report::mccabethieleplot(result, curve, equilibrium));
+    bytes = mt::report::render_plot(format, mt::report::mccabe_thiele_plot(result, curve, equilibrium));
     return true;
   } catch (const std::exception& e) {
     error = e.what();
@@ -22,12 +22,12 @@ extern "C" bool mccabethiele_renderdiagram(const mt::design::DesignResult& resul
 }
 
 // The program finds the entry by this type.
-static_assert(std::is_same_v<decltype(&mccabethiele_renderdiagram), mt::report::DiagramRenderer>);
+static_assert(std::is_same_v<decltype(&mccabe_thiele_render_diagram), mt::report::DiagramRenderer>);
 
-extern "C" bool mccabethiele_rendersweep(const mt::design::Sweep& sweep, const mt::report::CurveInput& curve,
+extern "C" bool mccabe_thiele_render_sweep(const mt::design::Sweep& sweep, const mt::report::CurveInput& curve,
                                          mt::report::PlotFormat format, std::string& bytes, std::string& error) {
   try {
-    bytes = mt::report::renderplot(format, mt::report::sweepplot(sweep, curve));
+    bytes = mt::report::render_plot(format, mt::report::sweep_plot(sweep, curve));
     return true;
   } catch (const std::exception& e) {
     error = e.what();
@@ -35,4 +35,4 @@ extern "C" bool mccabethiele_rendersweep(const mt::design::Sweep& sweep, const m
   }
 }
 
-static_assert(std::is_same_v<decltype(&mccabethiele_rendersweep), mt::report::SweepRenderer>);
+static_assert(std::is_same_v<decltype(&mccabe_thiele_render_sweep), mt::report::SweepRenderer>);

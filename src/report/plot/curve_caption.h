@@ -10,9 +10,9 @@
 namespace mt::report {
 
 /// A mixture as the plots name it: "ethanol-water at 101.325 kPa" (pressure in kPa).
-std::string mixturename(const CurveInput& curve);
+std::string mixture_name(const CurveInput& curve);
 
 /// The curve in a title line: the mixture's name, "α = 2.5", or the table's file name.
-std::string curvecaption(const CurveInput& curve);
+std::string curve_caption(const CurveInput& curve);
 
 }  // namespace mt::report

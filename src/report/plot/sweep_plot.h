@@ -11,6 +11,6 @@
 namespace mt::report {
 
 /// The plot's page. The plot refers to its arguments, which must outlive it.
-Plot sweepplot(const design::Sweep& sweep, const CurveInput& curve);
+Plot sweep_plot(const design::Sweep& sweep, const CurveInput& curve);
 
 }  // namespace mt::report

@@ -1,4 +1,4 @@
-#include "report/plot/curvecaption.h"
+#include "report/plot/curve_caption.h"
 
 #include <filesystem>
 
@@ -7,12 +7,12 @@
 
 namespace mt::report {
 
-std::string mixturename(const CurveInput& curve) {
+std::string mixture_name(const CurveInput& curve) {
   return markup(curve.mixture) + " at " + text::shortest(curve.pressure.value_or(0)) + " kPa";
 }
 
-std::string curvecaption(const CurveInput& curve) {
-  if (!curve.mixture.empty()) return mixturename(curve);
+std::string curve_caption(const CurveInput& curve) {
+  if (!curve.mixture.empty()) return mixture_name(curve);
   if (curve.alpha) return "α = " + text::shortest(*curve.alpha);
   return markup(std::filesystem::path(curve.table).filename().string());
 }

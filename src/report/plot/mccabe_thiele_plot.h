@@ -13,7 +13,7 @@
 namespace mt::report {
 
 /// The diagram's page, square. The plot refers to its arguments, which must outlive it.
-Plot mccabethieleplot(const design::DesignResult& result, const CurveInput& curve,
+Plot mccabe_thiele_plot(const design::DesignResult& result, const CurveInput& curve,
                       const design::Equilibrium& equilibrium);
 
 }  // namespace mt::report

@@ -1,4 +1,4 @@
-#include "report/plot/mccabethieleplot.h"
+#include "report/plot/mccabe_thiele_plot.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "report/plot/chart.h"
-#include "report/plot/curvecaption.h"
+#include "report/plot/curve_caption.h"
 #include "report/plot/palette.h"
 #include "report/record_names.h"
 #include "text/decimal.h"
@@ -17,30 +17,30 @@ namespace {
 using design::DesignResult;
 using design::Point;
 
-constexpr double pagesize = 400;  // points: a 1600 px PNG
-constexpr int curvesamples = 400;
+constexpr double page_size = 400;  // points: a 1600 px PNG
+constexpr int curve_samples = 400;
 
 using namespace palette;
 
-Stroke curvestroke() { return {blue, 1.5, {}}; }
-Stroke pseudostroke() { return {sky, 1.1, {4, 2}}; }
-Stroke diagonalstroke() { return {grey, 0.8, {}}; }
-Stroke rectifyingstroke() { return {vermillion, 1.1, {}}; }
-Stroke strippingstroke() { return {green, 1.1, {}}; }
-Stroke qstroke() { return {purple, 1.1, {}}; }
-Stroke stairstroke() { return {black, 0.7, {}}; }
-Stroke minimumstroke() { return {dark, 0.8, {3.5, 2}}; }
-constexpr Marker feedmarker{Marker::Shape::diamond, 2.8, orange, black};
-constexpr Marker pinchmarker{Marker::Shape::circle, 3.4, {}, vermillion};
-constexpr Marker productmarker{Marker::Shape::dot, 1.4, black, black};
-constexpr Marker azeotropemarker{Marker::Shape::diamond, 2.4, {1, 1, 1}, black};
-constexpr TextStyle stagestyle{6.5, false, {}};
-constexpr TextStyle productstyle{8, false, {}};
+Stroke curve_stroke() { return {blue, 1.5, {}}; }
+Stroke pseudo_stroke() { return {sky, 1.1, {4, 2}}; }
+Stroke diagonal_stroke() { return {grey, 0.8, {}}; }
+Stroke rectifying_stroke() { return {vermillion, 1.1, {}}; }
+Stroke stripping_stroke() { return {green, 1.1, {}}; }
+Stroke q_stroke() { return {purple, 1.1, {}}; }
+Stroke stair_stroke() { return {black, 0.7, {}}; }
+Stroke minimum_stroke() { return {dark, 0.8, {3.5, 2}}; }
+constexpr Marker feed_marker{Marker::Shape::diamond, 2.8, orange, black};
+constexpr Marker pinch_marker{Marker::Shape::circle, 3.4, {}, vermillion};
+constexpr Marker product_marker{Marker::Shape::dot, 1.4, black, black};
+constexpr Marker azeotrope_marker{Marker::Shape::diamond, 2.4, {1, 1, 1}, black};
+constexpr TextStyle stage_style{6.5, false, {}};
+constexpr TextStyle product_style{8, false, {}};
 
 /// The curve's points over the whole axis, its knots included so that a table's corners show.
-std::vector<Point> curvepoints(const design::Equilibrium& equilibrium) {
+std::vector<Point> curve_points(const design::Equilibrium& equilibrium) {
   std::vector<double> xs = equilibrium.knots();
-  for (int i = 0; i <= curvesamples; ++i) xs.push_back(static_cast<double>(i) / curvesamples);
+  for (int i = 0; i <= curve_samples; ++i) xs.push_back(static_cast<double>(i) / curve_samples);
   std::sort(xs.begin(), xs.end());
   xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
   std::vector<Point> points;
@@ -51,12 +51,12 @@ std::vector<Point> curvepoints(const design::Equilibrium& equilibrium) {
 
 /// The pseudo-equilibrium curve of the plates' Murphree efficiency over the compositions the
 /// staircase spans.
-std::vector<Point> pseudopoints(const DesignResult& r, const design::Equilibrium& equilibrium) {
+std::vector<Point> pseudo_points(const DesignResult& r, const design::Equilibrium& equilibrium) {
   double low = r.inputs.xb;
   for (const design::Stage& s : r.stage_table) low = std::min(low, s.x);
   std::vector<Point> points;
-  for (int i = 0; i <= curvesamples; ++i) {
-    const double x = low + (r.inputs.xd - low) * i / curvesamples;
+  for (int i = 0; i <= curve_samples; ++i) {
+    const double x = low + (r.inputs.xd - low) * i / curve_samples;
     points.push_back({x, r.lines.pseudo_curve(equilibrium, r.inputs.murphree, x)});
   }
   return points;
@@ -77,7 +77,7 @@ std::vector<Point> staircase(const DesignResult& r) {
 
 /// The stage numbers that fit: the first, the feed stage and the last before the rest, each
 /// left out where it would cover a text already placed.
-void stagenumbers(Chart& chart, const DesignResult& r) {
+void stage_numbers(Chart& chart, const DesignResult& r) {
   const auto& table = r.stage_table;
   if (table.empty()) return;
   std::vector<std::size_t> order{0};
@@ -85,15 +85,15 @@ void stagenumbers(Chart& chart, const DesignResult& r) {
     order.push_back(static_cast<std::size_t>(*r.feed_stage - 1));
   order.push_back(table.size() - 1);
   for (std::size_t i = 1; i + 1 < table.size(); ++i) order.push_back(i);
-  const Placement upleft{1, 1, -1.5, -1.5};
+  const Placement up_left{1, 1, -1.5, -1.5};
   std::vector<bool> done(table.size(), false);
   for (const std::size_t i : order) {
     if (done[i]) continue;
     done[i] = true;
     const Point at{table[i].x, table[i].y};
     const std::string number = std::to_string(table[i].stage);
-    const Box box = chart.inside(chart.textbox(at, number, stagestyle, upleft));
-    if (chart.isfree(box)) chart.text(box, number, stagestyle);
+    const Box box = chart.inside(chart.text_box(at, number, stage_style, up_left));
+    if (chart.is_free(box)) chart.text(box, number, stage_style);
   }
 }
 
@@ -101,34 +101,34 @@ void products(Chart& chart, const design::DesignSpec& in) {
   const std::pair<double, const char*> marks[] = {
       {in.xb, "x<sub>B</sub>"}, {in.xf, "x<sub>F</sub>"}, {in.xd, "x<sub>D</sub>"}};
   for (const auto& [x, name] : marks) {
-    chart.mark({x, x}, productmarker);
-    chart.text(chart.inside(chart.textbox({x, x}, name, productstyle, {0, 0, 3, 1.5})), name, productstyle);
+    chart.mark({x, x}, product_marker);
+    chart.text(chart.inside(chart.text_box({x, x}, name, product_style, {0, 0, 3, 1.5})), name, product_style);
   }
 }
 
-std::string curvename(const CurveInput& curve) {
-  if (!curve.mixture.empty()) return "Equilibrium curve, " + mixturename(curve) + " (" + markup(curve.model) + ")";
+std::string curve_name(const CurveInput& curve) {
+  if (!curve.mixture.empty()) return "Equilibrium curve, " + mixture_name(curve) + " (" + markup(curve.model) + ")";
   if (curve.alpha) return "Equilibrium curve, α = " + text::shortest(*curve.alpha);
   return "Equilibrium curve, table (" + curve.interpolation + ")";
 }
 
 std::vector<LegendEntry> legend(const DesignResult& r, const CurveInput& curve) {
-  std::vector<LegendEntry> entries{{curvename(curve), curvestroke(), std::nullopt}};
+  std::vector<LegendEntry> entries{{curve_name(curve), curve_stroke(), std::nullopt}};
   if (r.inputs.murphree < 1)
-    entries.push_back({"Pseudo-equilibrium curve, E = " + text::shortest(r.inputs.murphree), pseudostroke(), {}});
-  entries.push_back({"Diagonal, y = x", diagonalstroke(), {}});
-  entries.push_back({"Rectifying line, R = " + text::significant(r.reflux, 3), rectifyingstroke(), {}});
-  entries.push_back({"Stripping line, V′/B = " + text::significant(r.flows.boilup_ratio, 3), strippingstroke(), {}});
-  entries.push_back({"q-line, q = " + text::shortest(r.inputs.q), qstroke(), {}});
+    entries.push_back({"Pseudo-equilibrium curve, E = " + text::shortest(r.inputs.murphree), pseudo_stroke(), {}});
+  entries.push_back({"Diagonal, y = x", diagonal_stroke(), {}});
+  entries.push_back({"Rectifying line, R = " + text::significant(r.reflux, 3), rectifying_stroke(), {}});
+  entries.push_back({"Stripping line, V′/B = " + text::significant(r.flows.boilup_ratio, 3), stripping_stroke(), {}});
+  entries.push_back({"q-line, q = " + text::shortest(r.inputs.q), q_stroke(), {}});
   if (!r.stage_table.empty())
     entries.push_back({r.inputs.murphree < 1 ? "Stages, E = " + text::shortest(r.inputs.murphree) : "Equilibrium stages",
-                       stairstroke(), {}});
-  if (r.feed_stage) entries.push_back({"Feed stage " + std::to_string(*r.feed_stage), {}, feedmarker});
+                       stair_stroke(), {}});
+  if (r.feed_stage) entries.push_back({"Feed stage " + std::to_string(*r.feed_stage), {}, feed_marker});
   entries.push_back({"Pinch (" + std::string(kind_name(r.pinch.kind)) + ", " + section_name(r.pinch.section) + ")",
-                     {}, pinchmarker});
-  entries.push_back({"Minimum reflux, R<sub>min</sub> = " + text::significant(r.reflux_min, 3), minimumstroke(), {}});
+                     {}, pinch_marker});
+  entries.push_back({"Minimum reflux, R<sub>min</sub> = " + text::significant(r.reflux_min, 3), minimum_stroke(), {}});
   for (const design::Azeotrope& a : r.azeotropes)
-    entries.push_back({"Azeotrope, x = " + text::significant(a.x, 4), {}, azeotropemarker});
+    entries.push_back({"Azeotrope, x = " + text::significant(a.x, 4), {}, azeotrope_marker});
   return entries;
 }
 
@@ -140,22 +140,22 @@ std::string headline(const DesignResult& r) {
   return line;
 }
 
-std::string refluxtext(const DesignResult& r) {
+std::string reflux_text(const DesignResult& r) {
   const design::DesignSpec& in = r.inputs;
   if (in.reflux_factor)
     return "R = " + text::shortest(*in.reflux_factor) + " R<sub>min</sub> = " + text::significant(r.reflux, 4);
   return "R = " + text::shortest(r.reflux) + " = " + text::significant(r.reflux_factor, 3) + " R<sub>min</sub>";
 }
 
-std::string designline(const DesignResult& r, const CurveInput& curve) {
+std::string design_line(const DesignResult& r, const CurveInput& curve) {
   const design::DesignSpec& in = r.inputs;
   std::string line = "x<sub>F</sub> = " + text::shortest(in.xf) + ", x<sub>D</sub> = " + text::shortest(in.xd) +
-                     ", x<sub>B</sub> = " + text::shortest(in.xb) + ", q = " + text::shortest(in.q) + ", " + refluxtext(r);
+                     ", x<sub>B</sub> = " + text::shortest(in.xb) + ", q = " + text::shortest(in.q) + ", " + reflux_text(r);
   if (in.murphree < 1) line += ", E = " + text::shortest(in.murphree);
-  return line + ", " + curvecaption(curve);
+  return line + ", " + curve_caption(curve);
 }
 
-std::string figuresline(const DesignResult& r) {
+std::string figures_line(const DesignResult& r) {
   std::string line = "R<sub>min</sub> = " + text::significant(r.reflux_min, 4) + " (" + kind_name(r.pinch.kind) +
                      " pinch), N<sub>min</sub> = " + std::to_string(r.stages_min);
   if (r.fenske) line += " (Fenske " + text::fixed(*r.fenske, 2) + ")";
@@ -166,43 +166,43 @@ std::string figuresline(const DesignResult& r) {
 void draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const design::Equilibrium& equilibrium) {
   const Axis x{0, 1, 0.1, 2, 1, "Liquid mole fraction of the more volatile component, <i>x</i>"};
   const Axis y{0, 1, 0.1, 2, 1, "Vapour mole fraction of the more volatile component, <i>y</i>"};
-  Chart chart(cr, pagesize, pagesize, {headline(r), designline(r, curve), figuresline(r)}, x, y, true);
+  Chart chart(cr, page_size, page_size, {headline(r), design_line(r, curve), figures_line(r)}, x, y, true);
   chart.drawframe();
   const design::DesignSpec& in = r.inputs;
-  chart.line({{0, 0}, {1, 1}}, diagonalstroke());
+  chart.line({{0, 0}, {1, 1}}, diagonal_stroke());
   if (r.min_reflux_lines) {
     const Point corner = r.min_reflux_lines->intersection;
-    chart.line({{in.xd, in.xd}, corner}, minimumstroke());
-    if (r.pinch.section == design::Section::stripping) chart.line({corner, {in.xb, in.xb}}, minimumstroke());
+    chart.line({{in.xd, in.xd}, corner}, minimum_stroke());
+    if (r.pinch.section == design::Section::stripping) chart.line({corner, {in.xb, in.xb}}, minimum_stroke());
   }
-  chart.line(curvepoints(equilibrium), curvestroke());
-  if (in.murphree < 1) chart.line(pseudopoints(r, equilibrium), pseudostroke());
-  chart.line({{in.xf, in.xf}, r.lines.intersection}, qstroke());
-  chart.line({{in.xd, in.xd}, r.lines.intersection}, rectifyingstroke());
-  chart.line({r.lines.intersection, {in.xb, in.xb}}, strippingstroke());
-  chart.line(staircase(r), stairstroke());
+  chart.line(curve_points(equilibrium), curve_stroke());
+  if (in.murphree < 1) chart.line(pseudo_points(r, equilibrium), pseudo_stroke());
+  chart.line({{in.xf, in.xf}, r.lines.intersection}, q_stroke());
+  chart.line({{in.xd, in.xd}, r.lines.intersection}, rectifying_stroke());
+  chart.line({r.lines.intersection, {in.xb, in.xb}}, stripping_stroke());
+  chart.line(staircase(r), stair_stroke());
   if (r.feed_stage && *r.feed_stage >= 1 && static_cast<std::size_t>(*r.feed_stage) <= r.stage_table.size()) {
     const design::Stage& feed = r.stage_table[static_cast<std::size_t>(*r.feed_stage - 1)];
-    chart.mark({feed.x, feed.y}, feedmarker);
+    chart.mark({feed.x, feed.y}, feed_marker);
   }
-  chart.mark(r.pinch.at, pinchmarker);
-  for (const design::Azeotrope& a : r.azeotropes) chart.mark({a.x, a.x}, azeotropemarker);
+  chart.mark(r.pinch.at, pinch_marker);
+  for (const design::Azeotrope& a : r.azeotropes) chart.mark({a.x, a.x}, azeotrope_marker);
   products(chart, in);
-  stagenumbers(chart, r);
+  stage_numbers(chart, r);
   // Below the diagonal is empty but for an azeotrope's tail; above the curve at the top left
   // next.
-  chart.legend(legend(r, curve), {Corner::lowerright, Corner::upperleft});
+  chart.legend(legend(r, curve), {Corner::lower_right, Corner::upper_left});
 }
 
-std::string plaintitle(const DesignResult& r) {
+std::string plain_title(const DesignResult& r) {
   if (r.infinite || !r.stages) return "McCabe-Thiele diagram: no finite column";
   return "McCabe-Thiele diagram: " + std::to_string(*r.stages) + " equilibrium stages";
 }
 
 }  // namespace
 
-Plot mccabethieleplot(const DesignResult& result, const CurveInput& curve, const design::Equilibrium& equilibrium) {
-  return {pagesize, pagesize, plaintitle(result),
+Plot mccabe_thiele_plot(const DesignResult& result, const CurveInput& curve, const design::Equilibrium& equilibrium) {
+  return {page_size, page_size, plain_title(result),
           [&result, &curve, &equilibrium](cairo_t* cr) { draw(cr, result, curve, equilibrium); }};
 }
 
