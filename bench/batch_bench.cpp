@@ -27,13 +27,13 @@
 #include <vector>
 
 #include "batch/batch.h"
-#include "batch/csvfield.h"
-#include "batch/csvrows.h"
-#include "batch/inputchunks.h"
-#include "batch/orderedpipeline.h"
-#include "batch/rowdesign.h"
-#include "batch/rowformat.h"
-#include "curves/tablecache.h"
+#include "batch/csv_field.h"
+#include "batch/csv_rows.h"
+#include "batch/input_chunks.h"
+#include "batch/ordered_pipeline.h"
+#include "batch/row_design.h"
+#include "batch/row_format.h"
+#include "curves/table_cache.h"
 #include "tty/streams.h"
 
 namespace {
@@ -94,7 +94,7 @@ void BatchDesigns(benchmark::State& state) {
   for (auto _ : state) {
     f.rewind();
     mt::FdSink out(f.out, false);
-    const mt::batch::BatchSummary s = mt::batch::runbatch(f.in, out, -1, options);
+    const mt::batch::BatchSummary s = mt::batch::run_batch(f.in, out, -1, options);
     if (s.rows != designs || s.failed != 0) state.SkipWithError("rows lost or failed");
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * designs));
@@ -109,11 +109,11 @@ void runfloor(benchmark::State& state, MakeWork makework) {
   const int jobs = static_cast<int>(state.range(0));
   for (auto _ : state) {
     f.rewind();
-    InputChunks input(f.in, inputblock, rowlimit, false);
+    InputChunks input(f.in, input_block, row_limit, false);
     PipelineParts parts;
     parts.read = [&] { return input.next(); };
     parts.interrupt = [&] { input.interrupt(); };
-    parts.makeworker = [&] {
+    parts.make_worker = [&] {
       auto parser = std::make_shared<CsvParser>();
       auto work = makework();
       return [parser, work](const Chunk& c, Output& o) {
@@ -128,7 +128,7 @@ void runfloor(benchmark::State& state, MakeWork makework) {
       mt::writeall(f.out, o.text);
       rows += o.rows;
     };
-    runpipeline(parts, jobs, chunksinflight(jobs));
+    run_pipeline(parts, jobs, chunks_in_flight(jobs));
     if (rows != designs + 1) state.SkipWithError("rows lost");
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * designs));
@@ -148,8 +148,8 @@ const Designed& designed() {
     mt::curves::TableCache tables;
     bool header = true;
     parser.parse(designsfile(1600), [&](const Fields& fields) {
-      if (header) out.columns = readheader(fields);
-      else out.results.push_back(designrow(fields, out.columns, tables));
+      if (header) out.columns = read_header(fields);
+      else out.results.push_back(design_row(fields, out.columns, tables));
       header = false;
     });
     return out;
@@ -165,8 +165,8 @@ void BatchFloor(benchmark::State& state) {
     return [&d, next = std::make_shared<std::size_t>(0)](const Fields& fields, std::string& out) {
       for (const auto& column : {d.columns.xf, d.columns.xd, d.columns.xb, d.columns.q,
                                  d.columns.reflux_factor, d.columns.alpha})
-        if (column && *column < fields.size()) benchmark::DoNotOptimize(readnumber(fields[*column]));
-      appendcsvrow(out, fields, d.columns, d.results[(*next)++ % d.results.size()]);
+        if (column && *column < fields.size()) benchmark::DoNotOptimize(read_number(fields[*column]));
+      append_csv_row(out, fields, d.columns, d.results[(*next)++ % d.results.size()]);
     };
   });
 }
@@ -178,7 +178,7 @@ void BatchTextFloor(benchmark::State& state) {
     return [](const mt::batch::Fields& fields, std::string& out) {
       for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) out += ',';
-        mt::batch::appendfield(out, fields[i]);
+        mt::batch::append_field(out, fields[i]);
       }
       out += '\n';
     };

@@ -24,7 +24,7 @@ float takefloat(const std::uint8_t* p) {
 }
 
 // Layout: xf, xd, xb as 4 bytes each (any order: sorted below), f as 1 byte, rr and a as 4 each.
-constexpr std::size_t inputsize = 3 * 4 + 1 + 2 * 4;
+constexpr std::size_t input_size = 3 * 4 + 1 + 2 * 4;
 
 // The walk stops at its first repeated state; there are at most 65536 + 1 of them, each a
 // horizontal and a vertical step.
@@ -33,7 +33,7 @@ constexpr std::size_t maxsegments = 2 * 65536 + 2;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < inputsize) return -1;  // not kept in the corpus; bytes beyond the six values are unused
+  if (size < input_size) return -1;  // not kept in the corpus; bytes beyond the six values are unused
   std::array<float, 3> x{};
   for (std::size_t i = 0; i < 3; ++i) {
     // A negative composition is refused by the dialogue; its magnitude is as good a case.

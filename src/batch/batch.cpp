@@ -9,20 +9,20 @@
 #include <string>
 
 #include "batch/columns.h"
-#include "batch/csvrows.h"
-#include "batch/inputchunks.h"
-#include "batch/orderedpipeline.h"
-#include "batch/progressbar.h"
-#include "batch/rowdesign.h"
-#include "batch/rowformat.h"
-#include "curves/tablecache.h"
+#include "batch/csv_rows.h"
+#include "batch/input_chunks.h"
+#include "batch/ordered_pipeline.h"
+#include "batch/progress_bar.h"
+#include "batch/row_design.h"
+#include "batch/row_format.h"
+#include "curves/table_cache.h"
 #include "tty/streams.h"
 
 namespace mt::batch {
 namespace {
 
 /// The input's size where it is a regular file, for the share done.
-std::optional<std::size_t> inputsize(int fd) {
+std::optional<std::size_t> input_size(int fd) {
   struct stat s {};
   if (fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) return std::nullopt;
   return static_cast<std::size_t>(s.st_size);
@@ -35,7 +35,7 @@ Columns header(InputChunks& input) {
     std::optional<Chunk> chunk = input.next();
     if (!chunk) throw HeaderError("the input is empty: its first row must name the columns");
     if (chunk->overlong) throw HeaderError("the header is longer than 1 MiB");
-    parser.parse(chunk->text, [&](const Fields& f) { columns = readheader(f); });
+    parser.parse(chunk->text, [&](const Fields& f) { columns = read_header(f); });
   }
   return *columns;
 }
@@ -50,10 +50,10 @@ class RowWorker {
     // Room for the rows as they come out: several times their input.
     out.text.reserve(4 * chunk.text.size() + 256);
     if (chunk.overlong) {
-      add(Fields(), failedrow("row: longer than 1 MiB; not read"), out);
+      add(Fields(), failed_row("row: longer than 1 MiB; not read"), out);
       return;
     }
-    parser_.parse(chunk.text, [&](const Fields& f) { add(f, designrow(f, columns_, tables_), out); });
+    parser_.parse(chunk.text, [&](const Fields& f) { add(f, design_row(f, columns_, tables_), out); });
   }
 
  private:
@@ -61,11 +61,11 @@ class RowWorker {
     ++out.rows;
     if (r.status == RowResult::Status::error) ++out.failed;
     if (format_ == BatchFormat::csv) {
-      appendcsvrow(out.text, f, columns_, r);
+      append_csv_row(out.text, f, columns_, r);
     } else {
       out.text += ",\n";
       // A carried column need not be UTF-8: replace what is not, rather than fail.
-      out.text += rowjson(f, columns_, r).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+      out.text += row_json(f, columns_, r).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
   }
 
@@ -77,28 +77,28 @@ class RowWorker {
 
 }  // namespace
 
-int availablecores() {
+int available_cores() {
   cpu_set_t set;
   CPU_ZERO(&set);
   if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
   return std::max(1, CPU_COUNT(&set));
 }
 
-BatchSummary runbatch(int in, ByteSink& out, int progress, const BatchOptions& options) {
-  InputChunks input(in, inputblock, rowlimit, true);
+BatchSummary run_batch(int in, ByteSink& out, int progress, const BatchOptions& options) {
+  InputChunks input(in, input_block, row_limit, true);
   const Columns columns = header(input);
   std::string start;
-  if (options.format == BatchFormat::csv) appendcsvheader(start, columns);
+  if (options.format == BatchFormat::csv) append_csv_header(start, columns);
   else start = "[";
   out.writeflushed(start);
 
   curves::TableCache tables;
-  ProgressBar bar(progress, inputsize(in));
+  ProgressBar bar(progress, input_size(in));
   BatchSummary summary;
   PipelineParts parts;
   parts.read = [&] { return input.next(); };
   parts.interrupt = [&] { input.interrupt(); };
-  parts.makeworker = [&]() -> std::function<void(const Chunk&, Output&)> {
+  parts.make_worker = [&]() -> std::function<void(const Chunk&, Output&)> {
     auto worker = std::make_shared<RowWorker>(columns, tables, options.format);
     return [worker](const Chunk& c, Output& o) { (*worker)(c, o); };
   };
@@ -109,9 +109,9 @@ BatchSummary runbatch(int in, ByteSink& out, int progress, const BatchOptions& o
     out.writeflushed(text);
     summary.rows += o.rows;
     summary.failed += o.failed;
-    bar.advance(o.rows, o.inputbytes);
+    bar.advance(o.rows, o.input_bytes);
   };
-  runpipeline(parts, options.jobs, chunksinflight(options.jobs));
+  run_pipeline(parts, options.jobs, chunks_in_flight(options.jobs));
   if (options.format == BatchFormat::json) out.writeflushed("\n]\n");
   return summary;
 }

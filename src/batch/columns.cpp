@@ -5,13 +5,13 @@
 
 namespace mt::batch {
 
-const std::vector<std::string> resultcolumns{
+const std::vector<std::string> result_columns{
     "stages", "stages_fractional", "feed_stage", "reflux_min", "stages_min", "stages_min_fractional",
     "status", "message"};
 
 namespace {
 
-std::string_view withoutbom(std::string_view name) {
+std::string_view without_bom(std::string_view name) {
   constexpr std::string_view bom = "\xEF\xBB\xBF";
   if (name.substr(0, bom.size()) == bom) name.remove_prefix(bom.size());
   return name;
@@ -23,7 +23,7 @@ void require(bool present, const std::string& reason) {
 
 }  // namespace
 
-Columns readheader(const Fields& header) {
+Columns read_header(const Fields& header) {
   Columns c;
   const std::pair<const char*, std::optional<std::size_t> Columns::*> known[] = {
       {"xf", &Columns::xf},           {"xd", &Columns::xd},
@@ -33,10 +33,10 @@ Columns readheader(const Fields& header) {
       {"interpolation", &Columns::interpolation}, {"murphree", &Columns::murphree},
   };
   for (std::size_t i = 0; i < header.size(); ++i) {
-    const std::string name(i == 0 ? withoutbom(header[i]) : header[i]);
+    const std::string name(i == 0 ? without_bom(header[i]) : header[i]);
     if (std::find(c.names.begin(), c.names.end(), name) != c.names.end())
       throw HeaderError("the header names the column " + name + " twice");
-    if (std::find(resultcolumns.begin(), resultcolumns.end(), name) != resultcolumns.end())
+    if (std::find(result_columns.begin(), result_columns.end(), name) != result_columns.end())
       throw HeaderError("the header names the column " + name + ", which the batch writes; rename it");
     for (const auto& [known_name, member] : known)
       if (name == known_name) c.*member = i;

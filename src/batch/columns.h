@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/csvrows.h"
+#include "batch/csv_rows.h"
 
 namespace mt::batch {
 
@@ -26,11 +26,11 @@ struct Columns {
 };
 
 /// The columns the batch adds to each row, in order.
-extern const std::vector<std::string> resultcolumns;
+extern const std::vector<std::string> result_columns;
 
 /// Reads a header row. Throws HeaderError naming the column at fault: xf, xd or xb missing,
 /// neither reflux nor reflux_factor, neither alpha nor equilibrium, a name given twice or one of
 /// the result columns. A UTF-8 byte order mark before the first name is dropped.
-Columns readheader(const Fields& header);
+Columns read_header(const Fields& header);
 
 }  // namespace mt::batch

@@ -40,7 +40,7 @@ struct BatchArguments {
 
 std::optional<BatchArguments> parsebatch(std::span<const std::string> args, ByteSink& out) {
   BatchArguments a;
-  a.options.jobs = batch::availablecores();
+  a.options.jobs = batch::available_cores();
   std::string format = "csv";
   CLI::App app("Designs of binary distillation columns from a CSV file, one result row a column.",
                "mccabe-thiele batch");
@@ -80,7 +80,7 @@ int batchcommand(std::span<const std::string> args, ByteSink& out) {
       if (fd != STDIN_FILENO) ::close(fd);
     }
   } closer{in};
-  const batch::BatchSummary summary = batch::runbatch(in, out, STDERR_FILENO, a->options);
+  const batch::BatchSummary summary = batch::run_batch(in, out, STDERR_FILENO, a->options);
   return summary.failed > 0 ? exitstatus::failure : exitstatus::normal;
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "commands/optionparts.h"
-#include "curves/curvedescription.h"
+#include "curves/curve_description.h"
 #include "design/records.h"
 
 namespace mt::commands {

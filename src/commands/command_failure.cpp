@@ -3,7 +3,7 @@
 #include <CLI/Error.hpp>
 
 #include "batch/columns.h"
-#include "batch/inputchunks.h"
+#include "batch/input_chunks.h"
 #include "commands/columnoptions.h"
 #include "design/errors.h"
 #include "report/plot_file.h"

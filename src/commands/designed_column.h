@@ -6,7 +6,7 @@
 #include <string>
 
 #include "commands/designoptions.h"
-#include "curves/makecurve.h"
+#include "curves/make_curve.h"
 #include "design/records.h"
 #include "report/curve_input.h"
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "curves/makecurve.h"
+#include "curves/make_curve.h"
 #include "report/sweep_report.h"
 
 namespace mt::commands {

@@ -5,7 +5,7 @@
 // The rule: what the user must fix is an exception, turned into a message and an exit status at
 // one catch site, commands::runsubcommand: a SpecError is status 2 and names its option
 // ("--alpha: must be ..."), a malformed table row being one with "FILE:LINE: reason"; a
-// FileError is status 1 with its path. A batch catches both per row (rowdesign.cpp) and reports
+// FileError is status 1 with its path. A batch catches both per row (row_design.cpp) and reports
 // the row. Where a failure only means that the next way may be tried (a presenter that cannot
 // open, src/present), the function returns false with its reason (`bool open(reason)`) instead.
 // The few errors that are not about a design (a batch's HeaderError, status 2, and InputError,

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "batch/csvfield.h"
-#include "batch/csvrows.h"
-#include "batch/rowcutter.h"
+#include "batch/csv_field.h"
+#include "batch/csv_rows.h"
+#include "batch/row_cutter.h"
 #include "csvtext.h"
 
 namespace mt::batch {
@@ -22,12 +22,12 @@ using testing::Rows;
 
 /// The rows of `stream` fed to a cutter in pieces of the given sizes (cycled), each chunk
 /// parsed on its own; an overlong chunk is the row {"<overlong>"}.
-Rows cutandparse(std::string_view stream, const std::vector<std::size_t>& pieces, std::size_t longestrow,
-                 bool firstrowapart = false) {
-  RowCutter cutter(longestrow, firstrowapart);
+Rows cutandparse(std::string_view stream, const std::vector<std::size_t>& pieces, std::size_t longest_row,
+                 bool first_row_apart = false) {
+  RowCutter cutter(longest_row, first_row_apart);
   CsvParser parser;
   Rows rows;
-  bool first = firstrowapart;
+  bool first = first_row_apart;
   const auto parsechunk = [&](const Chunk& c) {
     const std::size_t before = rows.size();
     if (c.overlong) rows.push_back({"<overlong>"});
@@ -71,12 +71,12 @@ Rows libcsvrows(std::string_view text) {
   } reading;
   csv_parser p{};
   csv_init(&p, 0);
-  const auto onfield = [](void* field, std::size_t size, void* data) {
+  const auto on_field = [](void* field, std::size_t size, void* data) {
     static_cast<Reading*>(data)->rows.back().emplace_back(static_cast<const char*>(field), size);
   };
-  const auto onrowend = [](int /*terminator*/, void* data) { static_cast<Reading*>(data)->rows.emplace_back(); };
-  csv_parse(&p, text.data(), text.size(), onfield, onrowend, &reading);
-  csv_fini(&p, onfield, onrowend, &reading);
+  const auto on_row_end = [](int /*terminator*/, void* data) { static_cast<Reading*>(data)->rows.emplace_back(); };
+  csv_parse(&p, text.data(), text.size(), on_field, on_row_end, &reading);
+  csv_fini(&p, on_field, on_row_end, &reading);
   csv_free(&p);
   reading.rows.pop_back();
   return reading.rows;
@@ -125,12 +125,12 @@ TEST(CsvField, WrittenFieldsReadBackUnchanged) {
   std::string line;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) line += ',';
-    appendfield(line, fields[i]);
+    append_field(line, fields[i]);
   }
   line += "\r\n";
   EXPECT_EQ(parsecsv(line), Rows{fields});
   std::string plain;
-  appendfield(plain, "0.5");
+  append_field(plain, "0.5");
   EXPECT_EQ(plain, "0.5");  // quotes only where needed
 }
 

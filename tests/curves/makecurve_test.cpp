@@ -1,7 +1,7 @@
 // The curve factory over each kind of description: the curve it makes (its own one line says
 // which, and with what), its warnings and the inputs the reports echo; a table read once through
 // a cache; and a bad description of each kind naming its option.
-#include "curves/makecurve.h"
+#include "curves/make_curve.h"
 
 #include <gtest/gtest.h>
 

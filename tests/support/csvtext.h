@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/csvrows.h"
+#include "batch/csv_rows.h"
 
 namespace mt::testing {
 

@@ -9,20 +9,20 @@
 #include <string>
 
 #include "batch/columns.h"
-#include "batch/csvrows.h"
-#include "batch/rowdesign.h"
+#include "batch/csv_rows.h"
+#include "batch/row_design.h"
 
 namespace mt::batch {
 
 /// The header line: the input's columns, then the result columns.
-void appendcsvheader(std::string& out, const Columns& columns);
+void append_csv_header(std::string& out, const Columns& columns);
 
 /// One CSV line: `fields` (empty where the row is short), then `result`'s columns.
-void appendcsvrow(std::string& out, const Fields& fields, const Columns& columns, const RowResult& result);
+void append_csv_row(std::string& out, const Fields& fields, const Columns& columns, const RowResult& result);
 
 /// One row as a JSON object: the input columns (those the design reads as numbers where they
 /// are numbers; those it reads null where empty; the carried ones as text), then the result's
 /// keys.
-nlohmann::ordered_json rowjson(const Fields& fields, const Columns& columns, const RowResult& result);
+nlohmann::ordered_json row_json(const Fields& fields, const Columns& columns, const RowResult& result);
 
 }  // namespace mt::batch

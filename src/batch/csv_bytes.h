@@ -5,7 +5,7 @@
 
 namespace mt::batch {
 
-constexpr bool csvblank(char c) { return c == ' ' || c == '\t'; }
-constexpr bool csvlineend(char c) { return c == '\r' || c == '\n'; }
+constexpr bool csv_blank(char c) { return c == ' ' || c == '\t'; }
+constexpr bool csv_line_end(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace mt::batch

@@ -1,4 +1,4 @@
-#include "batch/inputchunks.h"
+#include "batch/input_chunks.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -12,17 +12,17 @@
 namespace mt::batch {
 namespace {
 
-InputError readerror(int error) {
+InputError read_error(int error) {
   return InputError(std::string("cannot read the input: ") + std::strerror(error));
 }
 
 }  // namespace
 
-InputChunks::InputChunks(int fd, std::size_t blocksize, std::size_t longestrow, bool headerapart)
+InputChunks::InputChunks(int fd, std::size_t block_size, std::size_t longest_row, bool header_apart)
     : fd_(fd),
       wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      block_(blocksize, '\0'),
-      cutter_(longestrow, headerapart) {
+      block_(block_size, '\0'),
+      cutter_(longest_row, header_apart) {
   if (wake_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
 }
 
@@ -34,10 +34,10 @@ void InputChunks::interrupt() {
   (void)ignored;
 }
 
-bool InputChunks::readblock() {
+bool InputChunks::read_block() {
   pollfd fds[2] = {{fd_, POLLIN, 0}, {wake_, POLLIN, 0}};
   while (::poll(fds, 2, -1) < 0)
-    if (errno != EINTR) throw readerror(errno);
+    if (errno != EINTR) throw read_error(errno);
   if (fds[1].revents != 0) {
     interrupted_ = true;
     return false;
@@ -45,7 +45,7 @@ bool InputChunks::readblock() {
   ssize_t n;
   do n = ::read(fd_, block_.data(), block_.size());
   while (n < 0 && errno == EINTR);
-  if (n < 0) throw readerror(errno);
+  if (n < 0) throw read_error(errno);
   if (n == 0) return false;
   for (Chunk& c : cutter_.take(std::string_view(block_).substr(0, static_cast<std::size_t>(n))))
     ready_.push_back(std::move(c));
@@ -54,7 +54,7 @@ bool InputChunks::readblock() {
 
 std::optional<Chunk> InputChunks::next() {
   while (ready_.empty() && !ended_) {
-    if (readblock()) continue;
+    if (read_block()) continue;
     ended_ = true;
     if (interrupted_) return std::nullopt;
     if (std::optional<Chunk> last = cutter_.finish()) ready_.push_back(std::move(*last));

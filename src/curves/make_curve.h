@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "curves/curvedescription.h"
-#include "curves/tablecache.h"
+#include "curves/curve_description.h"
+#include "curves/table_cache.h"
 #include "design/constant_alpha.h"
 #include "design/equilibrium.h"
 #include "report/curve_input.h"

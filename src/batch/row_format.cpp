@@ -1,11 +1,11 @@
-#include "batch/rowformat.h"
+#include "batch/row_format.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
-#include "batch/csvfield.h"
+#include "batch/csv_field.h"
 #include "report/json_number.h"
 #include "text/decimal.h"
 
@@ -14,39 +14,39 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-char* writenumber(char* out, std::optional<double> value) {
+char* write_number(char* out, std::optional<double> value) {
   if (!value || !std::isfinite(*value)) return out;
   return text::write_shortest(out, *value);
 }
 
-constexpr std::size_t intlength = 11;  // "-2147483648"
+constexpr std::size_t int_length = 11;  // "-2147483648"
 
-char* writenumber(char* out, std::optional<int> value) {
+char* write_number(char* out, std::optional<int> value) {
   if (!value) return out;
-  return std::to_chars(out, out + intlength, *value).ptr;
+  return std::to_chars(out, out + int_length, *value).ptr;
 }
 
 /// The most bytes a row's CSV line can take.
-std::size_t rowbound(const Fields& fields, const Columns& columns, const RowResult& r) {
-  std::size_t bound = columns.names.size() + resultcolumns.size() + 1;  // commas and line end
-  for (std::size_t i = 0; i < fields.size() && i < columns.names.size(); ++i) bound += fieldbound(fields[i].size());
-  bound += 3 * static_cast<std::size_t>(text::shortest_length) + 3 * intlength;
-  return bound + std::char_traits<char>::length(statusname(r.status)) + fieldbound(r.message.size());
+std::size_t row_bound(const Fields& fields, const Columns& columns, const RowResult& r) {
+  std::size_t bound = columns.names.size() + result_columns.size() + 1;  // commas and line end
+  for (std::size_t i = 0; i < fields.size() && i < columns.names.size(); ++i) bound += field_bound(fields[i].size());
+  bound += 3 * static_cast<std::size_t>(text::shortest_length) + 3 * int_length;
+  return bound + std::char_traits<char>::length(status_name(r.status)) + field_bound(r.message.size());
 }
 
-bool readasnumber(const Columns& c, std::size_t column) {
+bool read_as_number(const Columns& c, std::size_t column) {
   for (const auto& numeric : {c.xf, c.xd, c.xb, c.q, c.reflux, c.reflux_factor, c.alpha, c.murphree})
     if (numeric == column) return true;
   return false;
 }
 
-bool designinput(const Columns& c, std::size_t column) {
-  return readasnumber(c, column) || c.equilibrium == column || c.interpolation == column;
+bool design_input(const Columns& c, std::size_t column) {
+  return read_as_number(c, column) || c.equilibrium == column || c.interpolation == column;
 }
 
 /// A number column's value: its number, null when empty, its text when it is not a number.
-json inputjson(std::string_view text) {
-  const std::optional<double> value = readnumber(text);
+json input_json(std::string_view text) {
+  const std::optional<double> value = read_number(text);
   if (!value) return nullptr;
   if (!std::isfinite(*value)) return std::string(text);
   return *value;
@@ -54,53 +54,53 @@ json inputjson(std::string_view text) {
 
 }  // namespace
 
-void appendcsvheader(std::string& out, const Columns& columns) {
+void append_csv_header(std::string& out, const Columns& columns) {
   bool first = true;
-  for (const std::vector<std::string>* names : {&columns.names, &resultcolumns})
+  for (const std::vector<std::string>* names : {&columns.names, &result_columns})
     for (const std::string& name : *names) {
       if (!first) out += ',';
       first = false;
-      appendfield(out, name);
+      append_field(out, name);
     }
   out += '\n';
 }
 
 // Written in place into room sized for the longest line, not appended piece by piece (a row
 // has fourteen pieces; why: bench/batch_bench.cpp).
-void appendcsvrow(std::string& out, const Fields& fields, const Columns& columns, const RowResult& r) {
+void append_csv_row(std::string& out, const Fields& fields, const Columns& columns, const RowResult& r) {
   const std::size_t at = out.size();
-  out.resize(at + rowbound(fields, columns, r));
+  out.resize(at + row_bound(fields, columns, r));
   char* p = out.data() + at;
   for (std::size_t i = 0; i < columns.names.size(); ++i) {
-    if (i < fields.size()) p = writefield(p, fields[i]);
+    if (i < fields.size()) p = write_field(p, fields[i]);
     *p++ = ',';
   }
-  p = writenumber(p, r.stages);
+  p = write_number(p, r.stages);
   *p++ = ',';
-  p = writenumber(p, r.stages_fractional);
+  p = write_number(p, r.stages_fractional);
   *p++ = ',';
-  p = writenumber(p, r.feed_stage);
+  p = write_number(p, r.feed_stage);
   *p++ = ',';
-  p = writenumber(p, r.reflux_min);
+  p = write_number(p, r.reflux_min);
   *p++ = ',';
-  p = writenumber(p, r.stages_min);
+  p = write_number(p, r.stages_min);
   *p++ = ',';
-  p = writenumber(p, r.stages_min_fractional);
+  p = write_number(p, r.stages_min_fractional);
   *p++ = ',';
-  const std::string_view status = statusname(r.status);
+  const std::string_view status = status_name(r.status);
   p = std::copy(status.begin(), status.end(), p);
   *p++ = ',';
-  p = writefield(p, r.message);
+  p = write_field(p, r.message);
   *p++ = '\n';
   out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
-json rowjson(const Fields& fields, const Columns& columns, const RowResult& r) {
+json row_json(const Fields& fields, const Columns& columns, const RowResult& r) {
   json row = json::object();
   for (std::size_t i = 0; i < columns.names.size(); ++i) {
     const std::string_view text = i < fields.size() ? fields[i] : std::string_view();
-    if (readasnumber(columns, i)) row[columns.names[i]] = inputjson(text);
-    else if (text.empty() && designinput(columns, i)) row[columns.names[i]] = nullptr;  // not given
+    if (read_as_number(columns, i)) row[columns.names[i]] = input_json(text);
+    else if (text.empty() && design_input(columns, i)) row[columns.names[i]] = nullptr;  // not given
     else row[columns.names[i]] = std::string(text);
   }
   row["stages"] = report::json_count(r.stages);
@@ -109,7 +109,7 @@ json rowjson(const Fields& fields, const Columns& columns, const RowResult& r) {
   row["reflux_min"] = report::json_number(r.reflux_min);
   row["stages_min"] = report::json_count(r.stages_min);
   row["stages_min_fractional"] = report::json_number(r.stages_min_fractional);
-  row["status"] = statusname(r.status);
+  row["status"] = status_name(r.status);
   row["message"] = r.message.empty() ? json(nullptr) : json(r.message);
   return row;
 }

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "batch/rowcutter.h"
+#include "batch/row_cutter.h"
 
 namespace mt::batch {
 
@@ -21,9 +21,9 @@ class InputError : public std::runtime_error {
 
 class InputChunks {
  public:
-  /// Reads `fd` (not owned) `blocksize` bytes at a time; rows above `longestrow` bytes are
-  /// dropped as overlong chunks; with `headerapart` the first row comes in a chunk of its own.
-  InputChunks(int fd, std::size_t blocksize, std::size_t longestrow, bool headerapart);
+  /// Reads `fd` (not owned) `block_size` bytes at a time; rows above `longest_row` bytes are
+  /// dropped as overlong chunks; with `header_apart` the first row comes in a chunk of its own.
+  InputChunks(int fd, std::size_t block_size, std::size_t longest_row, bool header_apart);
   ~InputChunks();
   InputChunks(const InputChunks&) = delete;
   InputChunks& operator=(const InputChunks&) = delete;
@@ -35,7 +35,7 @@ class InputChunks {
 
  private:
   /// Reads one block into the cutter; false at the end of the input or when interrupted.
-  bool readblock();
+  bool read_block();
 
   int fd_;
   int wake_;  // an eventfd that `interrupt` signals

@@ -1,4 +1,4 @@
-#include "curves/tablecache.h"
+#include "curves/table_cache.h"
 
 namespace mt::curves {
 

@@ -1,4 +1,4 @@
-#include "batch/orderedpipeline.h"
+#include "batch/ordered_pipeline.h"
 
 #include <condition_variable>
 #include <deque>
@@ -13,15 +13,15 @@ namespace mt::batch {
 namespace {
 
 /// The state the threads share, under one lock. Chunks are numbered in reading order.
-class Flow {
+class PipelineState {
  public:
-  Flow(const PipelineParts& parts, std::size_t inflight) : parts_(parts), inflight_(inflight) {}
+  PipelineState(const PipelineParts& parts, std::size_t in_flight) : parts_(parts), in_flight_(in_flight) {}
 
   void reader() {
     guard([&] {
       while (std::optional<Chunk> chunk = parts_.read()) {
         std::unique_lock lock(mutex_);
-        room_.wait(lock, [&] { return stopped_ || read_ - written_ < inflight_; });
+        room_.wait(lock, [&] { return stopped_ || read_ - written_ < in_flight_; });
         if (stopped_) return;
         queue_.emplace_back(read_++, std::move(*chunk));
         work_.notify_one();
@@ -35,7 +35,7 @@ class Flow {
 
   void worker() {
     guard([&] {
-      const auto transform = parts_.makeworker();
+      const auto transform = parts_.make_worker();
       for (;;) {
         std::unique_lock lock(mutex_);
         work_.wait(lock, [&] { return stopped_ || !queue_.empty() || ended_; });
@@ -44,7 +44,7 @@ class Flow {
         queue_.pop_front();
         lock.unlock();
         Output out;
-        out.inputbytes = chunk.text.size();
+        out.input_bytes = chunk.text.size();
         transform(chunk, out);
         lock.lock();
         done_.emplace(number, std::move(out));
@@ -98,7 +98,7 @@ class Flow {
   }
 
   const PipelineParts& parts_;
-  const std::size_t inflight_;
+  const std::size_t in_flight_;
   std::mutex mutex_;
   std::condition_variable room_, work_, ready_;
   std::deque<std::pair<std::size_t, Chunk>> queue_;
@@ -110,19 +110,19 @@ class Flow {
 
 }  // namespace
 
-void runpipeline(const PipelineParts& parts, int jobs, std::size_t inflight) {
-  Flow flow(parts, inflight);
+void run_pipeline(const PipelineParts& parts, int jobs, std::size_t in_flight) {
+  PipelineState state(parts, in_flight);
   std::vector<std::thread> threads;
   try {
-    threads.emplace_back([&] { flow.reader(); });
-    for (int i = 0; i < jobs; ++i) threads.emplace_back([&] { flow.worker(); });
+    threads.emplace_back([&] { state.reader(); });
+    for (int i = 0; i < jobs; ++i) threads.emplace_back([&] { state.worker(); });
   } catch (...) {
     // No thread to be had: the ones started end before the failure is passed on.
-    flow.stop(std::current_exception());
+    state.stop(std::current_exception());
   }
-  flow.writer();
+  state.writer();
   for (std::thread& t : threads) t.join();
-  flow.rethrow();
+  state.rethrow();
 }
 
 }  // namespace mt::batch

@@ -1,10 +1,10 @@
-#include "batch/rowdesign.h"
+#include "batch/row_design.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "curves/makecurve.h"
+#include "curves/make_curve.h"
 #include "design/column.h"
 #include "design/errors.h"
 #include "design/input_check.h"
@@ -20,7 +20,7 @@ std::string_view field(const Fields& fields, std::optional<std::size_t> column) 
 }
 
 /// The number in `text`, NaN where it is not one: a plain double, not the optional that
-/// readnumber returns (why: bench/batch_bench.cpp).
+/// read_number returns (why: bench/batch_bench.cpp).
 double parsed(std::string_view text) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -36,20 +36,20 @@ double number(const Fields& fields, std::optional<std::size_t> column, double ab
 
 /// Sets `value` to the column's number where the row gives one. Set in place rather than
 /// returned, for the reason `parsed` gives.
-void readinto(std::optional<double>& value, const Fields& fields, std::optional<std::size_t> column) {
+void read_into(std::optional<double>& value, const Fields& fields, std::optional<std::size_t> column) {
   const std::string_view text = field(fields, column);
   if (!text.empty()) value = parsed(text);
 }
 
-design::DesignSpec readspec(const Fields& fields, const Columns& c) {
+design::DesignSpec read_spec(const Fields& fields, const Columns& c) {
   constexpr double missing = std::numeric_limits<double>::quiet_NaN();
   design::DesignSpec spec;
   spec.xf = number(fields, c.xf, missing);
   spec.xd = number(fields, c.xd, missing);
   spec.xb = number(fields, c.xb, missing);
   spec.q = number(fields, c.q, 1);
-  readinto(spec.reflux, fields, c.reflux);
-  readinto(spec.reflux_factor, fields, c.reflux_factor);
+  read_into(spec.reflux, fields, c.reflux);
+  read_into(spec.reflux_factor, fields, c.reflux_factor);
   spec.murphree = number(fields, c.murphree, 1);
   return spec;
 }
@@ -77,7 +77,7 @@ RowResult designed(const design::DesignResult& r) {
 /// The row's column designed on `curve`, with the curve's warnings: design_column but for its
 /// check of the reflux, which the row has made already. A row reports the counts only: no stage
 /// table, no estimates.
-RowResult designedon(const design::DesignSpec& spec, const curves::Curve& curve) {
+RowResult designed_on(const design::DesignSpec& spec, const curves::Curve& curve) {
   const design::Equilibrium& equilibrium = curve.equilibrium();
   design::DesignResult r = design::design_at(design::column_basis(spec, equilibrium), spec, equilibrium, design::counts_only);
   const std::vector<std::string>& warnings = curve.warnings();
@@ -87,10 +87,10 @@ RowResult designedon(const design::DesignSpec& spec, const curves::Curve& curve)
 
 /// The row's curve: a constant α, or a table. Written into one description a thread, which a row
 /// neither builds nor frees: its strings cost a constant-α row a sixtieth of its design.
-const curves::CurveDescription& readcurve(const Fields& fields, const Columns& c) {
+const curves::CurveDescription& read_curve(const Fields& fields, const Columns& c) {
   thread_local curves::CurveDescription curve;
   std::optional<double> alpha;
-  readinto(alpha, fields, c.alpha);
+  read_into(alpha, fields, c.alpha);
   const std::string_view file = field(fields, c.equilibrium);
   if (alpha && !file.empty()) throw SpecError("alpha", "give alpha or equilibrium, not both");
   if (alpha) {
@@ -109,21 +109,21 @@ RowResult design(const Fields& fields, const Columns& c, curves::TableCache& tab
   if (fields.size() > c.names.size())
     throw SpecError("row", "has " + std::to_string(fields.size()) + " fields where the header names " +
                                std::to_string(c.names.size()) + " columns");
-  const design::DesignSpec spec = readspec(fields, c);
+  const design::DesignSpec spec = read_spec(fields, c);
   design::check_inputs(spec);  // the column's own values first, in the order of its inputs
-  return designedon(spec, curves::make_curve(readcurve(fields, c), &tables));
+  return designed_on(spec, curves::make_curve(read_curve(fields, c), &tables));
 }
 
 }  // namespace
 
-RowResult failedrow(const std::string& message) {
+RowResult failed_row(const std::string& message) {
   RowResult row;
   row.status = RowResult::Status::error;
   row.message = message;
   return row;
 }
 
-const char* statusname(RowResult::Status status) {
+const char* status_name(RowResult::Status status) {
   switch (status) {
     case RowResult::Status::ok: return "ok";
     case RowResult::Status::infinite: return "infinite";
@@ -132,18 +132,18 @@ const char* statusname(RowResult::Status status) {
   return "error";
 }
 
-std::optional<double> readnumber(std::string_view text) {
+std::optional<double> read_number(std::string_view text) {
   if (text.empty()) return std::nullopt;
   return parsed(text);
 }
 
-RowResult designrow(const Fields& fields, const Columns& columns, curves::TableCache& tables) {
+RowResult design_row(const Fields& fields, const Columns& columns, curves::TableCache& tables) {
   try {
     return design(fields, columns, tables);
   } catch (const SpecError& e) {
-    return failedrow(e.what());
+    return failed_row(e.what());
   } catch (const design::FileError& e) {
-    return failedrow(std::string("equilibrium: ") + e.what());
+    return failed_row(std::string("equilibrium: ") + e.what());
   }
 }
 

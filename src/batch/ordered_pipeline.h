@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "batch/rowcutter.h"
+#include "batch/row_cutter.h"
 
 namespace mt::batch {
 
@@ -18,7 +18,7 @@ struct Output {
   std::string text;
   std::size_t rows = 0;
   std::size_t failed = 0;      ///< of them, those the worker counts as failed
-  std::size_t inputbytes = 0;  ///< of the chunk it came from
+  std::size_t input_bytes = 0;  ///< of the chunk it came from
 };
 
 struct PipelineParts {
@@ -27,14 +27,14 @@ struct PipelineParts {
   /// Makes a blocked `read` return soon (called from another thread when the run stops early).
   std::function<void()> interrupt;
   /// Makes one worker's transform; each worker thread calls it once and keeps its own.
-  std::function<std::function<void(const Chunk&, Output&)>()> makeworker;
+  std::function<std::function<void(const Chunk&, Output&)>()> make_worker;
   /// Takes the outputs in order, on the calling thread.
   std::function<void(Output&)> write;
 };
 
-/// Runs the pipeline to the end of the stream with `jobs` workers and at most `inflight`
+/// Runs the pipeline to the end of the stream with `jobs` workers and at most `in_flight`
 /// chunks between reading and writing. The first exception of any part stops the others and
 /// is rethrown here once every thread has ended.
-void runpipeline(const PipelineParts& parts, int jobs, std::size_t inflight);
+void run_pipeline(const PipelineParts& parts, int jobs, std::size_t in_flight);
 
 }  // namespace mt::batch

@@ -1,4 +1,4 @@
-#include "curves/makecurve.h"
+#include "curves/make_curve.h"
 
 #include "design/table.h"
 #include "thermo/mixtures.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "batch/columns.h"
-#include "batch/csvrows.h"
-#include "curves/tablecache.h"
+#include "batch/csv_rows.h"
+#include "curves/table_cache.h"
 #include "design/records.h"
 
 namespace mt::batch {
@@ -27,17 +27,17 @@ struct RowResult {
   std::string message;
 };
 
-const char* statusname(RowResult::Status status);
+const char* status_name(RowResult::Status status);
 
 /// The number in `text`: none for an empty field, NaN for one that is not a number (which the
 /// design then refuses with the column's valid range).
-std::optional<double> readnumber(std::string_view text);
+std::optional<double> read_number(std::string_view text);
 
 /// A row that could not be designed, for `message`: the column at fault and its valid range.
-RowResult failedrow(const std::string& message);
+RowResult failed_row(const std::string& message);
 
 /// The design of the row `fields` laid out by `columns`; tables come from `tables`. A bad value
 /// gives status error with the column's name and valid range, never an exception.
-RowResult designrow(const Fields& fields, const Columns& columns, curves::TableCache& tables);
+RowResult design_row(const Fields& fields, const Columns& columns, curves::TableCache& tables);
 
 }  // namespace mt::batch

@@ -43,20 +43,20 @@ class CsvParser {
   CsvParser(const CsvParser&) = delete;
   CsvParser& operator=(const CsvParser&) = delete;
 
-  /// Parses `text`, a run of whole rows, calling `onrow` for each row. Blank lines are no rows.
+  /// Parses `text`, a run of whole rows, calling `on_row` for each row. Blank lines are no rows.
   /// Throws std::bad_alloc when a field does not fit in memory.
-  void parse(std::string_view text, const std::function<void(const Fields&)>& onrow);
+  void parse(std::string_view text, const std::function<void(const Fields&)>& on_row);
 
  private:
   /// Rows with no quote: they end at CR or LF, a line of blanks is none, fields end at commas
   /// and lose the blanks (spaces, tabs) around them.
-  void splitplain(std::string_view text, const std::function<void(const Fields&)>& onrow);
-  static void onfield(void* field, std::size_t size, void* self);
-  static void onrowend(int terminator, void* self);
+  void split_plain(std::string_view text, const std::function<void(const Fields&)>& on_row);
+  static void on_field(void* field, std::size_t size, void* self);
+  static void on_row_end(int terminator, void* self);
 
   csv_parser parser_{};
   Fields fields_;
-  const std::function<void(const Fields&)>* onrow_ = nullptr;
+  const std::function<void(const Fields&)>* on_row_ = nullptr;
 };
 
 }  // namespace mt::batch
