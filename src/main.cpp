@@ -39,18 +39,18 @@ bool claim(int fd) {
 int run(const mt::Options& options) {
   mt::terminal::installsignalhandlers();
   claim(STDIN_FILENO);
-  const bool outputopen = claim(STDOUT_FILENO);
+  const bool output_open = claim(STDOUT_FILENO);
   claim(STDERR_FILENO);
   const mt::Surroundings around = mt::probesurroundings();
   mt::Keyboard keyboard(around.interactive());
   // The terminal as it was, on every way out of the run, before the keyboard's descriptor
   // closes and before main reports an internal error.
   const mt::terminal::RestoreGuard restoring;
-  const bool terminalform = around.capableterminal();
-  mt::FdSink out(outputopen ? STDOUT_FILENO : -1, terminalform);
+  const bool terminal_form = around.capableterminal();
+  mt::FdSink out(output_open ? STDOUT_FILENO : -1, terminal_form);
   mt::FdSink errors(STDERR_FILENO, true);
   mt::FdSource input(STDIN_FILENO);
-  mt::Console console(out, terminalform ? mt::ConsoleForm::terminal : mt::ConsoleForm::plain,
+  mt::Console console(out, terminal_form ? mt::ConsoleForm::terminal : mt::ConsoleForm::plain,
                       keyboard, [] { return mt::terminalsize(STDOUT_FILENO); });
   const auto presenter = mt::makepresenter(options.display, keyboard, around, errors);
   mt::Surface surface(*presenter);
@@ -63,20 +63,20 @@ int subcommand(int argc, char** argv) {
   // is a failed write to report, not a signal that ends the run.
   mt::terminal::installsignalhandlers();
   claim(STDIN_FILENO);
-  const bool outputopen = claim(STDOUT_FILENO);
+  const bool output_open = claim(STDOUT_FILENO);
   claim(STDERR_FILENO);
-  mt::FdSink out(outputopen ? STDOUT_FILENO : -1, false);
+  mt::FdSink out(output_open ? STDOUT_FILENO : -1, false);
   mt::FdSink errors(STDERR_FILENO, true);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return mt::commands::runsubcommand(args, out, errors);
+  return mt::commands::run_subcommand(args, out, errors);
 }
 
 /// `mccabe-thiele serve ...`: the explorer, which takes INT and TERM itself for its clean stop.
 int serve(int argc, char** argv) {
   claim(STDIN_FILENO);
-  const bool outputopen = claim(STDOUT_FILENO);
+  const bool output_open = claim(STDOUT_FILENO);
   claim(STDERR_FILENO);
-  mt::FdSink out(outputopen ? STDOUT_FILENO : -1, false);
+  mt::FdSink out(output_open ? STDOUT_FILENO : -1, false);
   mt::FdSink errors(STDERR_FILENO, true);
   const std::vector<std::string> args(argv + 2, argv + argc);
   return mt::serve::serve_command(args, out, errors);
@@ -85,7 +85,7 @@ int serve(int argc, char** argv) {
 /// The command line, then the run; returns the exit status.
 int start(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "serve") return serve(argc, argv);
-  if (argc > 1 && mt::commands::issubcommand(argv[1])) return subcommand(argc, argv);
+  if (argc > 1 && mt::commands::is_subcommand(argv[1])) return subcommand(argc, argv);
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const auto parsed = mt::parseoptions(args);
   if (const auto* mistake = std::get_if<std::string>(&parsed)) {

@@ -4,7 +4,7 @@
 
 #include "batch/columns.h"
 #include "batch/input_chunks.h"
-#include "commands/columnoptions.h"
+#include "commands/column_options.h"
 #include "design/errors.h"
 #include "report/plot_file.h"
 #include "run/exitstatus.h"
@@ -14,13 +14,13 @@ namespace mt::commands {
 namespace {
 
 /// The option a CLI11 message starts with ("--xf: ...", "--xf is required"), else empty.
-std::string leadingoption(const std::string& message) {
+std::string leading_option(const std::string& message) {
   if (!message.starts_with("--")) return {};
   return message.substr(0, message.find_first_of(" :,"));
 }
 
 CommandFailure failure(int status, std::string message) {
-  std::string option = leadingoption(message);
+  std::string option = leading_option(message);
   return {status, std::move(option), std::move(message)};
 }
 
@@ -34,7 +34,7 @@ CommandFailure current_failure() {
     f.usage = true;
     return f;
   } catch (const design::SpecError& e) {
-    return failure(exitstatus::usage, optionname(e.option()) + ": " + e.reason());
+    return failure(exitstatus::usage, option_name(e.option()) + ": " + e.reason());
   } catch (const batch::HeaderError& e) {
     return failure(exitstatus::usage, e.what());
   } catch (const design::FileError& e) {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "commands/designoptions.h"
+#include "commands/design_options.h"
 #include "curves/make_curve.h"
 #include "design/records.h"
 #include "report/curve_input.h"

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "commands/command_failure.h"
-#include "commands/designcommand.h"
-#include "commands/batchcommand.h"
-#include "commands/mixturescommand.h"
-#include "commands/sweepcommand.h"
+#include "commands/design_command.h"
+#include "commands/batch_command.h"
+#include "commands/mixtures_command.h"
+#include "commands/sweep_command.h"
 #include "run/exitstatus.h"
 
 namespace mt::commands {
@@ -15,20 +15,20 @@ namespace {
 
 using Command = int (*)(std::span<const std::string>, ByteSink&);
 
-constexpr std::array<std::pair<std::string_view, Command>, 4> commands{{{"design", designcommand},
-                                                                         {"sweep", sweepcommand},
-                                                                         {"batch", batchcommand},
-                                                                         {"mixtures", mixturescommand}}};
+constexpr std::array<std::pair<std::string_view, Command>, 4> commands{{{"design", design_command},
+                                                                         {"sweep", sweep_command},
+                                                                         {"batch", batch_command},
+                                                                         {"mixtures", mixtures_command}}};
 
 }  // namespace
 
-bool issubcommand(std::string_view name) {
+bool is_subcommand(std::string_view name) {
   for (const auto& [known, command] : commands)
     if (known == name) return true;
   return false;
 }
 
-int runsubcommand(std::span<const std::string> args, ByteSink& out, ByteSink& errors) {
+int run_subcommand(std::span<const std::string> args, ByteSink& out, ByteSink& errors) {
   const std::string& name = args.front();
   const std::string program = "mccabe-thiele " + name + ": ";
   std::string message = "no such subcommand";

@@ -12,11 +12,11 @@
 namespace mt::commands {
 
 /// Whether the first argument `name` names a subcommand.
-bool issubcommand(std::string_view name);
+bool is_subcommand(std::string_view name);
 
 /// Runs the subcommand `args[0]` with the arguments after it. Returns the exit status: 0 done,
 /// 1 a file that cannot be read or an output that cannot be written (or a batch's row that
 /// could not be designed), 2 a bad option or value.
-int runsubcommand(std::span<const std::string> args, ByteSink& out, ByteSink& errors);
+int run_subcommand(std::span<const std::string> args, ByteSink& out, ByteSink& errors);
 
 }  // namespace mt::commands

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/sweepoptions.h"
+#include "commands/sweep_options.h"
 #include "design/sweep.h"
 #include "report/curve_input.h"
 

@@ -3,7 +3,7 @@
 // whole, and nothing reads a message back. Not failures of our own (broken invariants).
 //
 // The rule: what the user must fix is an exception, turned into a message and an exit status at
-// one catch site, commands::runsubcommand: a SpecError is status 2 and names its option
+// one catch site, commands::run_subcommand: a SpecError is status 2 and names its option
 // ("--alpha: must be ..."), a malformed table row being one with "FILE:LINE: reason"; a
 // FileError is status 1 with its path. A batch catches both per row (row_design.cpp) and reports
 // the row. Where a failure only means that the next way may be tried (a presenter that cannot

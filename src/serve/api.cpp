@@ -8,7 +8,7 @@
 
 #include "commands/command_failure.h"
 #include "commands/designed_column.h"
-#include "commands/designoptions.h"
+#include "commands/design_options.h"
 #include "commands/subcommand.h"
 #include "commands/swept_column.h"
 #include "report/plot_render.h"
@@ -91,7 +91,7 @@ Options parsed_options(const CommandLine& line, Parse parse) {
 }
 
 ApiResponse design_answer(const CommandLine& line, std::optional<report::PlotFormat> plot) {
-  const auto o = parsed_options<commands::DesignOptions>(line, commands::parsedesignoptions);
+  const auto o = parsed_options<commands::DesignOptions>(line, commands::parse_design_options);
   if (o.stages && *o.stages > max_stages_asked)
     throw RequestError{"stages", "--stages: the explorer designs at most " + std::to_string(max_stages_asked) +
                                      " stages"};
@@ -103,7 +103,7 @@ ApiResponse design_answer(const CommandLine& line, std::optional<report::PlotFor
 }
 
 ApiResponse sweep_answer(const CommandLine& line, std::optional<report::PlotFormat> plot) {
-  const auto o = parsed_options<commands::SweepOptions>(line, commands::parsesweepoptions);
+  const auto o = parsed_options<commands::SweepOptions>(line, commands::parse_sweep_options);
   if (o.range.count > max_sweep_points) {
     const std::string option = o.range.of == design::RefluxRange::Of::reflux ? "reflux" : "reflux-factor";
     throw RequestError{option, "--" + option + ": the explorer sweeps at most " +
@@ -177,7 +177,7 @@ ApiResponse routed(const ApiRequest& request) {
     if (!reads) return error_response(405, "", "the list of mixtures takes GET and HEAD");
     const std::vector<std::string> args{"mixtures", "--format", "json"};
     StringSink out, errors;
-    commands::runsubcommand(args, out, errors);
+    commands::run_subcommand(args, out, errors);
     return made(200, "application/json", out.text);
   }
   if (const PageFile* file = find_page_file(path)) {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "commands/command_failure.h"
-#include "commands/optionparts.h"
+#include "commands/option_parts.h"
 #include "run/exitstatus.h"
 #include "serve/api.h"
 #include "serve/http_server.h"

@@ -1,10 +1,10 @@
-#include "commands/mixturescommand.h"
+#include "commands/mixtures_command.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "commands/optionparts.h"
+#include "commands/option_parts.h"
 #include "report/padding.h"
 #include "thermo/activity_model.h"
 #include "thermo/mixtures.h"
@@ -12,7 +12,7 @@
 namespace mt::commands {
 namespace {
 
-std::string listjson(const std::vector<thermo::MixtureInfo>& mixtures) {
+std::string list_json(const std::vector<thermo::MixtureInfo>& mixtures) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const auto& m : mixtures) {
     list.push_back({{"name", m.name}, {"components", m.components}, {"model", m.model}, {"source", m.source}});
@@ -20,7 +20,7 @@ std::string listjson(const std::vector<thermo::MixtureInfo>& mixtures) {
   return list.dump(2) + "\n";
 }
 
-std::string listtext(const std::vector<thermo::MixtureInfo>& mixtures) {
+std::string list_text(const std::vector<thermo::MixtureInfo>& mixtures) {
   std::string text = "Bundled mixtures, for design --mixture NAME [--pressure P]:\n";
   text += "  " + report::pad_right("name", 18) + report::pad_right("model", 10) + "source\n";
   for (const auto& m : mixtures) text += "  " + report::pad_right(m.name, 18) + report::pad_right(m.model, 10) + m.source + "\n";
@@ -33,7 +33,7 @@ std::string listtext(const std::vector<thermo::MixtureInfo>& mixtures) {
 
 }  // namespace
 
-int mixturescommand(std::span<const std::string> args, ByteSink& out) {
+int mixtures_command(std::span<const std::string> args, ByteSink& out) {
   CLI::App app("The bundled mixtures, their models and the published sources of their numbers.",
                "mccabe-thiele mixtures");
   std::string format = "text";
@@ -44,7 +44,7 @@ int mixturescommand(std::span<const std::string> args, ByteSink& out) {
     return 0;
   }
   const auto mixtures = thermo::list_mixtures();
-  out.writeflushed(format == "json" ? listjson(mixtures) : listtext(mixtures));
+  out.writeflushed(format == "json" ? list_json(mixtures) : list_text(mixtures));
   return 0;
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/optionparts.h"
+#include "commands/option_parts.h"
 #include "curves/curve_description.h"
 #include "design/records.h"
 
@@ -38,11 +38,11 @@ class ColumnOptionSet {
  public:
   explicit ColumnOptionSet(CLI::App& app, ColumnOptions& into) : app_(app), o_(into) {}
   /// Adds --xf, --xd, --xb and --q (before the command's reflux in the help).
-  void addcolumn();
+  void add_column();
   /// Adds the curve's options (--alpha, --equilibrium with --interpolation and --columns, --mixture or
   /// --components with --model, --parameters and --pressure), --murphree, --format and --plot,
   /// saying what csv and the plot hold ("the diagram: .png (1600 x 1600 px)").
-  void addcurveandoutputs(const std::string& csvhelp, const std::string& plothelp);
+  void add_curve_and_outputs(const std::string& csv_help, const std::string& plot_help);
   /// After the parse: the equilibrium given one way, the words read.
   void finish();
 
@@ -50,15 +50,15 @@ class ColumnOptionSet {
   CLI::App& app_;
   ColumnOptions& o_;
   std::string interpolation_ = "pchip", format_ = "text", table_columns_;
-  std::vector<Choice> curve_;  ///< the ways of giving the curve, in the order of curvekinds
+  std::vector<Choice> curve_;  ///< the ways of giving the curve, in the order of curve_kinds
   CLI::Option* pressure_ = nullptr;
 };
 
 /// The help's account of the conventions the figures follow, and of the exit statuses.
-std::string conventionshelp();
+std::string conventions_help();
 
 /// The option at fault for the design model's name of a value: "reflux_factor" is
 /// "--reflux-factor".
-std::string optionname(const std::string& name);
+std::string option_name(const std::string& name);
 
 }  // namespace mt::commands

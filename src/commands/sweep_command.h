@@ -10,7 +10,7 @@
 namespace mt::commands {
 
 /// Runs the sweep for `args` (the arguments after `sweep`), writing to `out`. Returns 0 for a
-/// sweep that went through; throws for every failure, which `runsubcommand` reports.
-int sweepcommand(std::span<const std::string> args, ByteSink& out);
+/// sweep that went through; throws for every failure, which `run_subcommand` reports.
+int sweep_command(std::span<const std::string> args, ByteSink& out);
 
 }  // namespace mt::commands

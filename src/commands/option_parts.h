@@ -12,7 +12,7 @@
 namespace mt::commands {
 
 /// Takes a value that reads as a finite number; `range` says what the option accepts.
-CLI::Validator numbercheck(const std::string& range);
+CLI::Validator number_check(const std::string& range);
 
 /// An option the user may be told about, with what it accepts.
 struct Choice {
@@ -21,7 +21,7 @@ struct Choice {
 };
 
 /// Throws CLI::ValidationError unless exactly one of `choices` was given; returns its index.
-std::size_t exactlyone(const std::vector<Choice>& choices);
+std::size_t exactly_one(const std::vector<Choice>& choices);
 
 /// Parses `args` into `app`; the help text when the user asked for it. Throws CLI::ParseError.
 std::optional<std::string> parse(CLI::App& app, std::span<const std::string> args);

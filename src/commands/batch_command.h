@@ -11,7 +11,7 @@ namespace mt::commands {
 
 /// Runs the batch for `args` (the arguments after `batch`), writing to `out`. Returns 0 when
 /// every row was designed and 1 when any could not be; throws for every other failure, which
-/// `runsubcommand` reports.
-int batchcommand(std::span<const std::string> args, ByteSink& out);
+/// `run_subcommand` reports.
+int batch_command(std::span<const std::string> args, ByteSink& out);
 
 }  // namespace mt::commands

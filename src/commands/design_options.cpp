@@ -1,30 +1,30 @@
-#include "commands/designoptions.h"
+#include "commands/design_options.h"
 
 namespace mt::commands {
 
-std::variant<DesignOptions, HelpText> parsedesignoptions(std::span<const std::string> args) {
+std::variant<DesignOptions, HelpText> parse_design_options(std::span<const std::string> args) {
   DesignOptions o;
   double reflux = 0, reflux_factor = 0;
   int stages = 0;
   CLI::App app("McCabe-Thiele design of a binary distillation column, in real arithmetic.",
                "mccabe-thiele design");
   app.get_formatter()->column_width(32);
-  app.footer("\nGive one of --reflux, --reflux-factor and --stages." + conventionshelp());
+  app.footer("\nGive one of --reflux, --reflux-factor and --stages." + conventions_help());
   ColumnOptionSet column(app, o);
-  column.addcolumn();
+  column.add_column();
   // The ways of giving the reflux: exactly one of them.
-  const std::vector<Choice> refluxchoice{
-      {app.add_option("--reflux", reflux, "reflux ratio L/D, R > 0")->option_text("R")->check(numbercheck("R > 0")),
+  const std::vector<Choice> reflux_choice{
+      {app.add_option("--reflux", reflux, "reflux ratio L/D, R > 0")->option_text("R")->check(number_check("R > 0")),
        "R > 0"},
       {app.add_option("--reflux-factor", reflux_factor, "the reflux as a multiple of the minimum, M > 0")
-           ->option_text("M")->check(numbercheck("M > 0")),
+           ->option_text("M")->check(number_check("M > 0")),
        "M > 0"},
       {app.add_option("--stages", stages, "instead of a reflux: the least reflux at which N stages suffice")
            ->option_text("N"),
        "N >= the minimum stages"}};
-  column.addcurveandoutputs("the stage table", "the diagram: .png (1600 x 1600 px)");
+  column.add_curve_and_outputs("the stage table", "the diagram: .png (1600 x 1600 px)");
   if (auto help = parse(app, args)) return HelpText{*help};
-  switch (exactlyone(refluxchoice)) {
+  switch (exactly_one(reflux_choice)) {
     case 0: o.spec.reflux = reflux; break;
     case 1: o.spec.reflux_factor = reflux_factor; break;
     default: o.stages = stages; break;

@@ -1,4 +1,4 @@
-#include "commands/columnoptions.h"
+#include "commands/column_options.h"
 
 #include <algorithm>
 #include <array>
@@ -51,7 +51,7 @@ Exit status: 0 a design, also an infinite one; 1 a table that cannot be read, an
 plot that cannot be written; 2 a bad option or value, or a malformed table row (FILE:LINE).
 )";
 
-CLI::Validator plotfile() {
+CLI::Validator plot_file() {
   return CLI::Validator(
       [](std::string& path) -> std::string {
         if (report::plot_format_for(path)) return {};
@@ -62,26 +62,26 @@ CLI::Validator plotfile() {
 
 const std::map<std::string, Format> formats{{"text", Format::text}, {"json", Format::json}, {"csv", Format::csv}};
 /// The kind of curve each of ColumnOptionSet::curve_ gives, in its order.
-constexpr std::array curvekinds{curves::CurveKind::constant_alpha, curves::CurveKind::table,
+constexpr std::array curve_kinds{curves::CurveKind::constant_alpha, curves::CurveKind::table,
                                 curves::CurveKind::bundled_mixture, curves::CurveKind::own_components};
 
 }  // namespace
 
-void ColumnOptionSet::addcolumn() {
+void ColumnOptionSet::add_column() {
   const std::string fractions = "0 < xb < xf < xd < 1";
   const auto number = [&](const std::string& name, double& value, const std::string& help) {
-    return app_.add_option(name, value, help)->option_text("X REQUIRED")->check(numbercheck(fractions))->required();
+    return app_.add_option(name, value, help)->option_text("X REQUIRED")->check(number_check(fractions))->required();
   };
   number("--xf", o_.spec.xf, "feed, mole fraction of the more volatile component");
   number("--xd", o_.spec.xd, "distillate, mole fraction");
   number("--xb", o_.spec.xb, "bottoms, mole fraction (" + fractions + ")");
   app_.add_option("--q", o_.spec.q, "feed quality, any real number (default 1; see below)")
-      ->option_text("Q")->check(numbercheck("any real number"));
+      ->option_text("Q")->check(number_check("any real number"));
 }
 
-void ColumnOptionSet::addcurveandoutputs(const std::string& csvhelp, const std::string& plothelp) {
+void ColumnOptionSet::add_curve_and_outputs(const std::string& csv_help, const std::string& plot_help) {
   CLI::Option* alpha = app_.add_option("--alpha", o_.curve.alpha, "constant relative volatility, A > 1")
-                          ->option_text("A")->check(numbercheck("A > 1"));
+                          ->option_text("A")->check(number_check("A > 1"));
   CLI::Option* table = app_.add_option("--equilibrium", o_.curve.table, "an x-y table of the equilibrium curve (see below)")
                           ->option_text("FILE");
   CLI::Option* mixture = app_.add_option("--mixture", o_.curve.mixture, "a bundled mixture (see 'mccabe-thiele mixtures')")
@@ -97,22 +97,22 @@ void ColumnOptionSet::addcurveandoutputs(const std::string& csvhelp, const std::
   app_.add_option("--parameters", o_.curve.parameters, "with --components: the model's name=value,... (see below)")
       ->option_text("LIST")->needs(components);
   pressure_ = app_.add_option("--pressure", o_.curve.pressure, "with a mixture: its pressure in kPa, P > 0 (default 101.325)")
-                  ->option_text("P")->check(numbercheck("P > 0"));
+                  ->option_text("P")->check(number_check("P > 0"));
   app_.add_option("--interpolation", interpolation_, "with --equilibrium: pchip (the default) or linear")
       ->option_text("pchip|linear")->check(CLI::IsMember({"pchip", "linear"}))->needs(table);
   app_.add_option("--columns", table_columns_,
                   "with --equilibrium: its x and y columns, numbers from 1 or header names")
       ->option_text("X,Y")->needs(table);
   app_.add_option("--murphree", o_.spec.murphree, "Murphree vapour efficiency of every plate, 0 < E <= 1 (default 1)")
-      ->option_text("E")->check(numbercheck("0 < E <= 1"));
-  app_.add_option("--format", format_, "the report on standard output (default text; csv: " + csvhelp + ")")
+      ->option_text("E")->check(number_check("0 < E <= 1"));
+  app_.add_option("--format", format_, "the report on standard output (default text; csv: " + csv_help + ")")
       ->option_text("text|json|csv")->check(CLI::IsMember({"text", "json", "csv"}));
-  app_.add_option("--plot", o_.plot, "also save " + plothelp + ", .svg or .pdf")
-      ->option_text("FILE")->check(plotfile());
+  app_.add_option("--plot", o_.plot, "also save " + plot_help + ", .svg or .pdf")
+      ->option_text("FILE")->check(plot_file());
 }
 
 void ColumnOptionSet::finish() {
-  o_.curve.kind = curvekinds.at(exactlyone(curve_));
+  o_.curve.kind = curve_kinds.at(exactly_one(curve_));
   if (pressure_->count() > 0 && !curves::is_mixture(o_.curve.kind))
     throw CLI::ValidationError("--pressure", "is for a mixture: give --mixture or --components with it");
   o_.curve.interpolation = *design::interpolation_named(interpolation_);
@@ -120,7 +120,7 @@ void ColumnOptionSet::finish() {
   o_.format = formats.at(format_);
 }
 
-std::string conventionshelp() {
+std::string conventions_help() {
   std::string text = conventions;
   std::string stages;
   for (const char* c = report::stage_conventions; *c != '\0'; ++c) stages += *c == '\n' ? std::string("\n  ") : std::string(1, *c);
@@ -128,7 +128,7 @@ std::string conventionshelp() {
   return text;
 }
 
-std::string optionname(const std::string& name) {
+std::string option_name(const std::string& name) {
   std::string option = "--" + name;
   std::replace(option.begin(), option.end(), '_', '-');
   return option;

@@ -1,4 +1,4 @@
-#include "commands/sweepoptions.h"
+#include "commands/sweep_options.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@ namespace {
 
 /// Reads FROM:TO:COUNT, two finite numbers and a whole number; the order and the signs are the
 /// design model's to check.
-bool readrange(const std::string& text, design::RefluxRange& range) {
+bool read_range(const std::string& text, design::RefluxRange& range) {
   const std::size_t first = text.find(':');
   const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
   if (second == std::string::npos) return false;
@@ -16,11 +16,11 @@ bool readrange(const std::string& text, design::RefluxRange& range) {
          std::isfinite(range.to) && CLI::detail::lexical_cast(text.substr(second + 1), range.count);
 }
 
-CLI::Validator rangecheck() {
+CLI::Validator range_check() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
         design::RefluxRange range;
-        if (readrange(text, range)) return {};
+        if (read_range(text, range)) return {};
         return "'" + text + "' is not FROM:TO:COUNT (two numbers 0 < FROM < TO and a whole COUNT >= 2)";
       },
       "", "range");
@@ -28,7 +28,7 @@ CLI::Validator rangecheck() {
 
 }  // namespace
 
-std::variant<SweepOptions, HelpText> parsesweepoptions(std::span<const std::string> args) {
+std::variant<SweepOptions, HelpText> parse_sweep_options(std::span<const std::string> args) {
   SweepOptions o;
   std::string reflux, reflux_factor;
   bool geometric = false;
@@ -39,21 +39,21 @@ std::variant<SweepOptions, HelpText> parsesweepoptions(std::span<const std::stri
       "\nGive one of --reflux and --reflux-factor as FROM:TO:COUNT: COUNT values from FROM to TO,\n"
       "evenly spaced, or in a constant ratio with --log. The minimum reflux and the minimum stages\n"
       "are those of the column, found once." +
-      conventionshelp());
+      conventions_help());
   ColumnOptionSet column(app, o);
-  column.addcolumn();
-  const std::vector<Choice> refluxchoice{
+  column.add_column();
+  const std::vector<Choice> reflux_choice{
       {app.add_option("--reflux", reflux, "reflux ratios L/D, FROM:TO:COUNT")
-           ->option_text("FROM:TO:COUNT")->check(rangecheck()),
+           ->option_text("FROM:TO:COUNT")->check(range_check()),
        "0 < FROM < TO"},
       {app.add_option("--reflux-factor", reflux_factor, "multiples of the minimum reflux, FROM:TO:COUNT")
-           ->option_text("FROM:TO:COUNT")->check(rangecheck()),
+           ->option_text("FROM:TO:COUNT")->check(range_check()),
        "0 < FROM < TO"}};
   app.add_flag("--log", geometric, "space the values geometrically (a constant ratio), not evenly");
-  column.addcurveandoutputs("one row a point", "stages against R/Rmin: .png (1600 x 1200 px)");
+  column.add_curve_and_outputs("one row a point", "stages against R/Rmin: .png (1600 x 1200 px)");
   if (auto help = parse(app, args)) return HelpText{*help};
-  const std::size_t given = exactlyone(refluxchoice);
-  readrange(given == 0 ? reflux : reflux_factor, o.range);
+  const std::size_t given = exactly_one(reflux_choice);
+  read_range(given == 0 ? reflux : reflux_factor, o.range);
   o.range.of = given == 0 ? design::RefluxRange::Of::reflux : design::RefluxRange::Of::reflux_factor;
   o.range.geometric = geometric;
   column.finish();

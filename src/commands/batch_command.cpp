@@ -1,4 +1,4 @@
-#include "commands/batchcommand.h"
+#include "commands/batch_command.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "batch/batch.h"
-#include "commands/optionparts.h"
+#include "commands/option_parts.h"
 #include "design/errors.h"
 #include "run/exitstatus.h"
 
@@ -38,7 +38,7 @@ struct BatchArguments {
   batch::BatchOptions options;
 };
 
-std::optional<BatchArguments> parsebatch(std::span<const std::string> args, ByteSink& out) {
+std::optional<BatchArguments> parse_batch(std::span<const std::string> args, ByteSink& out) {
   BatchArguments a;
   a.options.jobs = batch::available_cores();
   std::string format = "csv";
@@ -61,7 +61,7 @@ std::optional<BatchArguments> parsebatch(std::span<const std::string> args, Byte
 }
 
 /// The input as a descriptor: standard input for "-", else the file opened (FileError).
-int openinput(const std::string& path) {
+int open_input(const std::string& path) {
   if (path == "-") return STDIN_FILENO;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw design::FileError(path, std::strerror(errno));
@@ -70,10 +70,10 @@ int openinput(const std::string& path) {
 
 }  // namespace
 
-int batchcommand(std::span<const std::string> args, ByteSink& out) {
-  const auto a = parsebatch(args, out);
+int batch_command(std::span<const std::string> args, ByteSink& out) {
+  const auto a = parse_batch(args, out);
   if (!a) return 0;
-  const int in = openinput(a->input);
+  const int in = open_input(a->input);
   struct Closer {
     int fd;
     ~Closer() {

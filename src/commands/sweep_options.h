@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "commands/columnoptions.h"
+#include "commands/column_options.h"
 #include "design/sweep.h"
 
 namespace mt::commands {
@@ -17,6 +17,6 @@ struct SweepOptions : ColumnOptions {
 
 /// Parses the arguments after `sweep`. Throws CLI::ParseError (CLI::Error) on a mistake, its
 /// message naming the option and its valid range.
-std::variant<SweepOptions, HelpText> parsesweepoptions(std::span<const std::string> args);
+std::variant<SweepOptions, HelpText> parse_sweep_options(std::span<const std::string> args);
 
 }  // namespace mt::commands

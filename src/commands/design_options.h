@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "commands/columnoptions.h"
+#include "commands/column_options.h"
 
 namespace mt::commands {
 
@@ -18,6 +18,6 @@ struct DesignOptions : ColumnOptions {
 
 /// Parses the arguments after `design`. Throws CLI::ParseError (CLI::Error) on a mistake, its
 /// message naming the option and its valid range.
-std::variant<DesignOptions, HelpText> parsedesignoptions(std::span<const std::string> args);
+std::variant<DesignOptions, HelpText> parse_design_options(std::span<const std::string> args);
 
 }  // namespace mt::commands

@@ -1,11 +1,11 @@
-#include "commands/optionparts.h"
+#include "commands/option_parts.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace mt::commands {
 
-CLI::Validator numbercheck(const std::string& range) {
+CLI::Validator number_check(const std::string& range) {
   return CLI::Validator(
       [range](std::string& text) -> std::string {
         double value = 0;
@@ -15,7 +15,7 @@ CLI::Validator numbercheck(const std::string& range) {
       "", "number");
 }
 
-std::size_t exactlyone(const std::vector<Choice>& choices) {
+std::size_t exactly_one(const std::vector<Choice>& choices) {
   const auto given =
       std::count_if(choices.begin(), choices.end(), [](const Choice& c) { return c.option->count() > 0; });
   if (given == 1)

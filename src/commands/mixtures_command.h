@@ -11,7 +11,7 @@
 namespace mt::commands {
 
 /// Lists for `args` (the arguments after `mixtures`: --format text|json, --help) on `out`.
-/// Returns 0; throws CLI::ParseError on a mistake, which `runsubcommand` reports.
-int mixturescommand(std::span<const std::string> args, ByteSink& out);
+/// Returns 0; throws CLI::ParseError on a mistake, which `run_subcommand` reports.
+int mixtures_command(std::span<const std::string> args, ByteSink& out);
 
 }  // namespace mt::commands

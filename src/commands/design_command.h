@@ -11,7 +11,7 @@ namespace mt::commands {
 
 /// Runs the design for `args` (the arguments after `design`), writing to `out`. Returns the
 /// exit status of a run that went through (0, also for an infinite column); throws for every
-/// failure, which `runsubcommand` reports.
-int designcommand(std::span<const std::string> args, ByteSink& out);
+/// failure, which `run_subcommand` reports.
+int design_command(std::span<const std::string> args, ByteSink& out);
 
 }  // namespace mt::commands
