@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   mt::Console console(out, mt::ConsoleForm::plain, keys);
   mt::StringSource input(std::string(reinterpret_cast<const char*>(data), size));
   try {
-    const mt::DesignInputs in = mt::rundialogue(console, input);
+    const mt::DesignInputs in = mt::run_dialogue(console, input);
     if (!(0 < in.xb && in.xb < in.xf && in.xf < in.xd && in.xd < 1)) std::abort();
     if (in.f < 1 || in.f > 3) std::abort();
   } catch (const mt::InputEnded&) {

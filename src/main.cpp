@@ -17,9 +17,9 @@
 #include "raster/surface.h"
 #include "tty/surroundings.h"
 #include "tty/terminalmodes.h"
-#include "run/exitstatus.h"
+#include "run/exit_status.h"
 #include "run/options.h"
-#include "run/presenterchoice.h"
+#include "run/presenter_choice.h"
 #include "run/run.h"
 
 namespace {
@@ -52,9 +52,9 @@ int run(const mt::Options& options) {
   mt::FdSource input(STDIN_FILENO);
   mt::Console console(out, terminal_form ? mt::ConsoleForm::terminal : mt::ConsoleForm::plain,
                       keyboard, [] { return mt::terminalsize(STDOUT_FILENO); });
-  const auto presenter = mt::makepresenter(options.display, keyboard, around, errors);
+  const auto presenter = mt::make_presenter(options.display, keyboard, around, errors);
   mt::Surface surface(*presenter);
-  return mt::runsession({console, input, surface, errors}, options);
+  return mt::run_session({console, input, surface, errors}, options);
 }
 
 /// A subcommand, `argv[1]`, with its own options; its report goes to standard output.
@@ -87,19 +87,19 @@ int start(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "serve") return serve(argc, argv);
   if (argc > 1 && mt::commands::is_subcommand(argv[1])) return subcommand(argc, argv);
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const auto parsed = mt::parseoptions(args);
+  const auto parsed = mt::parse_options(args);
   if (const auto* mistake = std::get_if<std::string>(&parsed)) {
     std::cerr << "mccabe-thiele: " << *mistake << "\n" << mt::usage();
-    return mt::exitstatus::usage;
+    return mt::exit_status::usage;
   }
   const auto& options = std::get<mt::Options>(parsed);
   if (options.help) {
     std::cout << mt::usage();
-    return std::cout.flush() ? mt::exitstatus::normal : mt::exitstatus::failure;
+    return std::cout.flush() ? mt::exit_status::normal : mt::exit_status::failure;
   }
   if (options.version) {
     std::cout << "mccabe-thiele " << MT_VERSION << "\n";
-    return std::cout.flush() ? mt::exitstatus::normal : mt::exitstatus::failure;
+    return std::cout.flush() ? mt::exit_status::normal : mt::exit_status::failure;
   }
   return run(options);
 }
@@ -119,5 +119,5 @@ int main(int argc, char** argv) {
   const std::string message = std::string("mccabe-thiele: internal error: ") + what + "\n";
   ssize_t ignored = write(STDERR_FILENO, message.data(), message.size());
   (void)ignored;
-  return mt::exitstatus::internal;
+  return mt::exit_status::internal;
 }

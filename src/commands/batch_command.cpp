@@ -9,7 +9,7 @@
 #include "batch/batch.h"
 #include "commands/option_parts.h"
 #include "design/errors.h"
-#include "run/exitstatus.h"
+#include "run/exit_status.h"
 
 namespace mt::commands {
 namespace {
@@ -81,7 +81,7 @@ int batch_command(std::span<const std::string> args, ByteSink& out) {
     }
   } closer{in};
   const batch::BatchSummary summary = batch::run_batch(in, out, STDERR_FILENO, a->options);
-  return summary.failed > 0 ? exitstatus::failure : exitstatus::normal;
+  return summary.failed > 0 ? exit_status::failure : exit_status::normal;
 }
 
 }  // namespace mt::commands

@@ -7,7 +7,7 @@
 #include "commands/column_options.h"
 #include "design/errors.h"
 #include "report/plot_file.h"
-#include "run/exitstatus.h"
+#include "run/exit_status.h"
 #include "tty/streams.h"
 
 namespace mt::commands {
@@ -30,21 +30,21 @@ CommandFailure current_failure() {
   try {
     throw;
   } catch (const CLI::ParseError& e) {
-    CommandFailure f = failure(exitstatus::usage, e.what());
+    CommandFailure f = failure(exit_status::usage, e.what());
     f.usage = true;
     return f;
   } catch (const design::SpecError& e) {
-    return failure(exitstatus::usage, option_name(e.option()) + ": " + e.reason());
+    return failure(exit_status::usage, option_name(e.option()) + ": " + e.reason());
   } catch (const batch::HeaderError& e) {
-    return failure(exitstatus::usage, e.what());
+    return failure(exit_status::usage, e.what());
   } catch (const design::FileError& e) {
-    return failure(exitstatus::failure, e.what());
+    return failure(exit_status::failure, e.what());
   } catch (const batch::InputError& e) {
-    return failure(exitstatus::failure, e.what());
+    return failure(exit_status::failure, e.what());
   } catch (const OutputError& e) {
-    return failure(exitstatus::failure, e.what());
+    return failure(exit_status::failure, e.what());
   } catch (const report::PlotError& e) {
-    return failure(exitstatus::failure, e.what());
+    return failure(exit_status::failure, e.what());
   }
 }
 

@@ -8,7 +8,7 @@
 #include "commands/batch_command.h"
 #include "commands/mixtures_command.h"
 #include "commands/sweep_command.h"
-#include "run/exitstatus.h"
+#include "run/exit_status.h"
 
 namespace mt::commands {
 namespace {
@@ -43,7 +43,7 @@ int run_subcommand(std::span<const std::string> args, ByteSink& out, ByteSink& e
     return f.status;
   }
   writeerrors(errors, program + message + "\n");
-  return exitstatus::usage;
+  return exit_status::usage;
 }
 
 }  // namespace mt::commands

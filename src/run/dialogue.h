@@ -19,6 +19,6 @@ class InputEnded : public std::runtime_error {
 
 /// Runs the dialogue on `console`, reading numbers from `input`. Returns only with a complete,
 /// validated record; throws InputEnded when the input ends first.
-DesignInputs rundialogue(Console& console, ByteSource& input);
+DesignInputs run_dialogue(Console& console, ByteSource& input);
 
 }  // namespace mt

@@ -7,7 +7,7 @@
 namespace mt {
 namespace {
 
-bool samefile(const std::string& a, const std::string& b) {
+bool same_file(const std::string& a, const std::string& b) {
   std::error_code error;
   const auto normal = [&](const std::string& path) {
     return std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
@@ -17,7 +17,7 @@ bool samefile(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::optional<DisplayMode> parsedisplaymode(std::string_view name) {
+std::optional<DisplayMode> parse_display_mode(std::string_view name) {
   if (name == "auto") return DisplayMode::automatic;
   if (name == "window") return DisplayMode::window;
   if (name == "terminal") return DisplayMode::terminal;
@@ -52,26 +52,26 @@ std::string usage() {
          "3 an arithmetic fault, 70 an internal error, 255 the graphics screen did not open.\n";
 }
 
-std::variant<Options, std::string> parseoptions(std::span<const std::string_view> args) {
+std::variant<Options, std::string> parse_options(std::span<const std::string_view> args) {
   Options options;
   std::set<std::string> given;
-  bool endofoptions = false;
+  bool end_of_options = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
-    if (!endofoptions && arg == "--") {
-      endofoptions = true;
+    if (!end_of_options && arg == "--") {
+      end_of_options = true;
       continue;
     }
-    if (endofoptions) return "unexpected argument '" + std::string(arg) + "'";
+    if (end_of_options) return "unexpected argument '" + std::string(arg) + "'";
     std::string_view value;
-    bool hasvalue = false;
+    bool has_value = false;
     if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
       value = arg.substr(eq + 1);
       arg = arg.substr(0, eq);
-      hasvalue = true;
+      has_value = true;
     }
-    const auto takevalue = [&]() -> bool {
-      if (hasvalue) return true;
+    const auto take_value = [&]() -> bool {
+      if (has_value) return true;
       if (i + 1 >= args.size()) return false;
       value = args[++i];
       return true;
@@ -80,13 +80,13 @@ std::variant<Options, std::string> parseoptions(std::span<const std::string_view
     if (arg.starts_with("-") && !given.insert(name).second)
       return "option '" + name + "' is given more than once";
     if (arg == "--help" || arg == "-h" || arg == "--version") {
-      if (hasvalue) return "option '" + name + "' takes no value";
+      if (has_value) return "option '" + name + "' takes no value";
       (arg == "--version" ? options.version : options.help) = true;
     } else if (arg == "--display" || arg == "--png" || arg == "--svg") {
-      if (!takevalue()) return "option '" + name + "' needs a value";
+      if (!take_value()) return "option '" + name + "' needs a value";
       if (value.empty()) return "option '" + name + "' needs a value";
       if (arg == "--display") {
-        const auto mode = parsedisplaymode(value);
+        const auto mode = parse_display_mode(value);
         if (!mode) return "unknown display '" + std::string(value) + "' (auto, window, terminal or none)";
         options.display = *mode;
       } else {
@@ -99,7 +99,7 @@ std::variant<Options, std::string> parseoptions(std::span<const std::string_view
     }
   }
   // Two exports into one file would leave only the one written last.
-  if (!options.png.empty() && !options.svg.empty() && samefile(options.png, options.svg))
+  if (!options.png.empty() && !options.svg.empty() && same_file(options.png, options.svg))
     return "--png and --svg name the same file '" + options.svg + "'";
   return options;
 }

@@ -15,7 +15,7 @@ namespace mt {
 enum class DisplayMode { automatic, window, terminal, none };
 
 /// Parses "auto", "window", "terminal" or "none".
-std::optional<DisplayMode> parsedisplaymode(std::string_view name);
+std::optional<DisplayMode> parse_display_mode(std::string_view name);
 
 struct Options {
   DisplayMode display = DisplayMode::automatic;
@@ -26,7 +26,7 @@ struct Options {
 };
 
 /// Parses the arguments after the program name; on a mistake returns the message for the user.
-std::variant<Options, std::string> parseoptions(std::span<const std::string_view> args);
+std::variant<Options, std::string> parse_options(std::span<const std::string_view> args);
 
 /// The usage text, for --help and after a mistake.
 std::string usage();

@@ -9,12 +9,12 @@
 #include "export/export.h"
 #include "export/exporterror.h"
 #include "run/dialogue.h"
-#include "run/exitstatus.h"
+#include "run/exit_status.h"
 
 namespace mt {
 namespace {
 
-constexpr const char* resultlabel = "The theoretical number of plates required is : ";
+constexpr const char* result_label = "The theoretical number of plates required is : ";
 
 /// Saves the finished diagram where the options ask; returns the messages of what failed.
 /// Only a file that cannot be written is an export's failure: anything else propagates.
@@ -32,9 +32,9 @@ std::vector<std::string> save(const Surface& surface, const Options& options) {
   return failures;
 }
 
-void resultscreen(Console& console, std::optional<std::int16_t> c2) {
+void result_screen(Console& console, std::optional<std::int16_t> c2) {
   console.gotoxy(19, 13);
-  console.write(resultlabel + (c2 ? std::to_string(*c2) : std::string("infinite")));
+  console.write(result_label + (c2 ? std::to_string(*c2) : std::string("infinite")));
   if (!c2) {
     console.gotoxy(19, 15);
     console.write("(the operating lines meet the equilibrium curve)");
@@ -46,7 +46,7 @@ void resultscreen(Console& console, std::optional<std::int16_t> c2) {
 int sequence(Session s, const Options& options) {
   std::int16_t gdriver = 9, gmode = 2;
   s.console.clrscr();
-  const DesignInputs in = rundialogue(s.console, s.input);
+  const DesignInputs in = run_dialogue(s.console, s.input);
 
   s.console.capturekeys();
   s.console.flush();  // a presenter may take over the terminal: nothing of the dialogue is left behind
@@ -60,13 +60,13 @@ int sequence(Session s, const Options& options) {
   s.surface.closegraph();
   s.console.blankscreen();
 
-  resultscreen(s.console, c2);
+  result_screen(s.console, c2);
   s.console.getch();
   s.console.finish();
 
   for (const std::string& failure : failures) writeerrors(s.errors, "mccabe-thiele: " + failure + "\n");
   s.console.confirmwritten();  // lost output is reported after the exports, by its own ending
-  return failures.empty() ? exitstatus::normal : exitstatus::failure;
+  return failures.empty() ? exit_status::normal : exit_status::failure;
 }
 
 /// How a run ends early: what is tidied, what is written where, and the exit status.
@@ -79,14 +79,14 @@ struct Ending {
   int status;
 };
 
-constexpr std::string_view bgierror =
+constexpr std::string_view bgi_error =
     "\r\nBGI Error: Graphics not initialized (use 'initgraph')\r\n\r\n";
 
 std::string named(const std::exception& e) {
   return std::string("mccabe-thiele: ") + e.what() + "\n";
 }
 
-std::string faultreport(const ArithmeticFault& fault) {
+std::string fault_report(const ArithmeticFault& fault) {
   return std::string("Floating point error: ") + fault.word() + ".\nAbnormal program termination\n";
 }
 
@@ -94,16 +94,16 @@ std::string faultreport(const ArithmeticFault& fault) {
 // finished, line ended, text on the console, report on the error stream, status. Output that
 // could not be written replaces the ending it interrupts: its report stands instead.
 Ending ending(const InputEnded& e) {
-  return {false, true,  true,  "",       e.what() + std::string("\n"), exitstatus::failure};
+  return {false, true,  true,  "",       e.what() + std::string("\n"), exit_status::failure};
 }
 Ending ending(const ArithmeticFault& e) {
-  return {true,  true,  false, "",       faultreport(e), exitstatus::fault};
+  return {true,  true,  false, "",       fault_report(e), exit_status::fault};
 }
 Ending ending(const GraphicsNotInitialized& e) {
-  return {false, true,  false, bgierror, named(e),       exitstatus::graphics};
+  return {false, true,  false, bgi_error, named(e),       exit_status::graphics};
 }
 Ending ending(const OutputError& e) {
-  return {true,  false, false, "",       named(e),       exitstatus::failure};
+  return {true,  false, false, "",       named(e),       exit_status::failure};
 }
 
 int end(Session s, const Ending& e) {
@@ -124,7 +124,7 @@ int end(Session s, const Ending& e) {
 
 }  // namespace
 
-int runsession(Session s, const Options& options) {
+int run_session(Session s, const Options& options) {
   try {
     return sequence(s, options);
   } catch (const InputEnded& e) {

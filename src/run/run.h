@@ -17,8 +17,8 @@ struct Session {
   ByteSink& errors;  ///< the error stream
 };
 
-/// One whole run. Returns the exit status (run/exitstatus.h); the terminal is the caller's to
+/// One whole run. Returns the exit status (run/exit_status.h); the terminal is the caller's to
 /// restore. What is not one of the run's own ways out, such as exhausted memory, propagates.
-int runsession(Session session, const Options& options);
+int run_session(Session session, const Options& options);
 
 }  // namespace mt

@@ -6,7 +6,7 @@
 
 #include "commands/command_failure.h"
 #include "commands/option_parts.h"
-#include "run/exitstatus.h"
+#include "run/exit_status.h"
 #include "serve/api.h"
 #include "serve/http_server.h"
 
@@ -49,7 +49,7 @@ int serve_command(std::span<const std::string> args, ByteSink& out, ByteSink& er
   const std::string program = "mccabe-thiele serve: ";
   try {
     const auto o = parse_serve_options(args, out);
-    if (!o) return exitstatus::normal;
+    if (!o) return exit_status::normal;
     HttpServer server(o->host, static_cast<unsigned short>(o->port));
     out.writeflushed(url_of(o->host, server.port()) + "\n");
     // Each thread's first plot loads its fonts (Pango's font map is a thread's own): a tenth of
@@ -57,10 +57,10 @@ int serve_command(std::span<const std::string> args, ByteSink& out, ByteSink& er
     server.run(std::max(1U, std::thread::hardware_concurrency()), [] {
       answer({"GET", "/api/plot.svg?xf=0.5&xd=0.9&xb=0.1&reflux=2&alpha=2.5", "", ""});
     });
-    return exitstatus::normal;
+    return exit_status::normal;
   } catch (const ListenError& e) {
     writeerrors(errors, program + e.what() + "\n");
-    return exitstatus::failure;
+    return exit_status::failure;
   } catch (...) {
     const commands::CommandFailure f = commands::current_failure();
     writeerrors(errors, program + f.message +

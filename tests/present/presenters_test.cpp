@@ -1,7 +1,7 @@
 // The choice of presenter, and the parts of the window and terminal presenters that need no
 // display: where the screen goes in a window, how it is reduced for a terminal.
 #include "present/nonepresenter.h"
-#include "run/presenterchoice.h"
+#include "run/presenter_choice.h"
 #include "tty/surroundings.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +127,7 @@ TEST(Presenters, ExplicitChoicesFailWithTheReason) {
   };
   for (const Case& c : cases) {
     StringSink notices;
-    auto presenter = makepresenter(c.mode, keyboard, nowhere, notices);
+    auto presenter = make_presenter(c.mode, keyboard, nowhere, notices);
     std::string reason;
     EXPECT_FALSE(presenter->open(reason));
     EXPECT_EQ(reason, c.reason);
@@ -138,7 +138,7 @@ TEST(Presenters, AutomaticWithNeitherDisplayNorTerminalShowsNothing) {
   const Surroundings nowhere;
   Keyboard keyboard(false);
   StringSink notices;
-  auto presenter = makepresenter(DisplayMode::automatic, keyboard, nowhere, notices);
+  auto presenter = make_presenter(DisplayMode::automatic, keyboard, nowhere, notices);
   std::string reason;
   ASSERT_TRUE(presenter->open(reason));
   EXPECT_EQ(notices.text, "");  // nothing was there to fail: nothing to say

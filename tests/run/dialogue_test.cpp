@@ -48,11 +48,11 @@ TEST(Dialogue, Transcripts) {
       {"reflux ratio and volatility are taken as typed", "0.5 0.9 0.1 1 -1 -3\n", allprompts,
        {0.5f, 0.9f, 0.1f, 1, -1.0f, -3.0f}},
       {"not a number: the rest of the line goes, the same question again",
-       "abc 0.7\n0.5 0.9 x\n0.1 1 1e 5\n2 .5\n", askxf + notanumber + askxf + askxd + askxb + notanumber + askxb +
-           askfeed + askrr + notanumber + askrr + aska,
+       "abc 0.7\n0.5 0.9 x\n0.1 1 1e 5\n2 .5\n", askxf + not_a_number + askxf + askxd + askxb + not_a_number + askxb +
+           askfeed + askrr + not_a_number + askrr + aska,
        {0.5f, 0.9f, 0.1f, 1, 2.0f, 0.5f}},
       {"not a number at the feed question asks all four lines again", "0.5 0.9 0.1 z\n2 2 2.5\n",
-       askxf + askxd + askxb + askfeed + notanumber + askfeed + askrr + aska, {0.5f, 0.9f, 0.1f, 2, 2.0f, 2.5f}},
+       askxf + askxd + askxb + askfeed + not_a_number + askfeed + askrr + aska, {0.5f, 0.9f, 0.1f, 2, 2.0f, 2.5f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -60,7 +60,7 @@ TEST(Dialogue, Transcripts) {
     NoKeys keys;
     Console console(out, ConsoleForm::plain, keys);
     StringSource in(c.input);
-    const DesignInputs got = rundialogue(console, in);
+    const DesignInputs got = run_dialogue(console, in);
     EXPECT_EQ(out.text, title + c.output);
     EXPECT_EQ(got.xf, c.expected.xf);
     EXPECT_EQ(got.xd, c.expected.xd);
@@ -76,7 +76,7 @@ TEST(Dialogue, EndOfInputEndsIt) {
       {"", askxf},
       {"0.5 0.9", askxf + askxd + askxb},
       {"0.5 0.9 0.1 1 2", askxf + askxd + askxb + askfeed + askrr + aska},
-      {"0.5 0.9 0.1 1 2 -", askxf + askxd + askxb + askfeed + askrr + aska + notanumber + aska},
+      {"0.5 0.9 0.1 1 2 -", askxf + askxd + askxb + askfeed + askrr + aska + not_a_number + aska},
       {"2 2 2 2", askxf + badxf + askxf + badxf + askxf + badxf + askxf + badxf + askxf},
   };
   for (const auto& [input, output] : cases) {
@@ -85,7 +85,7 @@ TEST(Dialogue, EndOfInputEndsIt) {
     NoKeys keys;
     Console console(out, ConsoleForm::plain, keys);
     StringSource in(input);
-    EXPECT_THROW(rundialogue(console, in), InputEnded);
+    EXPECT_THROW(run_dialogue(console, in), InputEnded);
     EXPECT_EQ(out.text, title + output);
   }
 }

@@ -54,7 +54,7 @@ TEST(HostileInput, HugeInputEndsWithTheDocumentedOutcomeInBoundedMemory) {
       {"a number of 100 million digits", hugeinput("digits", "0.5", '0', 100'000'000, " 0.9 0.1 1 2 2.5\n"),
        title + allprompts + resultpage("7"), "", 0},
       {"a 100 MB line with no line break", hugeinput("line", "", 'x', 100'000'000, ""),
-       title + askxf + notanumber + askxf + "\n", ended, 1},
+       title + askxf + not_a_number + askxf + "\n", ended, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -70,7 +70,7 @@ TEST(HostileInput, HugeInputEndsWithTheDocumentedOutcomeInBoundedMemory) {
 
 TEST(HostileInput, NulBytesAreNotANumber) {
   const ProcessResult r = runprogram({"--display", "none"}, std::string("\0\0\n", 3) + design);
-  EXPECT_EQ(r.out, title + askxf + notanumber + allprompts + resultpage("7"));
+  EXPECT_EQ(r.out, title + askxf + not_a_number + allprompts + resultpage("7"));
   EXPECT_EQ(r.status, 0);
 }
 

@@ -1,4 +1,4 @@
-#include "run/numberread.h"
+#include "run/number_read.h"
 
 #include <gtest/gtest.h>
 
@@ -58,15 +58,15 @@ TEST(RealRead, AcceptedAndFailingForms) {
       {"-1e-50", ReadStatus::ok, -0.0f, ""},
       {"0.000000000000000000000000000000000000000000000000000001e54", ReadStatus::ok, 1.0f, ""},
       // Failing forms.
-      {".", ReadStatus::notanumber, 0, ""},
-      {"-", ReadStatus::notanumber, 0, ""},
-      {"+x", ReadStatus::notanumber, 0, "x"},
-      {"1e", ReadStatus::notanumber, 0, ""},
-      {"1e+", ReadStatus::notanumber, 0, ""},
-      {"1ex", ReadStatus::notanumber, 0, "x"},
-      {"inf", ReadStatus::notanumber, 0, "inf"},
-      {"nan", ReadStatus::notanumber, 0, "nan"},
-      {"abc", ReadStatus::notanumber, 0, "abc"},
+      {".", ReadStatus::not_a_number, 0, ""},
+      {"-", ReadStatus::not_a_number, 0, ""},
+      {"+x", ReadStatus::not_a_number, 0, "x"},
+      {"1e", ReadStatus::not_a_number, 0, ""},
+      {"1e+", ReadStatus::not_a_number, 0, ""},
+      {"1ex", ReadStatus::not_a_number, 0, "x"},
+      {"inf", ReadStatus::not_a_number, 0, "inf"},
+      {"nan", ReadStatus::not_a_number, 0, "nan"},
+      {"abc", ReadStatus::not_a_number, 0, "abc"},
       {"", ReadStatus::ended, 0, ""},
       {" \n\n ", ReadStatus::ended, 0, ""},
   };
@@ -74,7 +74,7 @@ TEST(RealRead, AcceptedAndFailingForms) {
     SCOPED_TRACE(c.input);
     StringSource in(c.input);
     float value = sentinel;
-    EXPECT_EQ(realread(in, value), c.status);
+    EXPECT_EQ(real_read(in, value), c.status);
     EXPECT_TRUE(samebits(value, c.status == ReadStatus::ok ? c.value : sentinel)) << value;
     EXPECT_EQ(rest(in), c.rest);
   }
@@ -92,7 +92,7 @@ TEST(RealRead, LongNumbersRoundExactly) {
   for (const auto& [text, expected] : cases) {
     StringSource in(text);
     float value = 0;
-    ASSERT_EQ(realread(in, value), ReadStatus::ok);
+    ASSERT_EQ(real_read(in, value), ReadStatus::ok);
     EXPECT_TRUE(samebits(value, expected)) << value;
   }
 }
@@ -122,18 +122,18 @@ TEST(IntRead, AcceptedAndFailingForms) {
       {"32768", ReadStatus::ok, -32768, ""},
       {"-65535", ReadStatus::ok, 1, ""},
       {"4294967297", ReadStatus::ok, 1, ""},  // wraps in 32 bits first
-      {"0x", ReadStatus::notanumber, 0, ""},
-      {"0xg", ReadStatus::notanumber, 0, "g"},
-      {"-", ReadStatus::notanumber, 0, ""},
-      {"+ 1", ReadStatus::notanumber, 0, " 1"},
-      {"x", ReadStatus::notanumber, 0, "x"},
+      {"0x", ReadStatus::not_a_number, 0, ""},
+      {"0xg", ReadStatus::not_a_number, 0, "g"},
+      {"-", ReadStatus::not_a_number, 0, ""},
+      {"+ 1", ReadStatus::not_a_number, 0, " 1"},
+      {"x", ReadStatus::not_a_number, 0, "x"},
       {"", ReadStatus::ended, 0, ""},
   };
   for (const IntCase& c : cases) {
     SCOPED_TRACE(c.input);
     StringSource in(c.input);
     std::int16_t value = 77;
-    EXPECT_EQ(intread(in, value), c.status);
+    EXPECT_EQ(int_read(in, value), c.status);
     EXPECT_EQ(value, c.status == ReadStatus::ok ? c.value : 77);
     EXPECT_EQ(rest(in), c.rest);
   }
@@ -142,7 +142,7 @@ TEST(IntRead, AcceptedAndFailingForms) {
 TEST(IntRead, LongNumberWrapsInBoundedTime) {
   StringSource in(std::string(1000000, '9'));
   std::int16_t value = 0;
-  EXPECT_EQ(intread(in, value), ReadStatus::ok);
+  EXPECT_EQ(int_read(in, value), ReadStatus::ok);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace mt {
 namespace {
 
-std::variant<Options, std::string> parse(std::vector<std::string_view> args) { return parseoptions(args); }
+std::variant<Options, std::string> parse(std::vector<std::string_view> args) { return parse_options(args); }
 
 TEST(Options, Accepted) {
   const auto none = std::get<Options>(parse({}));

@@ -12,7 +12,7 @@ namespace {
 
 using namespace mt::testing;
 
-const std::string faultreport = "Abnormal program termination\n";
+const std::string fault_report = "Abnormal program termination\n";
 
 TEST(Program, RunsADesignFromAPipe) {
   struct Case {
@@ -35,7 +35,7 @@ TEST(Program, RunsADesignFromAPipe) {
 
 TEST(Program, AsksAgainForRejectedAndNonNumericInput) {
   const ProcessResult r = runprogram({}, "1\nabc\n0.5\n0.5 0.9\n0.1\n4\n1\n2\n2.5\n");
-  EXPECT_EQ(r.out, title + askxf + badxf + askxf + notanumber + askxf + askxd + badxd + askxd + askxb +
+  EXPECT_EQ(r.out, title + askxf + badxf + askxf + not_a_number + askxf + askxd + badxd + askxd + askxb +
                        askfeed + askfeed + askrr + aska + resultpage("7"));
   EXPECT_EQ(r.status, 0);
 }
@@ -62,7 +62,7 @@ TEST(Program, ArithmeticFaultsEndTheRun) {
   for (const auto& [input, word] : cases) {
     const ProcessResult r = runprogram({}, input);
     EXPECT_EQ(r.out, title + allprompts) << input;
-    EXPECT_EQ(r.err, std::string("Floating point error: ") + word + ".\n" + faultreport) << input;
+    EXPECT_EQ(r.err, std::string("Floating point error: ") + word + ".\n" + fault_report) << input;
     EXPECT_EQ(r.status, 3) << input;
   }
 }

@@ -31,7 +31,7 @@ TEST(RunSession, AFailedAllocationIsNoFailedExport) {
   {
     // The PNG's packed rows are the first allocation of the run this large.
     const testing::FailingAllocations exhausted(100 * 1024);
-    EXPECT_THROW(runsession({console, input, surface, errors}, options), std::bad_alloc);
+    EXPECT_THROW(run_session({console, input, surface, errors}, options), std::bad_alloc);
   }
   EXPECT_EQ(errors.text, "");  // not "cannot write ...: std::bad_alloc"
   EXPECT_FALSE(std::filesystem::exists(options.png));

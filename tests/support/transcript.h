@@ -17,7 +17,7 @@ inline const std::string aska = "Enter the relative volatility (alpha) : ";
 inline const std::string badxf = "Mole fraction of feed should lie between 0 and 1\n";
 inline const std::string badxd = "Xd should lie between Xf and 1\n";
 inline const std::string badxb = "Xb should lie between 0 and Xf\n";
-inline const std::string notanumber = "Please enter a number\n";
+inline const std::string not_a_number = "Please enter a number\n";
 inline const std::string allprompts = askxf + askxd + askxb + askfeed + askrr + aska;
 
 /// The plain-form result screen after the dialogue: a new page, row 13 from column 19, row 20

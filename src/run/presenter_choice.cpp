@@ -1,11 +1,11 @@
-#include "run/presenterchoice.h"
+#include "run/presenter_choice.h"
 
 #include "present/nonepresenter.h"
 #include "present/presenterfactory.h"
 
 namespace mt {
 
-std::unique_ptr<Presenter> makepresenter(DisplayMode mode, Keyboard& keyboard,
+std::unique_ptr<Presenter> make_presenter(DisplayMode mode, Keyboard& keyboard,
                                          const Surroundings& around, ByteSink& notices) {
   switch (mode) {
     case DisplayMode::window: return makewindowpresenter(keyboard, around);

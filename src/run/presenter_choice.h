@@ -12,7 +12,7 @@
 namespace mt {
 
 /// `notices` (the error stream) hears why the automatic choice fell back to showing nothing.
-std::unique_ptr<Presenter> makepresenter(DisplayMode mode, Keyboard& keyboard,
+std::unique_ptr<Presenter> make_presenter(DisplayMode mode, Keyboard& keyboard,
                                          const Surroundings& around, ByteSink& notices);
 
 }  // namespace mt

@@ -1,4 +1,4 @@
-#include "run/numberread.h"
+#include "run/number_read.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -13,7 +13,7 @@ bool isblank(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 bool isdigit(int c) { return c >= '0' && c <= '9'; }
-int hexvalue(int c) {
+int hex_value(int c) {
   if (isdigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -27,7 +27,7 @@ struct Start {
 };
 
 /// Skips white space and an optional sign; nullopt when the input ends before a number.
-std::optional<Start> skiptonumber(ByteSource& in) {
+std::optional<Start> skip_to_number(ByteSource& in) {
   int c;
   do c = in.get();
   while (isblank(c));
@@ -40,9 +40,9 @@ std::optional<Start> skiptonumber(ByteSource& in) {
 // Significant digits kept of a mantissa. Every midpoint between two neighbouring floats has fewer
 // significant decimal digits than this, so keeping these and marking any non-zero digit dropped
 // beyond them (a sticky 1) rounds exactly as the full number would.
-constexpr std::size_t keptdigits = 200;
+constexpr std::size_t kept_digits = 200;
 // Decimal exponents beyond these give zero or the largest float whatever the digits.
-constexpr std::int64_t exponentcap = 1000000000000000;
+constexpr std::int64_t exponent_cap = 1000000000000000;
 
 /// A decimal number 0.digits × 10^exponent, its digits bounded.
 struct Decimal {
@@ -50,14 +50,14 @@ struct Decimal {
   bool sticky = false;
   std::int64_t exponent = 0;
   void add(int digit) {
-    if (digits.size() < keptdigits)
+    if (digits.size() < kept_digits)
       digits.push_back(static_cast<char>('0' + digit));
     else if (digit != 0)
       sticky = true;
   }
 };
 
-float nearestfloat(const Decimal& d, bool negative) {
+float nearest_float(const Decimal& d, bool negative) {
   const float sign = negative ? -1.0f : 1.0f;
   if (d.digits.empty()) return sign * 0.0f;
   // 0.1e40 exceeds FLT_MAX; below 0.1e-45 the number is under half the least subnormal.
@@ -72,53 +72,53 @@ float nearestfloat(const Decimal& d, bool negative) {
 
 }  // namespace
 
-ReadStatus realread(ByteSource& in, float& value) {
-  const auto start = skiptonumber(in);
+ReadStatus real_read(ByteSource& in, float& value) {
+  const auto start = skip_to_number(in);
   if (!start) return ReadStatus::ended;
   auto [c, negative] = *start;
   Decimal d;
-  bool anydigit = false;
+  bool any_digit = false;
   for (; isdigit(c); c = in.get()) {
-    anydigit = true;
+    any_digit = true;
     if (d.digits.empty() && c == '0') continue;  // a leading zero
     d.add(c - '0');
-    d.exponent = std::min(d.exponent + 1, exponentcap);
+    d.exponent = std::min(d.exponent + 1, exponent_cap);
   }
   if (c == '.') {
     for (c = in.get(); isdigit(c); c = in.get()) {
-      anydigit = true;
+      any_digit = true;
       if (d.digits.empty() && c == '0')
-        d.exponent = std::max(d.exponent - 1, -exponentcap);
+        d.exponent = std::max(d.exponent - 1, -exponent_cap);
       else
         d.add(c - '0');
     }
   }
-  if (!anydigit) {
+  if (!any_digit) {
     in.unget();
-    return ReadStatus::notanumber;
+    return ReadStatus::not_a_number;
   }
   if (c == 'e' || c == 'E') {
     c = in.get();
-    bool negexp = false;
+    bool neg_exp = false;
     if (c == '+' || c == '-') {
-      negexp = c == '-';
+      neg_exp = c == '-';
       c = in.get();
     }
     if (!isdigit(c)) {
       in.unget();
-      return ReadStatus::notanumber;
+      return ReadStatus::not_a_number;
     }
     std::int64_t e = 0;
-    for (; isdigit(c); c = in.get()) e = std::min(e * 10 + (c - '0'), exponentcap);
-    d.exponent += negexp ? -e : e;
+    for (; isdigit(c); c = in.get()) e = std::min(e * 10 + (c - '0'), exponent_cap);
+    d.exponent += neg_exp ? -e : e;
   }
   in.unget();
-  value = nearestfloat(d, negative);
+  value = nearest_float(d, negative);
   return ReadStatus::ok;
 }
 
-ReadStatus intread(ByteSource& in, std::int16_t& value) {
-  const auto start = skiptonumber(in);
+ReadStatus int_read(ByteSource& in, std::int16_t& value) {
+  const auto start = skip_to_number(in);
   if (!start) return ReadStatus::ended;
   auto [c, negative] = *start;
   std::uint32_t n = 0;  // wraps on overflow, as the 32-bit accumulator does
@@ -126,11 +126,11 @@ ReadStatus intread(ByteSource& in, std::int16_t& value) {
     c = in.get();
     if (c == 'x' || c == 'X') {
       c = in.get();
-      if (hexvalue(c) < 0) {
+      if (hex_value(c) < 0) {
         in.unget();
-        return ReadStatus::notanumber;
+        return ReadStatus::not_a_number;
       }
-      for (; hexvalue(c) >= 0; c = in.get()) n = n * 16 + static_cast<std::uint32_t>(hexvalue(c));
+      for (; hex_value(c) >= 0; c = in.get()) n = n * 16 + static_cast<std::uint32_t>(hex_value(c));
     } else {
       for (; c >= '0' && c <= '7'; c = in.get()) n = n * 8 + static_cast<std::uint32_t>(c - '0');
     }
@@ -138,7 +138,7 @@ ReadStatus intread(ByteSource& in, std::int16_t& value) {
     for (; isdigit(c); c = in.get()) n = n * 10 + static_cast<std::uint32_t>(c - '0');
   } else {
     in.unget();
-    return ReadStatus::notanumber;
+    return ReadStatus::not_a_number;
   }
   in.unget();
   if (negative) n = 0u - n;
