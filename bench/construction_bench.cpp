@@ -1,10 +1,10 @@
 // The construction's cost: a whole design drawn into the framebuffer, and the stepping alone.
-// Note: checkfaults (construction/arithmetic.h) is inline, reading the x87 status word in place:
+// Note: check_faults (construction/arithmetic.h) is inline, reading the x87 status word in place:
 // a formula's check is on the hot path of both.
 #include <benchmark/benchmark.h>
 
 #include "construction/diagram.h"
-#include "construction/operatinglines.h"
+#include "construction/operating_lines.h"
 #include "construction/stepping.h"
 #include "raster/headlesssurface.h"
 
@@ -16,7 +16,7 @@ void WholeConstruction(benchmark::State& state) {
   mt::HeadlessSurface s;
   for (auto _ : state) {
     s.reopen();
-    benchmark::DoNotOptimize(mt::drawdiagram(s.surface, typical));
+    benchmark::DoNotOptimize(mt::draw_diagram(s.surface, typical));
     benchmark::DoNotOptimize(s.surface.framebuffer().pixels.data());
   }
 }

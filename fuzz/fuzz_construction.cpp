@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   mt::HeadlessSurface s;
   try {
-    const std::optional<std::int16_t> c2 = mt::drawdiagram(s.surface, in);
+    const std::optional<std::int16_t> c2 = mt::draw_diagram(s.surface, in);
     (void)c2;
   } catch (const mt::ArithmeticFault& fault) {
     const std::string word = fault.word();

@@ -4,10 +4,10 @@
 
 namespace mt {
 
-void clearfaults() { std::feclearexcept(FE_ALL_EXCEPT); }
+void clear_faults() { std::feclearexcept(FE_ALL_EXCEPT); }
 
-void raisefault(unsigned status) {
-  if (status & x87::zerodivide) throw ArithmeticFault("Divide by 0");
+void raise_fault(unsigned status) {
+  if (status & x87::zero_divide) throw ArithmeticFault("Divide by 0");
   if (status & x87::overflow) throw ArithmeticFault("Overflow");
   throw ArithmeticFault("Domain");
 }
@@ -18,7 +18,7 @@ std::int16_t pixel(ext v) {
   // A faulted formula leaves an infinity or a NaN, so its flags need looking at only here.
   constexpr ext above = 9223372036854775808.0L;
   if (!(v > -above - 1 && v < above)) {
-    checkfaults();
+    check_faults();
     throw ArithmeticFault("Domain");
   }
   long long n;

@@ -29,40 +29,40 @@ class ArithmeticFault : public std::runtime_error {
 /// The fault flags of the x87 status word (its low bits, as `fnstsw` stores them). Precision,
 /// underflow and denormal-operand flags are no faults here.
 namespace x87 {
-constexpr unsigned invalid = 0x01, zerodivide = 0x04, overflow = 0x08;
-constexpr unsigned faults = invalid | zerodivide | overflow;
+constexpr unsigned invalid = 0x01, zero_divide = 0x04, overflow = 0x08;
+constexpr unsigned faults = invalid | zero_divide | overflow;
 }  // namespace x87
 
 /// Clears the sticky exception flags: done once before the construction, so that nothing the
 /// dialogue's reads raised is taken for a fault.
-void clearfaults();
+void clear_faults();
 
 /// Throws the ArithmeticFault of the x87 status word's fault flags: division by zero first, then
 /// overflow, then invalid (a fault leaves an infinity or a NaN, after which later operations can
 /// only add "invalid").
-[[noreturn]] void raisefault(unsigned status);
+[[noreturn]] void raise_fault(unsigned status);
 
 /// Checks the fault flags. All the construction's arithmetic runs on the x87 unit, so its status
-/// word holds every fault; read in place (fnstsw) after each formula, raised by raisefault.
-inline void checkfaults() {
+/// word holds every fault; read in place (fnstsw) after each formula, raised by raise_fault.
+inline void check_faults() {
   unsigned short status;
   asm volatile("fnstsw %0" : "=am"(status));
-  if (status & x87::faults) raisefault(status);
+  if (status & x87::faults) raise_fault(status);
 }
 
 /// Completes `v` and checks the flags. GCC does not honour FENV_ACCESS, so the value is pinned in
 /// a register by a volatile barrier: the formula cannot move past the check. Returns `v`.
 inline ext settle(ext v) {
   asm volatile("" : "+t"(v));
-  checkfaults();
+  check_faults();
   return v;
 }
 
 /// Rounds an extended value to single precision as a store does; overflow of the store is a fault.
-inline float storefloat(ext v) {
+inline float store_float(ext v) {
   float f = static_cast<float>(v);
   asm volatile("" : "+x"(f));
-  checkfaults();
+  check_faults();
   return f;
 }
 

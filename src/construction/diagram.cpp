@@ -2,13 +2,13 @@
 
 #include "construction/arithmetic.h"
 #include "construction/frame.h"
-#include "construction/operatinglines.h"
+#include "construction/operating_lines.h"
 #include "construction/stepping.h"
 
 namespace mt {
 
-std::optional<std::int16_t> drawdiagram(Surface& surface, const DesignInputs& in) {
-  clearfaults();  // nothing raised before the construction counts
+std::optional<std::int16_t> draw_diagram(Surface& surface, const DesignInputs& in) {
+  clear_faults();  // nothing raised before the construction counts
   drawframe(surface);
   drawcurve(surface, in.a);
   drawmarkers(surface, in.xd, in.xb, in.xf);

@@ -12,6 +12,6 @@ namespace mt {
 
 /// Draws the diagram and returns the plate count; nullopt for a staircase that never ends.
 /// Throws ArithmeticFault on the first fault, what was drawn before it staying on the surface.
-std::optional<std::int16_t> drawdiagram(Surface& surface, const DesignInputs& in);
+std::optional<std::int16_t> draw_diagram(Surface& surface, const DesignInputs& in);
 
 }  // namespace mt

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "construction/arithmetic.h"
-#include "construction/pixelspace.h"
+#include "construction/pixel_space.h"
 
 namespace mt {
 namespace {
@@ -22,14 +22,14 @@ constexpr i16 blue = 1;
 /// never pays for.
 class StateMemory {
  public:
-  StateMemory(i16 x, i16 y) : firstx_(x), firsty_(y) {}
+  StateMemory(i16 x, i16 y) : first_x_(x), first_y_(y) {}
 
   /// Records the state (x, y) at a horizontal step after the first, whose predecessor began in
-  /// column previousx; true when the walk has been in it before.
-  bool repeats(i16 x, i16 y, i16 previousx) {
-    if (x == firstx_ && y == firsty_) return true;
+  /// column previous_x; true when the walk has been in it before.
+  bool repeats(i16 x, i16 y, i16 previous_x) {
+    if (x == first_x_ && y == first_y_) return true;
     if (!seen_) {
-      if (x < previousx && listed_ < columns_.size()) {
+      if (x < previous_x && listed_ < columns_.size()) {
         columns_[listed_++] = x;
         return false;
       }
@@ -43,19 +43,19 @@ class StateMemory {
   }
 
  private:
-  i16 firstx_, firsty_;
+  i16 first_x_, first_y_;
   std::array<i16, 64> columns_;
   std::size_t listed_ = 0;
   std::unique_ptr<std::bitset<65536>> seen_;
 };
 
 /// The equilibrium step from height y1: the column on the curve at that height.
-i16 equilibriumcolumn(i16 y1, float a) {
+i16 equilibrium_column(i16 y1, float a) {
   float yy = static_cast<float>(y1);  // exact
-  yy = static_cast<float>(static_cast<ext>(yy) / pixelspace::scale);  // a 16-bit height over 400: no fault
+  yy = static_cast<float>(static_cast<ext>(yy) / pixel_space::scale);  // a 16-bit height over 400: no fault
   // a − 1; that times yy; a minus that product; yy divided by that difference.
   const ext ea = a;
-  const float xx = storefloat(yy / (ea - (ea - 1) * yy));
+  const float xx = store_float(yy / (ea - (ea - 1) * yy));
   return pixel(scaled(xx));
 }
 
@@ -65,7 +65,7 @@ i16 equilibriumcolumn(i16 y1, float a) {
 /// truncates a pixel away wherever the height is whole but the slope is not (pd = 200, c = −714 at
 /// column 100: −256 here, −257 there). The staircase, and so the plate count, are defined by this
 /// grouping: do not share a formula with the drawing.
-i16 operatingheight(i16 x2, bool rectifying, ext pd, const OperatingLines& lines) {
+i16 operating_height(i16 x2, bool rectifying, ext pd, const OperatingLines& lines) {
   if (rectifying) return pixel(((pd - lines.c) / pd) * x2 + lines.c);
   return pixel(static_cast<ext>(x2) * lines.solm + lines.solc);
 }
@@ -79,21 +79,21 @@ std::optional<std::int16_t> stepstages(Surface& surface, float xd, float xb, flo
   const ext pd = scaled(xd), pb = scaled(xb);
   i16 x1 = pixel(pd), y1 = x1;
   StateMemory memory(x1, y1);
-  std::optional<i16> platex;  // column where the last horizontal step began
+  std::optional<i16> plate_x;  // column where the last horizontal step began
   for (;;) {
     c1 = static_cast<i16>(c1 + 1);
     const bool rectifying = x1 > lines.xq;
     i16 x2, y2;
     if (c1 % 2 != 0) {
-      if (platex && memory.repeats(x1, y1, *platex)) return std::nullopt;
-      platex = x1;
+      if (plate_x && memory.repeats(x1, y1, *plate_x)) return std::nullopt;
+      plate_x = x1;
       y2 = y1;
-      x2 = equilibriumcolumn(y2, a);
+      x2 = equilibrium_column(y2, a);
       surface.line(x1, row(y1), x2, row(y2));
       c2 = static_cast<i16>(c2 + 1);
     } else {
       x2 = x1;
-      y2 = operatingheight(x2, rectifying, pd, lines);
+      y2 = operating_height(x2, rectifying, pd, lines);
       surface.line(x1, row(y1), x2, row(y2));
     }
     x1 = x2;

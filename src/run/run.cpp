@@ -51,7 +51,7 @@ int sequence(Session s, const Options& options) {
   s.console.capturekeys();
   s.console.flush();  // a presenter may take over the terminal: nothing of the dialogue is left behind
   s.surface.initgraph(gdriver, gmode, "");
-  const std::optional<std::int16_t> c2 = drawdiagram(s.surface, in);
+  const std::optional<std::int16_t> c2 = draw_diagram(s.surface, in);
   const std::vector<std::string> failures = save(s.surface, options);
 
   s.console.usekeys(&s.surface);

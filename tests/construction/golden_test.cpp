@@ -28,7 +28,7 @@ std::string outcome(const DesignInputs& in) {
   HeadlessSurface s;
   std::string result;
   try {
-    const auto c2 = drawdiagram(s.surface, in);
+    const auto c2 = draw_diagram(s.surface, in);
     result = c2 ? std::to_string(*c2) : "infinite";
   } catch (const ArithmeticFault& fault) {
     result = fault.word();

@@ -1,4 +1,4 @@
-#include "construction/operatinglines.h"
+#include "construction/operating_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +114,7 @@ TEST(OperatingLines, DegenerateDesignsFault) {
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.what);
     HeadlessSurface s;
-    clearfaults();
+    clear_faults();
     try {
       drawoperatinglines(s.surface, c.in);
       ADD_FAILURE() << "no fault";

@@ -15,7 +15,7 @@
 
 #include "construction/arithmetic.h"
 #include "construction/diagram.h"
-#include "construction/pixelspace.h"
+#include "construction/pixel_space.h"
 #include "fixtures.h"
 
 namespace mt {
@@ -42,7 +42,7 @@ Construction construct(const DesignInputs& in) {
   HeadlessSurface s;
   Construction result;
   try {
-    result.c2 = drawdiagram(s.surface, in);
+    result.c2 = draw_diagram(s.surface, in);
   } catch (const ArithmeticFault& fault) {
     result.fault = fault.word();
   }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "construction/arithmetic.h"
-#include "construction/operatinglines.h"
-#include "construction/pixelspace.h"
+#include "construction/operating_lines.h"
+#include "construction/pixel_space.h"
 #include "fixtures.h"
 
 namespace mt {
@@ -21,7 +21,7 @@ struct Staircase {
 
 Staircase staircase(const DesignInputs& in) {
   HeadlessSurface s;
-  clearfaults();
+  clear_faults();
   const OperatingLines lines = drawoperatinglines(s.surface, in);
   const std::size_t before = s.surface.calls().size();
   Staircase result;
@@ -146,7 +146,7 @@ TEST(Stepping, NonPositiveVolatilityFaults) {
   // yy = a / (a - 1) makes the divisor zero: a = -1 at the first step, at height 200.
   HeadlessSurface s;
   const DesignInputs in = design(0.3f, 0.5f, 0.1f, 1, 2, -1);
-  clearfaults();
+  clear_faults();
   const OperatingLines lines = drawoperatinglines(s.surface, in);
   try {
     stepstages(s.surface, in.xd, in.xb, in.a, lines);

@@ -13,7 +13,7 @@ namespace mt::report {
 namespace {
 
 constexpr double pad = 8;        // from the page's edge, points
-constexpr double ticklength = 3;
+constexpr double tick_length = 3;
 constexpr double gap = 3;        // between a tick and its number, a number and a title
 constexpr TextStyle tick_style{8, false, {}};
 constexpr TextStyle axis_style{9, false, {}};
@@ -113,8 +113,8 @@ void Chart::layout_plot(double width, double height, bool square) {
   const double tick_height = measure("0", tick_style).height;
   const double axis_title = measure(x_.title, axis_style).height;
   const double above = pad + title_height + 2 * gap;
-  const double below = ticklength + gap + tick_height + gap + axis_title + pad;
-  const double left_side = pad + axis_title + 2 * gap + y_tick_width_ + ticklength;
+  const double below = tick_length + gap + tick_height + gap + axis_title + pad;
+  const double left_side = pad + axis_title + 2 * gap + y_tick_width_ + tick_length;
   const double right_side = pad + gap;  // room for half the last number on the x axis
   side_x_ = width - left_side - right_side;
   side_y_ = height - above - below;
@@ -152,30 +152,30 @@ void Chart::ticks() {
   const TextStyle& style = tick_style;
   for (const double v : tick_values(x_, 1)) {
     cairo_move_to(cr_, page_x(v), top_ + side_y_);
-    cairo_line_to(cr_, page_x(v), top_ + side_y_ + ticklength);
+    cairo_line_to(cr_, page_x(v), top_ + side_y_ + tick_length);
     stroke({{}, 0.6, {}});
     const std::string number = text::fixed(v, x_.decimals);
-    show(page_x(v) - measure(number, style).width / 2, top_ + side_y_ + ticklength + gap, number, style);
+    show(page_x(v) - measure(number, style).width / 2, top_ + side_y_ + tick_length + gap, number, style);
   }
   for (const double v : tick_values(y_, 1)) {
-    cairo_move_to(cr_, left_ - ticklength, page_y(v));
+    cairo_move_to(cr_, left_ - tick_length, page_y(v));
     cairo_line_to(cr_, left_, page_y(v));
     stroke({{}, 0.6, {}});
     const std::string number = text::fixed(v, y_.decimals);
     const Size size = measure(number, style);
-    show(left_ - ticklength - gap - size.width, page_y(v) - size.height / 2, number, style);
+    show(left_ - tick_length - gap - size.width, page_y(v) - size.height / 2, number, style);
   }
 }
 
 void Chart::titles() {
   const double tick_height = measure("0", tick_style).height;
   const Size x_size = measure(x_.title, axis_style);
-  show(left_ + (side_x_ - x_size.width) / 2, top_ + side_y_ + ticklength + 2 * gap + tick_height, x_.title,
+  show(left_ + (side_x_ - x_size.width) / 2, top_ + side_y_ + tick_length + 2 * gap + tick_height, x_.title,
        axis_style);
 
   const Size y_size = measure(y_.title, axis_style);
   cairo_save(cr_);
-  cairo_translate(cr_, left_ - ticklength - 2 * gap - y_tick_width_ - y_size.height, top_ + (side_y_ + y_size.width) / 2);
+  cairo_translate(cr_, left_ - tick_length - 2 * gap - y_tick_width_ - y_size.height, top_ + (side_y_ + y_size.width) / 2);
   cairo_rotate(cr_, -std::numbers::pi / 2);
   show(0, 0, y_.title, axis_style);
   cairo_restore(cr_);

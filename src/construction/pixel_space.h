@@ -9,22 +9,22 @@
 #include "construction/arithmetic.h"
 
 namespace mt {
-namespace pixelspace {
+namespace pixel_space {
 
 /// Pixels per unit mole fraction on both axes. Single precision: the formulas take it so.
 constexpr float scale = 400.0f;
 /// Twice the scale, single precision: a point (v, v) of the diagonal has X + Y = 800·v, which the
 /// half-vapour feed line is built on.
-constexpr float twicescale = 800.0f;
+constexpr float twice_scale = 800.0f;
 /// Screen row of height 0: the x axis.
 constexpr std::int16_t baseline = 450;
 
-}  // namespace pixelspace
+}  // namespace pixel_space
 
 /// 400·v for a single-precision mole fraction, formed exactly (never rounded to single precision).
-inline ext scaled(float v) { return static_cast<ext>(pixelspace::scale) * static_cast<ext>(v); }
+inline ext scaled(float v) { return static_cast<ext>(pixel_space::scale) * static_cast<ext>(v); }
 
 /// 16-bit screen row of a height: 450 − y in 16-bit integer arithmetic.
-inline std::int16_t row(std::int16_t y) { return static_cast<std::int16_t>(pixelspace::baseline - y); }
+inline std::int16_t row(std::int16_t y) { return static_cast<std::int16_t>(pixel_space::baseline - y); }
 
 }  // namespace mt
