@@ -64,7 +64,7 @@ struct MemoryFiles {
   int out = memfd_create("results", 0);
   MemoryFiles() {
     const std::string csv = designsfile();
-    mt::writeall(in, csv);
+    mt::write_all(in, csv);
   }
   ~MemoryFiles() {
     close(in);
@@ -125,7 +125,7 @@ void runfloor(benchmark::State& state, MakeWork makework) {
     };
     std::size_t rows = 0;
     parts.write = [&](Output& o) {
-      mt::writeall(f.out, o.text);
+      mt::write_all(f.out, o.text);
       rows += o.rows;
     };
     run_pipeline(parts, jobs, chunks_in_flight(jobs));

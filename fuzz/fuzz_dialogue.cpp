@@ -24,7 +24,7 @@ class CountingSink : public mt::ByteSink {
 /// Piped input answers no key waits; the dialogue has none.
 class NoKeys : public mt::KeySource {
  public:
-  mt::KeyCodes readkey() override { std::abort(); }
+  mt::KeyCodes read_key() override { std::abort(); }
 };
 
 }  // namespace

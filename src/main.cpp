@@ -16,7 +16,7 @@
 #include "tty/streams.h"
 #include "raster/surface.h"
 #include "tty/surroundings.h"
-#include "tty/terminalmodes.h"
+#include "tty/terminal_modes.h"
 #include "run/exit_status.h"
 #include "run/options.h"
 #include "run/presenter_choice.h"
@@ -37,21 +37,21 @@ bool claim(int fd) {
 }
 
 int run(const mt::Options& options) {
-  mt::terminal::installsignalhandlers();
+  mt::terminal::install_signal_handlers();
   claim(STDIN_FILENO);
   const bool output_open = claim(STDOUT_FILENO);
   claim(STDERR_FILENO);
-  const mt::Surroundings around = mt::probesurroundings();
+  const mt::Surroundings around = mt::probe_surroundings();
   mt::Keyboard keyboard(around.interactive());
   // The terminal as it was, on every way out of the run, before the keyboard's descriptor
   // closes and before main reports an internal error.
   const mt::terminal::RestoreGuard restoring;
-  const bool terminal_form = around.capableterminal();
+  const bool terminal_form = around.capable_terminal();
   mt::FdSink out(output_open ? STDOUT_FILENO : -1, terminal_form);
   mt::FdSink errors(STDERR_FILENO, true);
   mt::FdSource input(STDIN_FILENO);
   mt::Console console(out, terminal_form ? mt::ConsoleForm::terminal : mt::ConsoleForm::plain,
-                      keyboard, [] { return mt::terminalsize(STDOUT_FILENO); });
+                      keyboard, [] { return mt::terminal_size(STDOUT_FILENO); });
   const auto presenter = mt::make_presenter(options.display, keyboard, around, errors);
   mt::Surface surface(*presenter);
   return mt::run_session({console, input, surface, errors}, options);
@@ -61,7 +61,7 @@ int run(const mt::Options& options) {
 int subcommand(int argc, char** argv) {
   // As in the run: an end signal removes a plot's temporary file, and a reader that goes away
   // is a failed write to report, not a signal that ends the run.
-  mt::terminal::installsignalhandlers();
+  mt::terminal::install_signal_handlers();
   claim(STDIN_FILENO);
   const bool output_open = claim(STDOUT_FILENO);
   claim(STDERR_FILENO);

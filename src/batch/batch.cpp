@@ -90,7 +90,7 @@ BatchSummary run_batch(int in, ByteSink& out, int progress, const BatchOptions& 
   std::string start;
   if (options.format == BatchFormat::csv) append_csv_header(start, columns);
   else start = "[";
-  out.writeflushed(start);
+  out.write_flushed(start);
 
   curves::TableCache tables;
   ProgressBar bar(progress, input_size(in));
@@ -106,13 +106,13 @@ BatchSummary run_batch(int in, ByteSink& out, int progress, const BatchOptions& 
     std::string_view text(o.text);
     // The first JSON object has no comma before it.
     if (options.format == BatchFormat::json && summary.rows == 0 && !text.empty()) text.remove_prefix(1);
-    out.writeflushed(text);
+    out.write_flushed(text);
     summary.rows += o.rows;
     summary.failed += o.failed;
     bar.advance(o.rows, o.input_bytes);
   };
   run_pipeline(parts, options.jobs, chunks_in_flight(options.jobs));
-  if (options.format == BatchFormat::json) out.writeflushed("\n]\n");
+  if (options.format == BatchFormat::json) out.write_flushed("\n]\n");
   return summary;
 }
 

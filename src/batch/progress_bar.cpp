@@ -45,7 +45,7 @@ ProgressBar::ProgressBar(int fd, std::optional<std::size_t> total_bytes)
     : fd_(fd), shown_(isatty(fd) == 1), total_bytes_(total_bytes) {}
 
 ProgressBar::~ProgressBar() {
-  if (drawn_once_) writeall(fd_, std::string("\r") + std::string(escapes::erasetoend));
+  if (drawn_once_) write_all(fd_, std::string("\r") + std::string(escapes::erase_to_end));
 }
 
 void ProgressBar::advance(std::size_t rows, std::size_t input_bytes) {
@@ -60,7 +60,7 @@ void ProgressBar::advance(std::size_t rows, std::size_t input_bytes) {
   if (total_bytes_ && *total_bytes_ > 0) done = static_cast<double>(bytes_) / static_cast<double>(*total_bytes_);
   const double seconds = std::chrono::duration<double>(now - start_).count();
   // The error stream is only told; a failure to draw there must not end the batch.
-  writeall(fd_, "\r" + progress_line(rows_, seconds, done) + std::string(escapes::erasetoend));
+  write_all(fd_, "\r" + progress_line(rows_, seconds, done) + std::string(escapes::erase_to_end));
 }
 
 }  // namespace mt::batch

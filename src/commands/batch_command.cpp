@@ -53,7 +53,7 @@ std::optional<BatchArguments> parse_batch(std::span<const std::string> args, Byt
                                                std::to_string(a.options.jobs) + ")")
       ->option_text("N")->check(CLI::Range(1, 1024));
   if (const auto help = parse(app, args)) {
-    out.writeflushed(*help);
+    out.write_flushed(*help);
     return std::nullopt;
   }
   a.options.format = format == "json" ? batch::BatchFormat::json : batch::BatchFormat::csv;

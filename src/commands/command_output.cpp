@@ -8,7 +8,7 @@ void write_report_then_save(ByteSink& out, std::string_view report,
                          const std::function<void()>& save_plot) {
   std::exception_ptr output_failure;
   try {
-    out.writeflushed(report);
+    out.write_flushed(report);
   } catch (const OutputError&) {
     output_failure = std::current_exception();
   }

@@ -10,7 +10,7 @@ namespace mt::commands {
 int design_command(std::span<const std::string> args, ByteSink& out) {
   const auto parsed = parse_design_options(args);
   if (const auto* help = std::get_if<HelpText>(&parsed)) {
-    out.writeflushed(help->text);
+    out.write_flushed(help->text);
     return 0;
   }
   const auto& o = std::get<DesignOptions>(parsed);

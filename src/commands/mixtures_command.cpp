@@ -40,11 +40,11 @@ int mixtures_command(std::span<const std::string> args, ByteSink& out) {
   app.add_option("--format", format, "text (the default) or json: [{name, components, model, source}]")
       ->type_name("text|json")->check(CLI::IsMember({"text", "json"}));
   if (const auto help = parse(app, args)) {
-    out.writeflushed(*help);
+    out.write_flushed(*help);
     return 0;
   }
   const auto mixtures = thermo::list_mixtures();
-  out.writeflushed(format == "json" ? list_json(mixtures) : list_text(mixtures));
+  out.write_flushed(format == "json" ? list_json(mixtures) : list_text(mixtures));
   return 0;
 }
 

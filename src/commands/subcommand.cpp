@@ -39,10 +39,10 @@ int run_subcommand(std::span<const std::string> args, ByteSink& out, ByteSink& e
     const CommandFailure f = current_failure();
     message = f.message;
     if (f.usage) message += "\nRun 'mccabe-thiele " + name + " --help' for the options.";
-    writeerrors(errors, program + message + "\n");
+    write_errors(errors, program + message + "\n");
     return f.status;
   }
-  writeerrors(errors, program + message + "\n");
+  write_errors(errors, program + message + "\n");
   return exit_status::usage;
 }
 

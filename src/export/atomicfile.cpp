@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "export/exporterror.h"
-#include "tty/pendingfile.h"
+#include "tty/pending_file.h"
 #include "tty/streams.h"
 
 namespace mt {
@@ -91,7 +91,7 @@ class Temporary {
       const terminal::SignalsHeld held;
       fd_ = ::openat(folder_, name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (fd_ >= 0) {
-        terminal::markpending(folder_, name_);
+        terminal::mark_pending(folder_, name_);
         return;
       }
       if (errno != EEXIST) fail(given, errno);
@@ -103,7 +103,7 @@ class Temporary {
     if (placed_) return;
     const terminal::SignalsHeld held;
     ::unlinkat(folder_, name_.c_str(), 0);
-    terminal::clearpending();
+    terminal::clear_pending();
   }
   Temporary(const Temporary&) = delete;
   Temporary& operator=(const Temporary&) = delete;
@@ -120,7 +120,7 @@ class Temporary {
   int placeas(const std::string& name) {
     const terminal::SignalsHeld held;
     if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0) return errno;
-    terminal::clearpending();
+    terminal::clear_pending();
     placed_ = true;
     return 0;
   }
@@ -148,7 +148,7 @@ void writethrough(const Target& target, std::string_view bytes, const std::strin
   do fd = ::open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   while (fd < 0 && errno == EINTR);  // a FIFO waits here for its reader
   if (fd < 0) fail(given, errno);
-  bool ok = writeall(fd, bytes);
+  bool ok = write_all(fd, bytes);
   int error = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -171,7 +171,7 @@ void replace(const Target& target, std::string_view bytes, const std::string& gi
   Temporary temp(dir.fd, given);
   const mode_t mode = target.exists ? (target.status.st_mode & 07777) : newfilemode();
   int error = 0;
-  if (::fchmod(temp.fd(), mode) != 0 || !writeall(temp.fd(), bytes) || ::fsync(temp.fd()) != 0)
+  if (::fchmod(temp.fd(), mode) != 0 || !write_all(temp.fd(), bytes) || ::fsync(temp.fd()) != 0)
     error = errno;
   if (const int closing = temp.close(); error == 0) error = closing;
   if (error == 0) error = temp.placeas(name);

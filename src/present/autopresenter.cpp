@@ -16,7 +16,7 @@ bool AutoPresenter::open(std::string& reason) {
   reason.clear();
   if (!lastresort_->open(reason)) return false;
   chosen_ = lastresort_.get();
-  if (!failures.empty()) writeerrors(notices_, "mccabe-thiele: " + failures + "\n");
+  if (!failures.empty()) write_errors(notices_, "mccabe-thiele: " + failures + "\n");
   return true;
 }
 

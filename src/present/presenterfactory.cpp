@@ -11,13 +11,13 @@ namespace mt {
 std::unique_ptr<Presenter> makewindowpresenter(Keyboard& keyboard, const Surroundings& around) {
   return std::make_unique<ModulePresenter>(
       "mccabe-thiele-window.so", "mccabethiele_windowpresenter", keyboard, around,
-      around.graphicaldisplay() ? "" : "no graphical display");
+      around.graphical_display() ? "" : "no graphical display");
 }
 
 std::unique_ptr<Presenter> maketerminalpresenter(Keyboard& keyboard, const Surroundings& around) {
   return std::make_unique<ModulePresenter>(
       "mccabe-thiele-terminal.so", "mccabethiele_terminalpresenter", keyboard, around,
-      around.capableterminal() ? "" : "standard output is not a terminal that can show pictures");
+      around.capable_terminal() ? "" : "standard output is not a terminal that can show pictures");
 }
 
 std::unique_ptr<Presenter> makeautomaticpresenter(Keyboard& keyboard, const Surroundings& around,
@@ -26,9 +26,9 @@ std::unique_ptr<Presenter> makeautomaticpresenter(Keyboard& keyboard, const Surr
   // nothing is shown to a pipeline, whose key waits must not wait for anyone.
   std::vector<AutoPresenter::Candidate> candidates;
   if (around.interactive()) {
-    if (around.graphicaldisplay())
+    if (around.graphical_display())
       candidates.push_back({"window", makewindowpresenter(keyboard, around)});
-    if (around.capableterminal())
+    if (around.capable_terminal())
       candidates.push_back({"terminal picture", maketerminalpresenter(keyboard, around)});
   }
   return std::make_unique<AutoPresenter>(std::move(candidates),

@@ -37,7 +37,7 @@ class Surface : public KeySource {
   void setcolor(std::int16_t colour);
 
   /// The key wait while the graphics screen is open: the presenter shows the framebuffer.
-  KeyCodes readkey() override { return presenter_.showandwait(framebuffer_); }
+  KeyCodes read_key() override { return presenter_.showandwait(framebuffer_); }
 
   const Framebuffer& framebuffer() const { return framebuffer_; }
   const CallLog& calls() const { return calls_; }

@@ -48,24 +48,24 @@ int sequence(Session s, const Options& options) {
   s.console.clrscr();
   const DesignInputs in = run_dialogue(s.console, s.input);
 
-  s.console.capturekeys();
+  s.console.capture_keys();
   s.console.flush();  // a presenter may take over the terminal: nothing of the dialogue is left behind
   s.surface.initgraph(gdriver, gmode, "");
   const std::optional<std::int16_t> c2 = draw_diagram(s.surface, in);
   const std::vector<std::string> failures = save(s.surface, options);
 
-  s.console.usekeys(&s.surface);
+  s.console.use_keys(&s.surface);
   s.console.getch();
-  s.console.usekeys(nullptr);
+  s.console.use_keys(nullptr);
   s.surface.closegraph();
-  s.console.blankscreen();
+  s.console.blank_screen();
 
   result_screen(s.console, c2);
   s.console.getch();
   s.console.finish();
 
-  for (const std::string& failure : failures) writeerrors(s.errors, "mccabe-thiele: " + failure + "\n");
-  s.console.confirmwritten();  // lost output is reported after the exports, by its own ending
+  for (const std::string& failure : failures) write_errors(s.errors, "mccabe-thiele: " + failure + "\n");
+  s.console.confirm_written();  // lost output is reported after the exports, by its own ending
   return failures.empty() ? exit_status::normal : exit_status::failure;
 }
 
@@ -73,7 +73,7 @@ int sequence(Session s, const Options& options) {
 struct Ending {
   bool closegraph;          ///< the graphics screen is closed first
   bool console;             ///< the console is finished: flushed and its output confirmed written
-  bool endline;             ///< before that, the cursor's line is ended
+  bool end_line;             ///< before that, the cursor's line is ended
   std::string_view screen;  ///< before that, this is written on the console
   std::string errors;       ///< the report on the error stream
   int status;
@@ -109,16 +109,16 @@ Ending ending(const OutputError& e) {
 int end(Session s, const Ending& e) {
   if (e.closegraph) s.surface.closegraph();
   if (e.console) {
-    if (e.endline) s.console.endline();
+    if (e.end_line) s.console.end_line();
     if (!e.screen.empty()) s.console.write(e.screen);
     s.console.flush();
     try {
-      s.console.confirmwritten();
+      s.console.confirm_written();
     } catch (const OutputError& lost) {
       return end(s, ending(lost));
     }
   }
-  writeerrors(s.errors, e.errors);
+  write_errors(s.errors, e.errors);
   return e.status;
 }
 

@@ -32,7 +32,7 @@ std::optional<ServeOptions> parse_serve_options(std::span<const std::string> arg
   app.footer("\nIt prints its address, http://HOST:PORT/, and serves until Ctrl-C or TERM.\n"
              "Exit status: 0 stopped by a signal; 1 cannot listen; 2 a bad option.\n");
   if (auto help = commands::parse(app, args)) {
-    out.writeflushed(*help);
+    out.write_flushed(*help);
     return std::nullopt;
   }
   return o;
@@ -51,7 +51,7 @@ int serve_command(std::span<const std::string> args, ByteSink& out, ByteSink& er
     const auto o = parse_serve_options(args, out);
     if (!o) return exit_status::normal;
     HttpServer server(o->host, static_cast<unsigned short>(o->port));
-    out.writeflushed(url_of(o->host, server.port()) + "\n");
+    out.write_flushed(url_of(o->host, server.port()) + "\n");
     // Each thread's first plot loads its fonts (Pango's font map is a thread's own): a tenth of
     // a second that no user's first move should wait for.
     server.run(std::max(1U, std::thread::hardware_concurrency()), [] {
@@ -59,11 +59,11 @@ int serve_command(std::span<const std::string> args, ByteSink& out, ByteSink& er
     });
     return exit_status::normal;
   } catch (const ListenError& e) {
-    writeerrors(errors, program + e.what() + "\n");
+    write_errors(errors, program + e.what() + "\n");
     return exit_status::failure;
   } catch (...) {
     const commands::CommandFailure f = commands::current_failure();
-    writeerrors(errors, program + f.message +
+    write_errors(errors, program + f.message +
                             (f.usage ? "\nRun 'mccabe-thiele serve --help' for the options." : "") + "\n");
     return f.status;
   }

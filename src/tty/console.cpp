@@ -41,7 +41,7 @@ void Console::flush() {
   }
 }
 
-void Console::confirmwritten() const {
+void Console::confirm_written() const {
   if (lost_) throw *lost_;
 }
 
@@ -55,7 +55,7 @@ void Console::clrscr() {
     send(escapes::clear);
   } else {
     // A stream cannot be cleared: a new page starts on a line of its own.
-    endline();
+    end_line();
   }
   column_ = row_ = 1;
 }
@@ -66,7 +66,7 @@ void Console::gotoxy(int column, int row) {
     const TerminalSize screen = size_();
     if ((screen.columns > 0 && column > screen.columns) || (screen.rows > 0 && row > screen.rows))
       return;
-    send(escapes::cursorto(column, row));
+    send(escapes::cursor_to(column, row));
   } else if (row > row_) {
     send(std::string(static_cast<std::size_t>(row - row_), '\n') +
          std::string(static_cast<std::size_t>(column - 1), ' '));
@@ -87,20 +87,20 @@ int Console::getch() {
     return code;
   }
   flush();
-  const KeyCodes key = keys_->readkey();
+  const KeyCodes key = keys_->read_key();
   pending_ = key.second;
   return key.first;
 }
 
-void Console::endline() {
-  if (insideline()) write("\n");
+void Console::end_line() {
+  if (inside_line()) write("\n");
 }
 
 void Console::finish() {
   if (form_ == ConsoleForm::terminal)
     write("\n");
   else
-    endline();
+    end_line();
   flush();
 }
 

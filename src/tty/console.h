@@ -33,23 +33,23 @@ class Console {
   int getch();
   /// Makes `keys` answer the key waits from now on (the graphics screen while it is open);
   /// nullptr goes back to the keyboard.
-  void usekeys(KeySource* keys) { keys_ = keys ? keys : &keyboard_; }
+  void use_keys(KeySource* keys) { keys_ = keys ? keys : &keyboard_; }
   /// Starts taking keys from the keyboard now (before the graphics screen opens).
-  void capturekeys() { keyboard_.capture(); }
+  void capture_keys() { keyboard_.capture(); }
   /// The text screen after the graphics screen: blank, the cursor at column 1, row 1.
-  void blankscreen() { clrscr(); }
+  void blank_screen() { clrscr(); }
   /// Writes a line break if the cursor stands inside a line.
-  void endline();
+  void end_line();
   /// Ends the output of a normal run: the last line is complete.
   void finish();
   /// Passes on buffered output; done before every read and every key wait. Output that cannot
   /// be written does not stop the run, so that its exports are still saved: from the first
-  /// failure on the console drops what it is given, and `confirmwritten` raises the failure.
+  /// failure on the console drops what it is given, and `confirm_written` raises the failure.
   void flush();
   /// Throws the OutputError of the first output that could not be written, if there was one.
-  void confirmwritten() const;
+  void confirm_written() const;
 
-  bool insideline() const { return column_ > 1; }
+  bool inside_line() const { return column_ > 1; }
 
  private:
   void track(std::string_view text);

@@ -9,13 +9,13 @@
 #include <chrono>
 
 #include "tty/streams.h"
-#include "tty/terminalmodes.h"
-#include "tty/terminalreplies.h"
+#include "tty/terminal_modes.h"
+#include "tty/terminal_replies.h"
 
 namespace mt {
 namespace {
 // How long to wait after an Escape for the rest of a sequence: a terminal sends it at once.
-constexpr int sequencewaitms = 50;
+constexpr int sequence_wait_ms = 50;
 }  // namespace
 
 Keyboard::Keyboard(bool interactive) {
@@ -29,13 +29,13 @@ Keyboard::~Keyboard() {
 }
 
 void Keyboard::capture() {
-  if (fd_ >= 0) terminal::enterraw();
+  if (fd_ >= 0) terminal::enter_raw();
 }
 
-bool Keyboard::fill(int timeoutms) {
+bool Keyboard::fill(int timeout_ms) {
   pollfd p{fd_, POLLIN, 0};
   int ready;
-  do ready = ::poll(&p, 1, timeoutms);
+  do ready = ::poll(&p, 1, timeout_ms);
   while (ready < 0 && errno == EINTR);
   if (ready <= 0) return false;
   char bytes[256];
@@ -52,14 +52,14 @@ bool Keyboard::fill(int timeoutms) {
   return true;
 }
 
-std::optional<std::string> Keyboard::ask(std::string_view question, int timeoutms) {
+std::optional<std::string> Keyboard::ask(std::string_view question, int timeout_ms) {
   if (fd_ < 0) return std::nullopt;
   capture();  // the answer must neither echo nor wait for a line's end
-  if (!writeall(fd_, question)) return std::nullopt;
+  if (!write_all(fd_, question)) return std::nullopt;
   using clock = std::chrono::steady_clock;
-  const auto deadline = clock::now() + std::chrono::milliseconds(timeoutms);
+  const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
-    if (auto answers = takeanswers(pending_)) return answers;
+    if (auto answers = take_answers(pending_)) return answers;
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
     if (left <= 0 || !fill(static_cast<int>(left))) {
@@ -69,34 +69,34 @@ std::optional<std::string> Keyboard::ask(std::string_view question, int timeoutm
   }
 }
 
-void Keyboard::dropanswers() {
-  if (unanswered_ && takeanswers(pending_)) unanswered_ = false;
+void Keyboard::drop_answers() {
+  if (unanswered_ && take_answers(pending_)) unanswered_ = false;
 }
 
-std::optional<KeyCodes> Keyboard::pollkey(int timeoutms) {
+std::optional<KeyCodes> Keyboard::poll_key(int timeout_ms) {
   if (fd_ < 0) return KeyCodes{};
   capture();
-  dropanswers();
-  if (pending_.empty() && !fill(timeoutms)) {
+  drop_answers();
+  if (pending_.empty() && !fill(timeout_ms)) {
     if (fd_ < 0) return KeyCodes{};
     return std::nullopt;
   }
   for (;;) {
-    dropanswers();
+    drop_answers();
     if (pending_.empty()) return std::nullopt;  // what came was a late answer
-    DecodedKey d = decodekey(pending_, false);
+    DecodedKey d = decode_key(pending_, false);
     if (!d.complete) {
-      if (fill(sequencewaitms)) continue;
-      d = decodekey(pending_, true);
+      if (fill(sequence_wait_ms)) continue;
+      d = decode_key(pending_, true);
     }
     pending_.erase(0, d.used);
     return d.key;
   }
 }
 
-KeyCodes Keyboard::readkey() {
+KeyCodes Keyboard::read_key() {
   for (;;)
-    if (auto key = pollkey(-1)) return *key;
+    if (auto key = poll_key(-1)) return *key;
 }
 
 }  // namespace mt

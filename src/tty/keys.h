@@ -1,6 +1,6 @@
 // Key codes as a PC keyboard reports them: an ordinary key is one code; a cursor or function key
 // is two, a zero and then the key's scan code. Terminals send such keys as escape sequences and
-// characters beyond ASCII as several UTF-8 bytes; `decodekey` turns those bytes back into codes.
+// characters beyond ASCII as several UTF-8 bytes; `decode_key` turns those bytes back into codes.
 #pragma once
 
 #include <cstddef>
@@ -19,21 +19,21 @@ struct KeyCodes {
 /// The keys a PC keyboard reports as two codes, each valued at its PC scan code: the one table
 /// of scan codes behind both the terminal's and the window's key decoders.
 enum class ExtendedKey {
-  backtab = 15,  // Shift+Tab
+  back_tab = 15,  // Shift+Tab
   f1 = 59, f2, f3, f4, f5, f6, f7, f8, f9, f10,
-  home = 71, up, pageup,
+  home = 71, up, page_up,
   left = 75,
   right = 77,
-  end = 79, down, pagedown, insert, del,
+  end = 79, down, page_down, insert, del,
   f11 = 133, f12,
 };
 
 /// The two codes of `key`: a zero, then its scan code.
-constexpr KeyCodes twocodes(ExtendedKey key) { return {0, static_cast<int>(key)}; }
+constexpr KeyCodes two_codes(ExtendedKey key) { return {0, static_cast<int>(key)}; }
 
 /// The one code of a typed character (a Unicode code point): its Latin-1 code, or '?' for a
 /// character that Latin-1 does not have.
-constexpr int charactercode(char32_t c) { return c <= 0xFF ? static_cast<int>(c) : '?'; }
+constexpr int character_code(char32_t c) { return c <= 0xFF ? static_cast<int>(c) : '?'; }
 
 /// The outcome of decoding the bytes a terminal sent: the key, and how many bytes it took;
 /// `complete` is false when more bytes are needed to tell what the key is.
@@ -44,16 +44,16 @@ struct DecodedKey {
 };
 
 /// Decodes the first key in `bytes` (not empty). A lone Escape is only told from the start of a
-/// sequence by time, and a lone byte from the start of a UTF-8 character: pass `timedout` once
+/// sequence by time, and a lone byte from the start of a UTF-8 character: pass `timed_out` once
 /// no further byte came within the wait. A byte that starts no valid UTF-8 character is one key.
-DecodedKey decodekey(std::string_view bytes, bool timedout);
+DecodedKey decode_key(std::string_view bytes, bool timed_out);
 
 /// Anything that answers a key wait: the terminal's keyboard, a window, or nothing at all.
 class KeySource {
  public:
   virtual ~KeySource() = default;
   /// Waits for one key press and returns its codes.
-  virtual KeyCodes readkey() = 0;
+  virtual KeyCodes read_key() = 0;
   /// Starts taking keys now, so that keys typed before the first wait are kept and not echoed.
   virtual void capture() {}
 };

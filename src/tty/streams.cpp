@@ -12,7 +12,7 @@ void FdSink::write(std::string_view bytes) {
   if (unbuffered_ || buffer_.size() >= 4096) flush();
 }
 
-bool writeall(int fd, std::string_view bytes) {
+bool write_all(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -26,15 +26,15 @@ bool writeall(int fd, std::string_view bytes) {
   return true;
 }
 
-void writeerrors(ByteSink& errors, std::string_view text) {
+void write_errors(ByteSink& errors, std::string_view text) {
   try {
-    errors.writeflushed(text);
+    errors.write_flushed(text);
   } catch (const OutputError&) {
   }
 }
 
 void FdSink::flush() {
-  const bool written = writeall(fd_, buffer_);
+  const bool written = write_all(fd_, buffer_);
   const int error = errno;
   buffer_.clear();
   if (!written) throw OutputError(std::string("cannot write the output: ") + std::strerror(error));

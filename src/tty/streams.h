@@ -20,7 +20,7 @@ class OutputError : public std::runtime_error {
 
 /// Writes all of `bytes` to descriptor `fd`, again after an interruption or a short write.
 /// Returns false with errno set when it cannot (EIO where the descriptor took nothing).
-bool writeall(int fd, std::string_view bytes);
+bool write_all(int fd, std::string_view bytes);
 
 class ByteSink {
  public:
@@ -29,7 +29,7 @@ class ByteSink {
   /// Passes on what is buffered; throws OutputError when it cannot be written.
   virtual void flush() = 0;
   /// Writes `bytes` and passes them on at once.
-  void writeflushed(std::string_view bytes) {
+  void write_flushed(std::string_view bytes) {
     write(bytes);
     flush();
   }
@@ -37,7 +37,7 @@ class ByteSink {
 
 /// Writes `text` to the error stream at once. A failure there has nowhere left to be reported,
 /// so it is dropped: the run goes on, and its exit status still tells.
-void writeerrors(ByteSink& errors, std::string_view text);
+void write_errors(ByteSink& errors, std::string_view text);
 
 /// Writes to a descriptor, buffered unless `unbuffered`; throws OutputError on failure.
 class FdSink : public ByteSink {

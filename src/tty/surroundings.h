@@ -17,28 +17,28 @@ struct TerminalSize {
 };
 
 struct Surroundings {
-  bool inputterminal = false;   ///< standard input is a terminal
-  bool outputterminal = false;  ///< standard output is a terminal
-  bool errorterminal = false;   ///< the error stream is a terminal
+  bool input_terminal = false;   ///< standard input is a terminal
+  bool output_terminal = false;  ///< standard output is a terminal
+  bool error_terminal = false;   ///< the error stream is a terminal
   std::string term;             ///< TERM; empty when unset
   bool utf8 = false;            ///< the locale's character set is UTF-8
   std::string display;          ///< DISPLAY (X11)
-  std::string waylanddisplay;   ///< WAYLAND_DISPLAY
-  std::string videodriver;      ///< SDL_VIDEODRIVER, the user's choice of SDL video driver
+  std::string wayland_display;   ///< WAYLAND_DISPLAY
+  std::string video_driver;      ///< SDL_VIDEODRIVER, the user's choice of SDL video driver
   TerminalSize terminal;        ///< of standard output, when it is a terminal
 
   /// Standard output is a terminal that takes cursor moves: TERM is set and not "dumb".
-  bool capableterminal() const { return outputterminal && !term.empty() && term != "dumb"; }
+  bool capable_terminal() const { return output_terminal && !term.empty() && term != "dumb"; }
   /// Keys can be read from the controlling terminal: a person is at one end of the run.
-  bool interactive() const { return inputterminal || outputterminal; }
+  bool interactive() const { return input_terminal || output_terminal; }
   /// A desktop session is named (X11 or Wayland).
-  bool graphicaldisplay() const { return !display.empty() || !waylanddisplay.empty(); }
+  bool graphical_display() const { return !display.empty() || !wayland_display.empty(); }
 };
 
 /// Reads the surroundings of this process now.
-Surroundings probesurroundings();
+Surroundings probe_surroundings();
 
 /// The size of the terminal on descriptor `fd`; zeros when it is not one.
-TerminalSize terminalsize(int fd);
+TerminalSize terminal_size(int fd);
 
 }  // namespace mt

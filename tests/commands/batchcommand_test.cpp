@@ -161,7 +161,7 @@ TEST(Batch, RowsKeepTheirOrderAndNoneIsLostOnManyThreads) {
   const std::string input = numberedrows(count);
   const ProcessResult one = runprogram({"batch", "-", "--jobs", "1"}, input, {.timeoutseconds = 120});
   const ProcessResult many = runprogram({"batch", "-", "--jobs", "15"}, input, {.timeoutseconds = 120});
-  ASSERT_FALSE(one.timedout || many.timedout);
+  ASSERT_FALSE(one.timed_out || many.timed_out);
   EXPECT_EQ(many.status, 1);
   EXPECT_EQ(many.err, "");
   EXPECT_TRUE(one.out == many.out) << "the rows differ with the number of threads";
@@ -197,7 +197,7 @@ TEST(Batch, AGigabyteOfInputInBoundedMemory) {
                                       .timeoutseconds = 280,
                                       .stdoutpath = "/dev/null",
                                       .inputpieces = pieces});
-  EXPECT_FALSE(r.timedout);
+  EXPECT_FALSE(r.timed_out);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_GT(made, total);

@@ -12,7 +12,7 @@ using namespace mt::testing;
 
 class NoKeys : public KeySource {
  public:
-  KeyCodes readkey() override { return {}; }
+  KeyCodes read_key() override { return {}; }
 };
 
 struct Case {

@@ -60,7 +60,7 @@ TEST(HostileInput, HugeInputEndsWithTheDocumentedOutcomeInBoundedMemory) {
     SCOPED_TRACE(c.what);
     const ProcessResult r = runprogram({"--display", "none"}, "", {.timeoutseconds = 240, .stdinpath = c.path});
     std::remove(c.path.c_str());
-    EXPECT_FALSE(r.timedout);
+    EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(r.status, c.status);
@@ -80,7 +80,7 @@ TEST(HostileInput, BinaryBytesNeverCrash) {
     std::string bytes(4096, '\0');
     for (char& b : bytes) b = static_cast<char>(random());
     const ProcessResult r = runprogram({"--display", "none"}, bytes);
-    EXPECT_FALSE(r.timedout) << run;
+    EXPECT_FALSE(r.timed_out) << run;
     // A design may come out of the noise; otherwise the input ends first.
     EXPECT_TRUE((r.status == 0 && r.err.empty()) || (r.status == 1 && r.err == ended) ||
                 (r.status == 3 && r.err.rfind("Floating point error: ", 0) == 0))

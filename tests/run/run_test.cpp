@@ -15,7 +15,7 @@ namespace {
 
 class NoKeys : public KeySource {
  public:
-  KeyCodes readkey() override { return {}; }
+  KeyCodes read_key() override { return {}; }
 };
 
 TEST(RunSession, AFailedAllocationIsNoFailedExport) {

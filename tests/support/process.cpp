@@ -85,7 +85,7 @@ ProcessResult runprogram(const std::vector<std::string>& args, const std::string
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
-      result.timedout = true;
+      result.timed_out = true;
       kill(pid, SIGKILL);
       break;
     }

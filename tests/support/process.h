@@ -12,7 +12,7 @@ namespace mt::testing {
 struct ProcessResult {
   std::string out, err;
   int status = -1;        ///< exit status, or 128 + signal; 126: the options could not be had
-  bool timedout = false;
+  bool timed_out = false;
   long peakkilobytes = 0;  ///< the largest resident size the program reached
 };
 

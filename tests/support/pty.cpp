@@ -51,9 +51,9 @@ Pty::~Pty() {
   if (master_ >= 0) ::close(master_);
 }
 
-bool Pty::readsome(int timeoutms) {
+bool Pty::readsome(int timeout_ms) {
   pollfd p{master_, POLLIN, 0};
-  if (::poll(&p, 1, timeoutms) <= 0) return false;
+  if (::poll(&p, 1, timeout_ms) <= 0) return false;
   char buffer[65536];
   const ssize_t n = ::read(master_, buffer, sizeof buffer);
   if (n <= 0) return false;  // the program has gone: EIO on the master

@@ -36,7 +36,7 @@ class Pty {
   int wait(double seconds = 10);
 
  private:
-  bool readsome(int timeoutms);
+  bool readsome(int timeout_ms);
 
   pid_t pid_ = -1;
   int master_ = -1;

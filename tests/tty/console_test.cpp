@@ -10,7 +10,7 @@ namespace {
 class ScriptedKeys : public KeySource {
  public:
   explicit ScriptedKeys(std::deque<KeyCodes> keys) : keys_(std::move(keys)) {}
-  KeyCodes readkey() override {
+  KeyCodes read_key() override {
     KeyCodes k = keys_.front();
     keys_.pop_front();
     return k;
@@ -75,9 +75,9 @@ TEST(Console, PendingSecondCodeSurvivesAChangeOfKeySource) {
   ScriptedKeys keyboard({{'b', std::nullopt}});
   ScriptedKeys window({{0, 80}});
   Console console(out, ConsoleForm::plain, keyboard);
-  console.usekeys(&window);
+  console.use_keys(&window);
   EXPECT_EQ(console.getch(), 0);
-  console.usekeys(nullptr);
+  console.use_keys(nullptr);
   EXPECT_EQ(console.getch(), 80);
   EXPECT_EQ(console.getch(), 'b');
 }

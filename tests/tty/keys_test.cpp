@@ -8,7 +8,7 @@ namespace {
 TEST(DecodeKey, TerminalBytesToKeyCodes) {
   struct Case {
     std::string_view bytes;
-    bool timedout;
+    bool timed_out;
     bool complete;
     KeyCodes key;
     std::size_t used;
@@ -46,7 +46,7 @@ TEST(DecodeKey, TerminalBytesToKeyCodes) {
       {"\xff", false, true, {0xff, {}}, 1},
   };
   for (const Case& c : cases) {
-    const DecodedKey d = decodekey(c.bytes, c.timedout);
+    const DecodedKey d = decode_key(c.bytes, c.timed_out);
     EXPECT_EQ(d.complete, c.complete) << c.bytes;
     if (!c.complete) continue;
     EXPECT_EQ(d.key, c.key) << c.bytes;

@@ -1,6 +1,6 @@
 // A terminal's answers to questions, taken from among the keys typed meanwhile, and what they
 // say of the terminal.
-#include "tty/terminalreplies.h"
+#include "tty/terminal_replies.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST(TerminalReplies, AnswersAreTakenFromAmongTheKeys) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string bytes = c.bytes;
-    EXPECT_EQ(takeanswers(bytes), c.answers);
+    EXPECT_EQ(take_answers(bytes), c.answers);
     EXPECT_EQ(bytes, c.keys);
   }
 }

@@ -28,13 +28,13 @@ std::string kittyimage(std::string_view png) {
     // (q=2, it would arrive among the keys), the cursor left in place (C=1).
     std::string keys = at == 0 ? "a=T,f=100,q=2,C=1," : "";
     keys += more ? "m=1" : "m=0";
-    out += escapes::kittygraphics(keys, std::string_view(payload).substr(at, kittychunk));
+    out += escapes::kitty_graphics(keys, std::string_view(payload).substr(at, kittychunk));
   }
   return out;
 }
 
 std::string itermimage(std::string_view png, int width, int height) {
-  return escapes::itermfile("inline=1;size=" + std::to_string(png.size()) +
+  return escapes::iterm_file("inline=1;size=" + std::to_string(png.size()) +
                                 ";width=" + std::to_string(width) + "px;height=" +
                                 std::to_string(height) + "px;preserveAspectRatio=1",
                             base64(png));

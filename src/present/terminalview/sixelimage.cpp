@@ -72,13 +72,13 @@ void band(std::string& out, const Framebuffer& screen, int scale, int top) {
 std::string sixelimage(const Framebuffer& screen, int scale) {
   const int width = screenwidth * scale, height = screenheight * scale;
   // Raster attributes: square pixels, and the image's size, so that nothing is guessed.
-  std::string out = std::string(escapes::sixelstart) + "\"1;1;" + std::to_string(width) + ";" +
+  std::string out = std::string(escapes::sixel_start) + "\"1;1;" + std::to_string(width) + ";" +
                     std::to_string(height) + paletteentries();
   for (int top = 0; top < height; top += sixelheight) {
     if (top > 0) out += '-';  // down to the next band
     band(out, screen, scale, top);
   }
-  out += escapes::endstring;
+  out += escapes::end_string;
   return out;
 }
 

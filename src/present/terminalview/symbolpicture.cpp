@@ -234,7 +234,7 @@ std::string symbolpicture(const Framebuffer& screen, const TerminalGeometry& ter
   for (int row = 0; start <= picture.size() && row < layout.rows; ++row) {
     std::size_t end = picture.find('\n', start);
     if (end == std::string::npos) end = picture.size();
-    out += escapes::cursorto(left, top + row);
+    out += escapes::cursor_to(left, top + row);
     out.append(picture, start, end - start);
     start = end + 1;
   }

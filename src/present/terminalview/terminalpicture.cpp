@@ -47,18 +47,18 @@ std::string TerminalPicture::image(const Framebuffer& screen, const ImagePlace& 
 std::string TerminalPicture::draw(const Framebuffer& screen,
                                   const TerminalGeometry& terminal) const {
   // Black everywhere first (the terminal's erase takes the current background).
-  std::string out = std::string(escapes::resetcolours) + std::string(escapes::blackbackground) +
+  std::string out = std::string(escapes::reset_colours) + std::string(escapes::black_background) +
                     std::string(escapes::clear);
   // kitty keeps an image until it is deleted, even over a cleared screen.
-  if (graphics_ == TerminalGraphics::kitty) out += escapes::deletekittyimages;
+  if (graphics_ == TerminalGraphics::kitty) out += escapes::delete_kitty_images;
   const auto place = graphics_ == TerminalGraphics::symbols
                          ? std::nullopt
                          : placeimage(terminal, limit_);
   if (place)
-    out += escapes::cursorto(place->left, place->top) + image(screen, *place);
+    out += escapes::cursor_to(place->left, place->top) + image(screen, *place);
   else
     out += symbolpicture(screen, terminal, info_, utf8_ ? SymbolSet::braille : SymbolSet::ascii);
-  out += escapes::resetcolours;
+  out += escapes::reset_colours;
   return out;
 }
 

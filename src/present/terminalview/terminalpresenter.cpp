@@ -8,7 +8,7 @@
 #include "present/modulepresenter.h"
 #include "tty/escapes.h"
 #include "tty/streams.h"
-#include "tty/terminalmodes.h"
+#include "tty/terminal_modes.h"
 
 extern char** environ;
 
@@ -22,13 +22,13 @@ constexpr int resizepollms = 200;
 // never taken for a key.
 constexpr int answerwaitms = 300;
 
-const std::string enterscreen = std::string(escapes::alternatescreen) +
-                                std::string(escapes::hidecursor) +
-                                std::string(escapes::resetcolours) +
-                                std::string(escapes::blackbackground) + std::string(escapes::clear);
+const std::string enterscreen = std::string(escapes::alternate_screen) +
+                                std::string(escapes::hide_cursor) +
+                                std::string(escapes::reset_colours) +
+                                std::string(escapes::black_background) + std::string(escapes::clear);
 // Also what a signal writes on its way out, so it must stay short and complete in itself.
-const std::string leavescreen = std::string(escapes::resetcolours) +
-                                std::string(escapes::showcursor) + std::string(escapes::mainscreen);
+const std::string leavescreen = std::string(escapes::reset_colours) +
+                                std::string(escapes::show_cursor) + std::string(escapes::main_screen);
 
 std::vector<std::string> environment() {
   std::vector<std::string> entries;
@@ -40,12 +40,12 @@ std::vector<std::string> environment() {
 
 void TerminalPresenter::send(std::string_view bytes) const {
   // A terminal that is gone shows nothing; the console reports the output.
-  (void)writeall(out_, bytes);
+  (void)write_all(out_, bytes);
 }
 
 TerminalReport TerminalPresenter::ask(std::string_view question) {
   const auto answers =
-      keyboard_.ask(std::string(question) + std::string(escapes::askdeviceattributes), answerwaitms);
+      keyboard_.ask(std::string(question) + std::string(escapes::ask_device_attributes), answerwaitms);
   return readreport(answers.value_or(""));
 }
 
@@ -56,7 +56,7 @@ TerminalGeometry TerminalPresenter::measure(const TerminalSize& size) {
   terminal.rows = size.rows;
   int width = size.width, height = size.height;
   if ((width <= 0 || height <= 0) && picture_->graphics() != TerminalGraphics::symbols) {
-    const TerminalReport told = ask(escapes::asktextarea);
+    const TerminalReport told = ask(escapes::ask_text_area);
     width = told.width;
     height = told.height;
   }
@@ -69,12 +69,12 @@ TerminalGeometry TerminalPresenter::measure(const TerminalSize& size) {
 
 bool TerminalPresenter::open(std::string& reason) {
   if (open_) return true;
-  if (!around_.capableterminal() || !::isatty(out_)) {
+  if (!around_.capable_terminal() || !::isatty(out_)) {
     reason = "standard output is not a terminal";
     return false;
   }
   picture_ = std::make_unique<TerminalPicture>(environment(), around_.utf8);
-  terminal::setundo(leavescreen);
+  terminal::set_undo(leavescreen);
   keyboard_.capture();  // keys typed now must not echo onto the picture
   send(enterscreen);
   // TERM names few of the terminals that take sixels (xterm does so only as a VT340), and
@@ -82,7 +82,7 @@ bool TerminalPresenter::open(std::string& reason) {
   // screen, where a question it misreads cannot spoil the user's text.
   const TerminalGraphics named = picture_->graphics();
   if (named == TerminalGraphics::symbols || named == TerminalGraphics::sixels) {
-    const TerminalReport told = ask(escapes::asksixelgeometry);
+    const TerminalReport told = ask(escapes::ask_sixel_geometry);
     if (told.sixels) picture_->takesixels(told.sixellimit);
   }
   open_ = true;
@@ -90,28 +90,28 @@ bool TerminalPresenter::open(std::string& reason) {
 }
 
 KeyCodes TerminalPresenter::showandwait(const Framebuffer& screen) {
-  if (!open_) return keyboard_.readkey();
+  if (!open_) return keyboard_.read_key();
   TerminalSize shown;
   for (bool first = true;; first = false) {
     // A stop left the alternate screen (and the terminal may have changed meanwhile).
-    const bool continued = terminal::continuedsincelastcheck();
-    const TerminalSize now = terminalsize(out_);
+    const bool continued = terminal::continued_since_last_check();
+    const TerminalSize now = terminal_size(out_);
     if (first || continued || now != shown) {
       shown = now;
       send((continued ? enterscreen : std::string()) + picture_->draw(screen, measure(now)));
     }
-    if (auto key = keyboard_.pollkey(resizepollms)) return *key;
+    if (auto key = keyboard_.poll_key(resizepollms)) return *key;
   }
 }
 
 void TerminalPresenter::close() {
   if (!open_) return;
   std::string bytes;
-  if (picture_->graphics() == TerminalGraphics::kitty) bytes += escapes::deletekittyimages;
+  if (picture_->graphics() == TerminalGraphics::kitty) bytes += escapes::delete_kitty_images;
   bytes += leavescreen;
   bytes += escapes::clear;
   send(bytes);
-  terminal::setundo("");
+  terminal::set_undo("");
   open_ = false;
 }
 

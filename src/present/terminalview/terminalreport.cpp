@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tty/terminalreplies.h"
+#include "tty/terminal_replies.h"
 
 namespace mt {
 namespace {
@@ -19,13 +19,13 @@ constexpr int textareareport = 4;
 
 TerminalReport readreport(std::string_view answers) {
   TerminalReport report;
-  for (const ControlSequence& s : controlsequences(answers)) {
+  for (const ControlSequence& s : control_sequences(answers)) {
     const std::vector<int>& p = s.parameters;
-    if (isdeviceattributes(s) && p.size() > 1)
+    if (is_device_attributes(s) && p.size() > 1)
       report.sixels = std::find(p.begin() + 1, p.end(), sixelfeature) != p.end();
-    else if (isgraphicsattributes(s) && p.size() == 4 && p[0] == sixelgeometry && p[1] == 0)
+    else if (is_graphics_attributes(s) && p.size() == 4 && p[0] == sixelgeometry && p[1] == 0)
       report.sixellimit = {p[2], p[3]};
-    else if (iswindowreport(s) && p.size() == 3 && p[0] == textareareport) {
+    else if (is_window_report(s) && p.size() == 3 && p[0] == textareareport) {
       report.height = p[1];
       report.width = p[2];
     }

@@ -18,8 +18,8 @@ char shifted(char c) {
 std::optional<ExtendedKey> extendedkey(SDL_Keycode sym, bool numlock) {
   using enum ExtendedKey;
   static constexpr std::array<std::pair<SDL_Keycode, ExtendedKey>, 22> table{
-      {{SDLK_HOME, home},   {SDLK_UP, up},         {SDLK_PAGEUP, pageup}, {SDLK_LEFT, left},
-       {SDLK_RIGHT, right}, {SDLK_END, end},       {SDLK_DOWN, down},     {SDLK_PAGEDOWN, pagedown},
+      {{SDLK_HOME, home},   {SDLK_UP, up},         {SDLK_PAGEUP, page_up}, {SDLK_LEFT, left},
+       {SDLK_RIGHT, right}, {SDLK_END, end},       {SDLK_DOWN, down},     {SDLK_PAGEDOWN, page_down},
        {SDLK_INSERT, insert}, {SDLK_DELETE, del},  {SDLK_F1, f1},         {SDLK_F2, f2},
        {SDLK_F3, f3},       {SDLK_F4, f4},         {SDLK_F5, f5},         {SDLK_F6, f6},
        {SDLK_F7, f7},       {SDLK_F8, f8},         {SDLK_F9, f9},         {SDLK_F10, f10},
@@ -29,8 +29,8 @@ std::optional<ExtendedKey> extendedkey(SDL_Keycode sym, bool numlock) {
   if (numlock) return std::nullopt;
   // Without Num Lock the keypad is a second set of cursor keys.
   static constexpr std::array<std::pair<SDL_Keycode, ExtendedKey>, 10> keypad{
-      {{SDLK_KP_7, home}, {SDLK_KP_8, up}, {SDLK_KP_9, pageup}, {SDLK_KP_4, left},
-       {SDLK_KP_6, right}, {SDLK_KP_1, end}, {SDLK_KP_2, down}, {SDLK_KP_3, pagedown},
+      {{SDLK_KP_7, home}, {SDLK_KP_8, up}, {SDLK_KP_9, page_up}, {SDLK_KP_4, left},
+       {SDLK_KP_6, right}, {SDLK_KP_1, end}, {SDLK_KP_2, down}, {SDLK_KP_3, page_down},
        {SDLK_KP_0, insert}, {SDLK_KP_PERIOD, del}}};
   for (auto [key, extended] : keypad)
     if (key == sym) return extended;
@@ -64,13 +64,13 @@ std::optional<KeyCodes> sdlkeycodes(SDL_Keycode sym, std::uint16_t mod) {
   const bool numlock = (mod & KMOD_NUM) != 0;
   const bool caps = (mod & KMOD_CAPS) != 0;
 
-  if (auto key = extendedkey(sym, numlock)) return twocodes(*key);
+  if (auto key = extendedkey(sym, numlock)) return two_codes(*key);
   if (auto c = keypadcharacter(sym, numlock)) return KeyCodes{*c, std::nullopt};
   switch (sym) {
     case SDLK_RETURN: return KeyCodes{13, std::nullopt};
     case SDLK_ESCAPE: return KeyCodes{27, std::nullopt};
     case SDLK_BACKSPACE: return KeyCodes{8, std::nullopt};
-    case SDLK_TAB: return shift ? twocodes(ExtendedKey::backtab) : KeyCodes{9, std::nullopt};
+    case SDLK_TAB: return shift ? two_codes(ExtendedKey::back_tab) : KeyCodes{9, std::nullopt};
     default: break;
   }
   if (sym >= 'a' && sym <= 'z') {
@@ -83,7 +83,7 @@ std::optional<KeyCodes> sdlkeycodes(SDL_Keycode sym, std::uint16_t mod) {
     return KeyCodes{static_cast<unsigned char>(shift ? shifted(c) : c), std::nullopt};
   }
   if (sym > '~' && sym <= lastcharacter)
-    return KeyCodes{charactercode(static_cast<char32_t>(sym)), std::nullopt};
+    return KeyCodes{character_code(static_cast<char32_t>(sym)), std::nullopt};
   return std::nullopt;
 }
 

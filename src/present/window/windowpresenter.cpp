@@ -34,11 +34,11 @@ bool startvideo(const Surroundings& around, std::string& reason) {
     const std::string& display;
   };
   std::vector<Candidate> candidates;
-  if (!around.videodriver.empty()) {
-    candidates.push_back({nullptr, around.videodriver});
+  if (!around.video_driver.empty()) {
+    candidates.push_back({nullptr, around.video_driver});
   } else {
     if (!around.display.empty()) candidates.push_back({"x11", around.display});
-    if (!around.waylanddisplay.empty()) candidates.push_back({"wayland", around.waylanddisplay});
+    if (!around.wayland_display.empty()) candidates.push_back({"wayland", around.wayland_display});
   }
   for (const Candidate& candidate : candidates) {
     if (candidate.driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, candidate.driver);
@@ -99,7 +99,7 @@ WindowPlacement placeinwindow(int width, int height) {
 
 bool WindowPresenter::open(std::string& reason) {
   if (window_) return true;
-  if (!around_.graphicaldisplay()) {
+  if (!around_.graphical_display()) {
     reason = "no graphical display";
     return false;
   }
@@ -190,7 +190,7 @@ KeyCodes WindowPresenter::goes(Gone how) {
 }
 
 KeyCodes WindowPresenter::showandwait(const Framebuffer& screen) {
-  if (!window_) return keyboard_.readkey();
+  if (!window_) return keyboard_.read_key();
   if (gone_ != Gone::no) return {windowclosedkey, std::nullopt};
   shown_ = screen;
   scale_ = 0;  // the picture changed: build it again
@@ -220,7 +220,7 @@ KeyCodes WindowPresenter::showandwait(const Framebuffer& screen) {
     }
     // A key in the terminal answers as well. A terminal that went away answers nothing.
     if (terminal) {
-      const auto key = keyboard_.pollkey(0);
+      const auto key = keyboard_.poll_key(0);
       if (key && keyboard_.fd() >= 0) return *key;
     }
   }

@@ -97,7 +97,7 @@ TEST(TerminalPicture, SymbolsTheLocaleCanShow) {
     SCOPED_TRACE(std::string("LC_ALL=") + (c.lcall ? c.lcall : "") +
                  " LANG=" + (c.lang ? c.lang : ""));
     const ScopedEnv lcall("LC_ALL", c.lcall), lang("LANG", c.lang), ctype("LC_CTYPE", nullptr);
-    const Surroundings around = probesurroundings();
+    const Surroundings around = probe_surroundings();
     EXPECT_EQ(around.utf8, c.utf8);
     const TerminalPicture picture({"TERM=xterm-256color"}, around.utf8);
     const std::string bytes = picture.draw(s.surface.framebuffer(), {80, 24, 0, 0});

@@ -208,7 +208,7 @@ TEST(WindowRun, ShowsTheDiagramAsExportedAndAKeyInTheWindowEndsTheWait) {
                                      {.env = {"DISPLAY=" + x.display()}, .timeoutseconds = 40});
   driver.join();
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_FALSE(r.timedout);
+  EXPECT_FALSE(r.timed_out);
   EXPECT_NE(r.out.find(plates), std::string::npos) << r.out;
   const Picture exported = testing::readpicture(png);
   ASSERT_EQ(exported.width, screenwidth);
@@ -286,7 +286,7 @@ TEST(WindowRun, EveryWayOfAnsweringAtTheWindowReachesTheResultScreen) {
     const auto r = runatwindow(x, {"--display", "window"},
                                [&](const std::string& id) { answered = way.answer(x, id); });
     EXPECT_TRUE(answered);
-    EXPECT_FALSE(r.timedout);
+    EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_NE(r.out.find(plates), std::string::npos) << r.out;
@@ -318,7 +318,7 @@ TEST(WindowRun, APipelineIsShownNothingAndADriverWithoutWindowsIsNoDisplay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args) + " " + ::testing::PrintToString(c.env));
     const auto r = testing::runprogram(c.args, design, {.env = c.env, .timeoutseconds = 20});
-    EXPECT_FALSE(r.timedout);
+    EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.err, c.err);
     if (c.status == 0) {

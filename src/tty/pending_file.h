@@ -25,10 +25,10 @@ class SignalsHeld {
 
 /// Marks the file `name` (one file name, no folder part) in the folder open as descriptor
 /// `folder` for removal should a terminal signal end the run; replaces an earlier mark.
-void markpending(int folder, std::string_view name);
+void mark_pending(int folder, std::string_view name);
 /// Clears the mark: the file was renamed into place or removed.
-void clearpending();
+void clear_pending();
 /// Removes the marked file, if any, and clears the mark. Async-signal-safe: the signal path.
-void removepending();
+void remove_pending();
 
 }  // namespace mt::terminal

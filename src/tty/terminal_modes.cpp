@@ -1,4 +1,4 @@
-#include "tty/terminalmodes.h"
+#include "tty/terminal_modes.h"
 
 #include <signal.h>
 #include <termios.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cerrno>
 
-#include "tty/pendingfile.h"
+#include "tty/pending_file.h"
 
 namespace mt::terminal {
 namespace {
@@ -18,15 +18,15 @@ struct State {
   termios saved{};
   volatile sig_atomic_t raw = 0;
   char undo[64] = {};
-  volatile sig_atomic_t undolength = 0;
+  volatile sig_atomic_t undo_length = 0;
   volatile sig_atomic_t continued = 0;
 };
 State state;
 
-constexpr int endsignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int end_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-void writeundo() {
-  const auto n = static_cast<size_t>(state.undolength);
+void write_undo() {
+  const auto n = static_cast<size_t>(state.undo_length);
   if (n > 0 && state.fd >= 0) {
     ssize_t ignored = ::write(state.fd, state.undo, n);
     (void)ignored;
@@ -35,11 +35,11 @@ void writeundo() {
 
 void putback() {
   if (state.fd < 0) return;
-  writeundo();
+  write_undo();
   tcsetattr(state.fd, TCSANOW, &state.saved);
 }
 
-void applyraw() {
+void apply_raw() {
   termios raw = state.saved;
   raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
   raw.c_iflag &= static_cast<tcflag_t>(~IXON);  // Ctrl-S must not freeze the output at a wait
@@ -49,10 +49,10 @@ void applyraw() {
 }
 
 // The end and stop signals: restore, then let the default action take place.
-void onsignal(int sig) {
+void on_signal(int sig) {
   const int saved = errno;
   putback();
-  if (sig != SIGTSTP) removepending();  // a stop is no way out: the file is finished after it
+  if (sig != SIGTSTP) remove_pending();  // a stop is no way out: the file is finished after it
   signal(sig, SIG_DFL);
   raise(sig);  // delivered once the handler returns: the default action ends the process
   errno = saved;
@@ -71,24 +71,24 @@ void install(int sig, void (*handler)(int)) {
 }
 
 // Back from a stop: take the stop signal again and go back to the mode the run was in.
-void oncontinue(int) {
+void on_continue(int) {
   const int saved = errno;
-  install(SIGTSTP, onsignal);
-  if (state.raw) applyraw();
+  install(SIGTSTP, on_signal);
+  if (state.raw) apply_raw();
   state.continued = 1;
   errno = saved;
 }
 
 }  // namespace
 
-void installsignalhandlers() {
-  for (int sig : endsignals) install(sig, onsignal);
-  install(SIGTSTP, onsignal);
-  install(SIGCONT, oncontinue);
+void install_signal_handlers() {
+  for (int sig : end_signals) install(sig, on_signal);
+  install(SIGTSTP, on_signal);
+  install(SIGCONT, on_continue);
   signal(SIGPIPE, SIG_IGN);
 }
 
-bool continuedsincelastcheck() {
+bool continued_since_last_check() {
   if (!state.continued) return false;
   state.continued = 0;
   return true;
@@ -103,22 +103,22 @@ void remember(int fd) {
   std::atexit(restore);
 }
 
-void enterraw() {
+void enter_raw() {
   if (state.fd < 0 || state.raw) return;
-  applyraw();
+  apply_raw();
   state.raw = 1;
 }
 
-void setundo(std::string_view bytes) {
-  state.undolength = 0;
+void set_undo(std::string_view bytes) {
+  state.undo_length = 0;
   const size_t n = std::min(bytes.size(), sizeof state.undo);
   std::copy_n(bytes.data(), n, state.undo);
-  state.undolength = static_cast<sig_atomic_t>(n);
+  state.undo_length = static_cast<sig_atomic_t>(n);
 }
 
 void restore() {
   putback();
-  state.undolength = 0;
+  state.undo_length = 0;
   state.raw = 0;
 }
 

@@ -1,4 +1,4 @@
-#include "tty/pendingfile.h"
+#include "tty/pending_file.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -26,7 +26,7 @@ SignalsHeld::SignalsHeld() : previous_() {
 
 SignalsHeld::~SignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
 
-void markpending(int folder, std::string_view name) {
+void mark_pending(int folder, std::string_view name) {
   pending.folder = -1;
   // The handler reads the name only once the descriptor is set: keep the compiler from
   // moving the copy across either store.
@@ -38,9 +38,9 @@ void markpending(int folder, std::string_view name) {
   pending.folder = folder;
 }
 
-void clearpending() { pending.folder = -1; }
+void clear_pending() { pending.folder = -1; }
 
-void removepending() {
+void remove_pending() {
   const int folder = pending.folder;
   if (folder < 0) return;
   ::unlinkat(folder, pending.name, 0);
