@@ -6,7 +6,7 @@
 #include "construction/diagram.h"
 #include "construction/operating_lines.h"
 #include "construction/stepping.h"
-#include "raster/headlesssurface.h"
+#include "raster/headless_surface.h"
 
 namespace {
 

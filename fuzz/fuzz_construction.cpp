@@ -13,7 +13,7 @@
 
 #include "construction/arithmetic.h"
 #include "construction/diagram.h"
-#include "raster/headlesssurface.h"
+#include "raster/headless_surface.h"
 
 namespace {
 

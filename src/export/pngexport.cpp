@@ -29,13 +29,13 @@ std::vector<png_byte> packrows(const Framebuffer& screen) {
 /// Packed rows `scale` times as wide, each pixel repeated `scale` times.
 std::vector<png_byte> widen(const std::vector<png_byte>& packed, int scale) {
   const auto k = static_cast<std::size_t>(scale);
-  const std::size_t narrow = screenwidth / 2, wide = narrow * k;
-  std::vector<png_byte> widened(wide * screenheight);
-  for (std::size_t y = 0; y < screenheight; ++y) {
+  const std::size_t narrow = screen_width / 2, wide = narrow * k;
+  std::vector<png_byte> widened(wide * screen_height);
+  for (std::size_t y = 0; y < screen_height; ++y) {
     const png_byte* from = &packed[y * narrow];
     png_byte* to = &widened[y * wide];
     std::size_t at = 0;  // in pixels along the wide row
-    for (std::size_t x = 0; x < screenwidth; ++x) {
+    for (std::size_t x = 0; x < screen_width; ++x) {
       const auto index = static_cast<png_byte>(x % 2 ? from[x / 2] & 15u : from[x / 2] >> 4);
       for (std::size_t copy = 0; copy < k; ++copy, ++at)
         to[at / 2] = static_cast<png_byte>(to[at / 2] | (at % 2 ? index : index << 4));
@@ -48,13 +48,13 @@ std::vector<png_byte> widen(const std::vector<png_byte>& packed, int scale) {
 /// row `scale` times.
 PngImage screenimage(std::vector<png_byte>& packed, int scale) {
   const auto k = static_cast<std::size_t>(scale);
-  PngImage image{static_cast<png_uint_32>(screenwidth * scale),
-                 static_cast<png_uint_32>(screenheight * scale), 4, PNG_COLOR_TYPE_PALETTE, {}, {}};
+  PngImage image{static_cast<png_uint_32>(screen_width * scale),
+                 static_cast<png_uint_32>(screen_height * scale), 4, PNG_COLOR_TYPE_PALETTE, {}, {}};
   for (const auto colour : palette)
     image.palette.push_back({static_cast<png_byte>(colour >> 16), static_cast<png_byte>(colour >> 8),
                              static_cast<png_byte>(colour)});
   for (std::size_t y = 0; y < image.height; ++y)
-    image.rows.push_back(&packed[y / k * (screenwidth / 2 * k)]);
+    image.rows.push_back(&packed[y / k * (screen_width / 2 * k)]);
   return image;
 }
 

@@ -20,8 +20,8 @@ bool AutoPresenter::open(std::string& reason) {
   return true;
 }
 
-KeyCodes AutoPresenter::showandwait(const Framebuffer& screen) {
-  return (chosen_ ? chosen_ : lastresort_.get())->showandwait(screen);
+KeyCodes AutoPresenter::show_and_wait(const Framebuffer& screen) {
+  return (chosen_ ? chosen_ : lastresort_.get())->show_and_wait(screen);
 }
 
 void AutoPresenter::close() {

@@ -28,7 +28,7 @@ class AutoPresenter : public Presenter {
 
   /// Opens the first that opens; fails with the last resort's reason if none does.
   bool open(std::string& reason) override;
-  KeyCodes showandwait(const Framebuffer& screen) override;
+  KeyCodes show_and_wait(const Framebuffer& screen) override;
   void close() override;
 
   /// The presenter that opened, or nullptr.

@@ -26,8 +26,8 @@ class ModulePresenter : public Presenter {
 
   bool open(std::string& reason) override;
   /// The loaded presenter's wait; the keyboard's when the module did not load.
-  KeyCodes showandwait(const Framebuffer& screen) override {
-    return loaded_ ? loaded_->showandwait(screen) : keyboard_.read_key();
+  KeyCodes show_and_wait(const Framebuffer& screen) override {
+    return loaded_ ? loaded_->show_and_wait(screen) : keyboard_.read_key();
   }
   void close() override {
     if (loaded_) loaded_->close();

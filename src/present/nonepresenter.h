@@ -11,7 +11,7 @@ class NonePresenter : public Presenter {
  public:
   explicit NonePresenter(Keyboard& keyboard) : keyboard_(keyboard) {}
   bool open(std::string&) override { return true; }
-  KeyCodes showandwait(const Framebuffer&) override { return keyboard_.read_key(); }
+  KeyCodes show_and_wait(const Framebuffer&) override { return keyboard_.read_key(); }
   void close() override {}
 
  private:

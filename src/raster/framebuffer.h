@@ -9,8 +9,8 @@
 
 namespace mt {
 
-constexpr int screenwidth = 640;
-constexpr int screenheight = 480;
+constexpr int screen_width = 640;
+constexpr int screen_height = 480;
 
 /// The default 16-colour palette as 0xRRGGBB.
 constexpr std::array<std::uint32_t, 16> palette{
@@ -18,10 +18,10 @@ constexpr std::array<std::uint32_t, 16> palette{
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 struct Framebuffer {
-  std::array<std::uint8_t, std::size_t{screenwidth} * screenheight> pixels{};
+  std::array<std::uint8_t, std::size_t{screen_width} * screen_height> pixels{};
   /// Where pixel (x, y), on the screen, lies in `pixels`.
   static std::size_t index(int x, int y) {
-    return static_cast<std::size_t>(y) * screenwidth + static_cast<std::size_t>(x);
+    return static_cast<std::size_t>(y) * screen_width + static_cast<std::size_t>(x);
   }
   std::uint8_t at(int x, int y) const { return pixels[index(x, y)]; }
 };

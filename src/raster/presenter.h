@@ -19,7 +19,7 @@ class Presenter {
   /// Shows `screen` and waits for a key there. Not open (before `open`, after `close`, or when
   /// it failed), a presenter shows nothing and the wait is the keyboard's: a key at the
   /// terminal, or at once where there is none.
-  virtual KeyCodes showandwait(const Framebuffer& screen) = 0;
+  virtual KeyCodes show_and_wait(const Framebuffer& screen) = 0;
   /// Leaves the graphics screen; the text screen is then blank.
   virtual void close() = 0;
 };

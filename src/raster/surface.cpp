@@ -5,8 +5,8 @@
 
 namespace mt {
 namespace {
-constexpr std::uint8_t maxcolour = 15;
-std::uint8_t tocolour(std::int16_t c) { return static_cast<std::uint8_t>(c & maxcolour); }
+constexpr std::uint8_t max_colour = 15;
+std::uint8_t to_colour(std::int16_t c) { return static_cast<std::uint8_t>(c & max_colour); }
 }  // namespace
 
 void Surface::initgraph(std::int16_t& driver, std::int16_t& /*mode*/, const char* /*path*/) {
@@ -18,7 +18,7 @@ void Surface::initgraph(std::int16_t& driver, std::int16_t& /*mode*/, const char
     return;
   }
   open_ = true;
-  colour_ = maxcolour;
+  colour_ = max_colour;
   framebuffer_.pixels.fill(0);
   calls_.clear();
 }
@@ -29,21 +29,21 @@ void Surface::closegraph() {
   open_ = false;
 }
 
-void Surface::requireopen() const {
+void Surface::require_open() const {
   if (!open_) throw GraphicsNotInitialized(failure_);
 }
 
 void Surface::plot(int x, int y, std::uint8_t colour) {
-  if (x < 0 || x >= screenwidth || y < 0 || y >= screenheight) return;
+  if (x < 0 || x >= screen_width || y < 0 || y >= screen_height) return;
   framebuffer_.pixels[Framebuffer::index(x, y)] = colour;
 }
 
 void Surface::line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
-  requireopen();
+  require_open();
   calls_.push_back({DrawCall::Kind::line, x1, y1, x2, y2, colour_});
   // A line wholly beside the screen sets no pixel; skip walking it.
-  if ((x1 < 0 && x2 < 0) || (x1 >= screenwidth && x2 >= screenwidth) || (y1 < 0 && y2 < 0) ||
-      (y1 >= screenheight && y2 >= screenheight))
+  if ((x1 < 0 && x2 < 0) || (x1 >= screen_width && x2 >= screen_width) || (y1 < 0 && y2 < 0) ||
+      (y1 >= screen_height && y2 >= screen_height))
     return;
   // Horizontal and vertical lines (the staircase, ticks, markers) are spans: filled after
   // clipping, the same pixels as the general walk.
@@ -66,26 +66,26 @@ void Surface::line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16
 }
 
 void Surface::span(int x1, int y1, int x2, int y2) {
-  const int lowx = std::max(std::min(x1, x2), 0), highx = std::min(std::max(x1, x2), screenwidth - 1);
-  const int lowy = std::max(std::min(y1, y2), 0), highy = std::min(std::max(y1, y2), screenheight - 1);
-  if (lowx > highx || lowy > highy) return;
+  const int lowx = std::max(std::min(x1, x2), 0), high_x = std::min(std::max(x1, x2), screen_width - 1);
+  const int lowy = std::max(std::min(y1, y2), 0), high_y = std::min(std::max(y1, y2), screen_height - 1);
+  if (lowx > high_x || lowy > high_y) return;
   std::uint8_t* first = framebuffer_.pixels.data() + Framebuffer::index(lowx, lowy);
-  if (lowy == highy) {
-    std::fill(first, first + (highx - lowx + 1), colour_);
+  if (lowy == high_y) {
+    std::fill(first, first + (high_x - lowx + 1), colour_);
     return;
   }
-  for (int y = lowy; y <= highy; ++y, first += screenwidth) *first = colour_;
+  for (int y = lowy; y <= high_y; ++y, first += screen_width) *first = colour_;
 }
 
 void Surface::putpixel(std::int16_t x, std::int16_t y, std::int16_t colour) {
-  requireopen();
-  calls_.push_back({DrawCall::Kind::point, x, y, x, y, tocolour(colour)});
-  plot(x, y, tocolour(colour));
+  require_open();
+  calls_.push_back({DrawCall::Kind::point, x, y, x, y, to_colour(colour)});
+  plot(x, y, to_colour(colour));
 }
 
 void Surface::setcolor(std::int16_t colour) {
-  requireopen();
-  colour_ = tocolour(colour);
+  require_open();
+  colour_ = to_colour(colour);
   calls_.push_back({DrawCall::Kind::colour, 0, 0, 0, 0, colour_});
 }
 

@@ -37,7 +37,7 @@ class Surface : public KeySource {
   void setcolor(std::int16_t colour);
 
   /// The key wait while the graphics screen is open: the presenter shows the framebuffer.
-  KeyCodes read_key() override { return presenter_.showandwait(framebuffer_); }
+  KeyCodes read_key() override { return presenter_.show_and_wait(framebuffer_); }
 
   const Framebuffer& framebuffer() const { return framebuffer_; }
   const CallLog& calls() const { return calls_; }
@@ -45,7 +45,7 @@ class Surface : public KeySource {
  private:
   void plot(int x, int y, std::uint8_t colour);
   void span(int x1, int y1, int x2, int y2);
-  void requireopen() const;
+  void require_open() const;
 
   Presenter& presenter_;
   bool open_ = false;

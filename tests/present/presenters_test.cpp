@@ -34,7 +34,7 @@ class RecordingPresenter : public Presenter {
     if (!opens_) reason = name_ + " cannot open";
     return opens_;
   }
-  KeyCodes showandwait(const Framebuffer&) override {
+  KeyCodes show_and_wait(const Framebuffer&) override {
     log_ += name_ + ".show ";
     return {name_[0], std::nullopt};
   }
@@ -78,11 +78,11 @@ TEST(Presenters, AutomaticUsesTheFirstThatOpens) {
     std::string reason;
     ASSERT_EQ(presenter.open(reason), c.opened);
     if (c.opened) {
-      presenter.showandwait(Framebuffer{});
+      presenter.show_and_wait(Framebuffer{});
       presenter.close();
     } else {
       EXPECT_EQ(reason, "b cannot open");
-      presenter.showandwait(Framebuffer{});
+      presenter.show_and_wait(Framebuffer{});
     }
     EXPECT_EQ(log, c.log);
     EXPECT_EQ(notices.text, c.notice);
@@ -110,7 +110,7 @@ TEST(Presenters, NotOpenTheKeyWaitIsTheKeyboards) {
     if (c.tryopen) {
       ASSERT_FALSE(c.presenter->open(reason));
     }
-    EXPECT_EQ(c.presenter->showandwait(Framebuffer{}), KeyCodes{});
+    EXPECT_EQ(c.presenter->show_and_wait(Framebuffer{}), KeyCodes{});
   }
 }
 
@@ -145,7 +145,7 @@ TEST(Presenters, AutomaticWithNeitherDisplayNorTerminalShowsNothing) {
   auto* automatic = dynamic_cast<AutoPresenter*>(presenter.get());
   ASSERT_NE(automatic, nullptr);
   EXPECT_NE(dynamic_cast<NonePresenter*>(automatic->chosen()), nullptr);
-  EXPECT_EQ(presenter->showandwait(Framebuffer{}), KeyCodes{});  // no keyboard: at once
+  EXPECT_EQ(presenter->show_and_wait(Framebuffer{}), KeyCodes{});  // no keyboard: at once
   presenter->close();
 }
 
@@ -313,8 +313,8 @@ TEST(TerminalPicture, SixelImageIsTheScreenAtAWholeScale) {
   const testing::Picture image = testing::readpicture(base + ".png");
   std::remove((base + ".six").c_str());
   std::remove((base + ".png").c_str());
-  ASSERT_EQ(image.width, 2 * screenwidth);
-  ASSERT_EQ(image.height, 2 * screenheight);
+  ASSERT_EQ(image.width, 2 * screen_width);
+  ASSERT_EQ(image.height, 2 * screen_height);
   // Sixel colours are percentages, so the palette is the nearest they come: each pixel must be
   // nearest to its own colour of the palette, and none may stand astray.
   const auto nearest = [](std::uint32_t rgb) {

@@ -28,7 +28,7 @@ struct Pixel {
   friend void PrintTo(Pixel p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 };
 
-bool onscreen(Pixel p) { return p.x >= 0 && p.x < screenwidth && p.y >= 0 && p.y < screenheight; }
+bool onscreen(Pixel p) { return p.x >= 0 && p.x < screen_width && p.y >= 0 && p.y < screen_height; }
 
 /// The offset after step i of n along an axis that moves d in all: i·d/n rounded to the
 /// nearest whole pixel, halves away from the first end point.
@@ -62,8 +62,8 @@ Framebuffer clipped(const std::vector<Pixel>& points, std::uint8_t colour) {
 std::string differences(const Framebuffer& got, const Framebuffer& want) {
   std::string out;
   int count = 0;
-  for (int y = 0; y < screenheight; ++y)
-    for (int x = 0; x < screenwidth; ++x)
+  for (int y = 0; y < screen_height; ++y)
+    for (int x = 0; x < screen_width; ++x)
       if (got.at(x, y) != want.at(x, y) && ++count <= 4)
         out += "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
                std::to_string(got.at(x, y)) + ", not " + std::to_string(want.at(x, y)) + "; ";
@@ -74,8 +74,8 @@ std::string differences(const Framebuffer& got, const Framebuffer& want) {
 /// The lit pixels of a screen.
 std::set<Pixel> lit(const Framebuffer& screen) {
   std::set<Pixel> out;
-  for (int y = 0; y < screenheight; ++y)
-    for (int x = 0; x < screenwidth; ++x)
+  for (int y = 0; y < screen_height; ++y)
+    for (int x = 0; x < screen_width; ++x)
       if (screen.at(x, y) != 0) out.insert({x, y});
   return out;
 }
@@ -245,7 +245,7 @@ class RefusingPresenter : public Presenter {
     reason = reason_;
     return false;
   }
-  KeyCodes showandwait(const Framebuffer&) override { return {}; }
+  KeyCodes show_and_wait(const Framebuffer&) override { return {}; }
   void close() override {}
 
  private:

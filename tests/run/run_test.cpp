@@ -8,7 +8,7 @@
 #include <new>
 
 #include "failingallocations.h"
-#include "raster/headlesssurface.h"
+#include "raster/headless_surface.h"
 
 namespace mt {
 namespace {

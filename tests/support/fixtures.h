@@ -6,7 +6,7 @@
 
 #include "construction/records.h"
 #include "raster/framebuffer.h"
-#include "raster/headlesssurface.h"
+#include "raster/headless_surface.h"
 
 namespace mt::testing {
 

@@ -35,11 +35,11 @@ void repeat(std::string& out, char sixel, int count) {
 /// across the image ("#c" then the row, "$" back to the band's start).
 void band(std::string& out, const Framebuffer& screen, int scale, int top) {
   // The bits of each colour in each screen column: a screen column is `scale` image columns.
-  std::array<std::array<std::uint8_t, screenwidth>, 16> bits{};
+  std::array<std::array<std::uint8_t, screen_width>, 16> bits{};
   std::array<bool, 16> present{};
-  for (int r = 0; r < sixelheight && (top + r) < screenheight * scale; ++r) {
+  for (int r = 0; r < sixelheight && (top + r) < screen_height * scale; ++r) {
     const int y = (top + r) / scale;
-    for (int x = 0; x < screenwidth; ++x) {
+    for (int x = 0; x < screen_width; ++x) {
       const std::uint8_t c = screen.at(x, y) & 15u;
       bits[c][static_cast<std::size_t>(x)] |= static_cast<std::uint8_t>(1u << r);
       present[c] = true;
@@ -70,7 +70,7 @@ void band(std::string& out, const Framebuffer& screen, int scale, int top) {
 }  // namespace
 
 std::string sixelimage(const Framebuffer& screen, int scale) {
-  const int width = screenwidth * scale, height = screenheight * scale;
+  const int width = screen_width * scale, height = screen_height * scale;
   // Raster attributes: square pixels, and the image's size, so that nothing is guessed.
   std::string out = std::string(escapes::sixel_start) + "\"1;1;" + std::to_string(width) + ";" +
                     std::to_string(height) + paletteentries();

@@ -30,11 +30,11 @@ std::vector<std::uint8_t> fitcolours(const Framebuffer& screen, int width, int h
   std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int ty = 0; ty < height; ++ty) {
     // The screen rows this pixel covers: at least one, the one under its centre when enlarging.
-    int y0 = ty * screenheight / height;
-    int y1 = std::max(y0 + 1, (ty + 1) * screenheight / height);
+    int y0 = ty * screen_height / height;
+    int y1 = std::max(y0 + 1, (ty + 1) * screen_height / height);
     for (int tx = 0; tx < width; ++tx) {
-      int x0 = tx * screenwidth / width;
-      int x1 = std::max(x0 + 1, (tx + 1) * screenwidth / width);
+      int x0 = tx * screen_width / width;
+      int x1 = std::max(x0 + 1, (tx + 1) * screen_width / width);
       std::array<int, 16> count{};
       for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) ++count[screen.at(x, y) & 15u];
@@ -77,7 +77,7 @@ Layout layoutsymbols(const TerminalGeometry& terminal) {
       terminal.cellwidth > 0 && terminal.cellheight > 0
           ? static_cast<float>(terminal.cellwidth) / static_cast<float>(terminal.cellheight)
           : 0.5f;
-  chafa_calc_canvas_geometry(screenwidth, screenheight, &layout.columns, &layout.rows, fontratio,
+  chafa_calc_canvas_geometry(screen_width, screen_height, &layout.columns, &layout.rows, fontratio,
                              TRUE, FALSE);
   layout.width = layout.columns * symbolpixels;
   layout.height = layout.rows * symbolpixels;

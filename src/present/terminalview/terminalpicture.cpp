@@ -34,7 +34,7 @@ void TerminalPicture::takesixels(ImageLimit limit) {
 }
 
 std::string TerminalPicture::image(const Framebuffer& screen, const ImagePlace& place) const {
-  const int width = screenwidth * place.scale, height = screenheight * place.scale;
+  const int width = screen_width * place.scale, height = screen_height * place.scale;
   switch (graphics_) {
     case TerminalGraphics::sixels: return sixelimage(screen, place.scale);
     case TerminalGraphics::kitty: return kittyimage(pngbytes(screen, place.scale));

@@ -89,7 +89,7 @@ bool TerminalPresenter::open(std::string& reason) {
   return true;
 }
 
-KeyCodes TerminalPresenter::showandwait(const Framebuffer& screen) {
+KeyCodes TerminalPresenter::show_and_wait(const Framebuffer& screen) {
   if (!open_) return keyboard_.read_key();
   TerminalSize shown;
   for (bool first = true;; first = false) {

@@ -28,7 +28,7 @@ class TerminalPresenter : public Presenter {
   /// Enters the alternate screen, black, cursor hidden, and asks the terminal whether it takes
   /// sixels. Fails when the output is no terminal.
   bool open(std::string& reason) override;
-  KeyCodes showandwait(const Framebuffer& screen) override;
+  KeyCodes show_and_wait(const Framebuffer& screen) override;
   /// Back to the main screen, cleared, cursor shown. Does nothing when not open.
   void close() override;
 

@@ -93,8 +93,8 @@ void answerhide(SDL_Window* window) {
 }  // namespace
 
 WindowPlacement placeinwindow(int width, int height) {
-  const int scale = std::max(1, std::min(width / screenwidth, height / screenheight));
-  return {scale, (width - screenwidth * scale) / 2, (height - screenheight * scale) / 2};
+  const int scale = std::max(1, std::min(width / screen_width, height / screen_height));
+  return {scale, (width - screen_width * scale) / 2, (height - screen_height * scale) / 2};
 }
 
 bool WindowPresenter::open(std::string& reason) {
@@ -114,7 +114,7 @@ bool WindowPresenter::open(std::string& reason) {
     return false;
   }
   window_ = SDL_CreateWindow("mccabe-thiele", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             screenwidth, screenheight, SDL_WINDOW_RESIZABLE);
+                             screen_width, screen_height, SDL_WINDOW_RESIZABLE);
   if (!window_) {
     reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -122,7 +122,7 @@ bool WindowPresenter::open(std::string& reason) {
     xerrors_.reset();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, screenwidth, screenheight);
+  SDL_SetWindowMinimumSize(window_, screen_width, screen_height);
   SDL_StopTextInput();  // keys are read as keys; no input method in between
   // X's own events come too, for the one SDL passes over: the window destroyed under it.
   xwindow_ = xwindowof(window_);
@@ -150,7 +150,7 @@ void WindowPresenter::close() {
 void WindowPresenter::rescale(int scale) {
   if (scale != scale_) {
     SDL_FreeSurface(scaled_);
-    scaled_ = SDL_CreateRGBSurfaceWithFormat(0, screenwidth * scale, screenheight * scale, 32,
+    scaled_ = SDL_CreateRGBSurfaceWithFormat(0, screen_width * scale, screen_height * scale, 32,
                                              SDL_PIXELFORMAT_XRGB8888);
     scale_ = scaled_ ? scale : 0;
     if (!scaled_) return;
@@ -158,14 +158,14 @@ void WindowPresenter::rescale(int scale) {
   // Each screen pixel becomes a scale×scale square: no filtering, no blur.
   SDL_LockSurface(scaled_);
   auto* base = static_cast<std::uint8_t*>(scaled_->pixels);
-  for (int y = 0; y < screenheight; ++y) {
+  for (int y = 0; y < screen_height; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * scale *
                                                             scaled_->pitch);
-    for (int x = 0; x < screenwidth; ++x)
+    for (int x = 0; x < screen_width; ++x)
       std::fill_n(row + static_cast<std::ptrdiff_t>(x) * scale, scale, palette[shown_.at(x, y) & 15u]);
     for (int copy = 1; copy < scale; ++copy)
       std::memcpy(base + (static_cast<std::ptrdiff_t>(y) * scale + copy) * scaled_->pitch, row,
-                  static_cast<std::size_t>(screenwidth * scale) * 4);
+                  static_cast<std::size_t>(screen_width * scale) * 4);
   }
   SDL_UnlockSurface(scaled_);
 }
@@ -189,7 +189,7 @@ KeyCodes WindowPresenter::goes(Gone how) {
   return {windowclosedkey, std::nullopt};
 }
 
-KeyCodes WindowPresenter::showandwait(const Framebuffer& screen) {
+KeyCodes WindowPresenter::show_and_wait(const Framebuffer& screen) {
   if (!window_) return keyboard_.read_key();
   if (gone_ != Gone::no) return {windowclosedkey, std::nullopt};
   shown_ = screen;

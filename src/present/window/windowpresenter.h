@@ -41,7 +41,7 @@ class WindowPresenter : public Presenter {
   /// Starts SDL's video and opens the window, black. Fails with "no graphical display" when
   /// there is no desktop session, when SDL's driver shows no window, or with SDL's own reason.
   bool open(std::string& reason) override;
-  KeyCodes showandwait(const Framebuffer& screen) override;
+  KeyCodes show_and_wait(const Framebuffer& screen) override;
   /// Closes the window and stops SDL. Does nothing when not open.
   void close() override;
 

@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "present/terminalview/imageplace.h"
-#include "raster/headlesssurface.h"
+#include "raster/headless_surface.h"
 #include "tty/surroundings.h"
 #include "xvfb.h"
 
@@ -184,8 +184,8 @@ TEST(TerminalPicture, KittyAndITermAreSentTheScreenAsASmallPng) {
     std::ofstream(path, std::ios::binary) << png;
     const testing::Picture image = testing::readpicture(path);
     std::remove(path.c_str());
-    ASSERT_EQ(image.width, 2 * screenwidth);
-    ASSERT_EQ(image.height, 2 * screenheight);
+    ASSERT_EQ(image.width, 2 * screen_width);
+    ASSERT_EQ(image.height, 2 * screen_height);
     std::size_t wrong = 0;
     for (int y = 0; y < image.height; ++y)
       for (int x = 0; x < image.width; ++x)

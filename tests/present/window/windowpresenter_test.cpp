@@ -45,8 +45,8 @@ bool onpath(const char* program) {
 /// A screen where every pixel differs from its neighbours: any offset, blur or stretch shows.
 Framebuffer pattern() {
   Framebuffer screen;
-  for (int y = 0; y < screenheight; ++y)
-    for (int x = 0; x < screenwidth; ++x)
+  for (int y = 0; y < screen_height; ++y)
+    for (int x = 0; x < screen_width; ++x)
       screen.pixels[Framebuffer::index(x, y)] =
           static_cast<std::uint8_t>((x ^ (y * 3)) & 15);
   return screen;
@@ -60,7 +60,7 @@ Picture expected(const Framebuffer& screen, int width, int height) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const int sx = (x - place.x), sy = (y - place.y);
-      if (sx < 0 || sy < 0 || sx >= screenwidth * place.scale || sy >= screenheight * place.scale)
+      if (sx < 0 || sy < 0 || sx >= screen_width * place.scale || sy >= screen_height * place.scale)
         continue;
       picture.pixels[static_cast<std::size_t>(y * width + x)] =
           palette[screen.at(sx / place.scale, sy / place.scale)];
@@ -103,7 +103,7 @@ KeyCodes waitwhile(WindowPresenter& presenter, const Framebuffer& screen, Drive 
       SDL_PushEvent(&quit);
     }
   });
-  const KeyCodes key = presenter.showandwait(screen);
+  const KeyCodes key = presenter.show_and_wait(screen);
   answered = true;
   driver.join();
   return key;
@@ -169,7 +169,7 @@ TEST_F(Window, ClosingTheWindowCountsAsAKey) {
   EXPECT_TRUE(sent);
   EXPECT_EQ(key, (KeyCodes{windowclosedkey, std::nullopt}));
   // A closed window has nothing left to wait on: the next wait ends at once.
-  EXPECT_EQ(presenter.showandwait(screen), (KeyCodes{windowclosedkey, std::nullopt}));
+  EXPECT_EQ(presenter.show_and_wait(screen), (KeyCodes{windowclosedkey, std::nullopt}));
 }
 
 const std::string design = "0.5 0.9 0.1 1 2 2.5\n";
@@ -211,8 +211,8 @@ TEST(WindowRun, ShowsTheDiagramAsExportedAndAKeyInTheWindowEndsTheWait) {
   EXPECT_FALSE(r.timed_out);
   EXPECT_NE(r.out.find(plates), std::string::npos) << r.out;
   const Picture exported = testing::readpicture(png);
-  ASSERT_EQ(exported.width, screenwidth);
-  EXPECT_EQ(shot.width, screenwidth);
+  ASSERT_EQ(exported.width, screen_width);
+  EXPECT_EQ(shot.width, screen_width);
   EXPECT_EQ(differences(shot, exported), 0u);
   std::filesystem::remove_all(folder);
 }

@@ -15,7 +15,7 @@ namespace mt {
 class HeadlessPresenter : public Presenter {
  public:
   bool open(std::string& /*reason*/) override { return true; }
-  KeyCodes showandwait(const Framebuffer& /*screen*/) override { return {'k', std::nullopt}; }
+  KeyCodes show_and_wait(const Framebuffer& /*screen*/) override { return {'k', std::nullopt}; }
   void close() override {}
 };
 
