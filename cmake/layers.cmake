@@ -23,7 +23,7 @@
 # and the layers of the modules beside the program, each linked into its module alone:
 #
 #   window        present/window: the SDL2 window presenter                     (present)
-#   terminalview  present/terminalview: sixels, PNG images, chafa's symbols      (present; export's headers)
+#   terminal_view present/terminal_view: sixels, PNG images, chafa's symbols      (present; export's headers)
 #   plot          report/plot: the Cairo/Pango plot                              (report)
 
 cmake_path(SET MT_SOURCE_ROOT NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../src)
@@ -114,15 +114,15 @@ if(NOT MT_CORE_ONLY)
   mt_layer(window FOLDER present/window USES present)
   # Xlib itself only for its error handler: SDL loads the same library for its X11 driver.
   target_link_libraries(mt-window PUBLIC PkgConfig::SDL2 PkgConfig::X11)
-  mt_layer(terminalview FOLDER present/terminalview USES present)
-  target_link_libraries(mt-terminalview PUBLIC PkgConfig::CHAFA)
+  mt_layer(terminal_view FOLDER present/terminal_view USES present)
+  target_link_libraries(mt-terminal_view PUBLIC PkgConfig::CHAFA)
   # Kitty and iTerm pictures are PNGs: the encoder is the program's own (export layer), so the
   # module takes its headers only and links no second libpng.
-  target_include_directories(mt-terminalview PRIVATE
+  target_include_directories(mt-terminal_view PRIVATE
     $<TARGET_PROPERTY:mt-export,INTERFACE_INCLUDE_DIRECTORIES>)
   mt_layer(plot FOLDER report/plot USES report)
   target_link_libraries(mt-plot PUBLIC PkgConfig::PANGOCAIRO)
-  set_target_properties(mt-window mt-terminalview mt-plot PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  set_target_properties(mt-window mt-terminal_view mt-plot PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endif()
 
 # The explorer: Boost.Beast's HTTP on Asio, and the page of web/ compiled in as the mixtures are.

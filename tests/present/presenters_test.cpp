@@ -1,6 +1,6 @@
 // The choice of presenter, and the parts of the window and terminal presenters that need no
 // display: where the screen goes in a window, how it is reduced for a terminal.
-#include "present/nonepresenter.h"
+#include "present/none_presenter.h"
 #include "run/presenter_choice.h"
 #include "tty/surroundings.h"
 
@@ -10,12 +10,12 @@
 #include <fstream>
 #include <regex>
 
-#include "present/autopresenter.h"
-#include "present/presenterfactory.h"
-#include "present/terminalview/symbolpicture.h"
-#include "present/terminalview/terminalpresenter.h"
-#include "present/terminalview/terminalpicture.h"
-#include "present/window/windowpresenter.h"
+#include "present/auto_presenter.h"
+#include "present/presenter_factory.h"
+#include "present/terminal_view/symbol_picture.h"
+#include "present/terminal_view/terminal_presenter.h"
+#include "present/terminal_view/terminal_picture.h"
+#include "present/window/window_presenter.h"
 #include "fixtures.h"
 #include "xvfb.h"
 
@@ -102,7 +102,7 @@ TEST(Presenters, NotOpenTheKeyWaitIsTheKeyboards) {
       {"window", std::make_unique<WindowPresenter>(keyboard, nowhere), false},
       {"window that failed", std::make_unique<WindowPresenter>(keyboard, nowhere), true},
       {"terminal picture", std::make_unique<TerminalPresenter>(keyboard, nowhere), false},
-      {"module that did not load", makewindowpresenter(keyboard, nowhere), true},
+      {"module that did not load", make_window_presenter(keyboard, nowhere), true},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -173,7 +173,7 @@ TEST(WindowPlacement, WholeScalesCentred) {
       {320, 240, {1, -160, -120}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(placeinwindow(c.width, c.height), c.place) << c.width << "x" << c.height;
+    EXPECT_EQ(place_in_window(c.width, c.height), c.place) << c.width << "x" << c.height;
 }
 
 std::uint8_t colourat(const std::vector<std::uint32_t>& rgba, int width, int x, int y) {
@@ -191,7 +191,7 @@ TEST(FitScreen, ThinLinesSurviveReduction) {
   s.surface.line(333, 0, 333, 479);  // one column, blue, crossing the white row
   s.surface.putpixel(639, 479, 14);
   const int width = 122, height = 46;  // braille dots of an 80×24 terminal
-  const auto dots = fitscreen(s.surface.framebuffer(), width, height);
+  const auto dots = fit_screen(s.surface.framebuffer(), width, height);
   ASSERT_EQ(dots.size(), std::size_t{width * height});
   const int column = 333 * width / 640;
   for (int y = 1; y < height; ++y) EXPECT_EQ(colourat(dots, width, column, y), 1) << "row " << y;
@@ -206,7 +206,7 @@ TEST(FitScreen, ThinLinesSurviveReduction) {
 TEST(FitScreen, EnlargementRepeatsPixels) {
   HeadlessSurface s;
   s.surface.putpixel(1, 0, 4);
-  const auto big = fitscreen(s.surface.framebuffer(), 1280, 960);
+  const auto big = fit_screen(s.surface.framebuffer(), 1280, 960);
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 6; ++x)
       EXPECT_EQ(colourat(big, 1280, x, y), (x == 2 || x == 3) ? 4 : 0) << x << "," << y;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "present/terminalview/terminalreport.h"
+#include "present/terminal_view/terminal_report.h"
 
 namespace mt {
 namespace {
@@ -60,10 +60,10 @@ TEST(TerminalReport, WhatTheAnswersSay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const TerminalReport r = readreport(c.answers);
+    const TerminalReport r = read_report(c.answers);
     EXPECT_EQ(r.sixels, c.sixels);
-    EXPECT_EQ(r.sixellimit.width, c.limitwidth);
-    EXPECT_EQ(r.sixellimit.height, c.limitheight);
+    EXPECT_EQ(r.sixel_limit.width, c.limitwidth);
+    EXPECT_EQ(r.sixel_limit.height, c.limitheight);
     EXPECT_EQ(r.width, c.width);
     EXPECT_EQ(r.height, c.height);
   }

@@ -1,7 +1,7 @@
 // The terminal picture without a terminal: where a whole-scale image goes in the cells, the
 // symbols each locale can show, the PNG that kitty and iTerm are sent, and sixels where the
 // terminal itself said it takes them.
-#include "present/terminalview/terminalpicture.h"
+#include "present/terminal_view/terminal_picture.h"
 
 #include <glib.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "present/terminalview/imageplace.h"
+#include "present/terminal_view/image_place.h"
 #include "raster/headless_surface.h"
 #include "tty/surroundings.h"
 #include "xvfb.h"
@@ -47,7 +47,7 @@ TEST(TerminalImagePlace, WholeScaleAndWholeCellsOfMargin) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(placeimage(c.terminal, c.limit), c.place);
+    EXPECT_EQ(place_image(c.terminal, c.limit), c.place);
   }
 }
 
@@ -199,7 +199,7 @@ TEST(TerminalPicture, SixelsWhereTheTerminalSaysSo) {
   s.surface.line(0, 0, 639, 479);
   TerminalPicture picture({"TERM=xterm-256color"}, true);
   ASSERT_EQ(picture.graphics(), TerminalGraphics::symbols);
-  picture.takesixels({1000, 1000});
+  picture.take_sixels({1000, 1000});
   EXPECT_EQ(picture.graphics(), TerminalGraphics::sixels);
   // xterm's cells of 6x13 take twice the screen, its largest image only once.
   const std::string bytes = picture.draw(s.surface.framebuffer(), {230, 80, 6, 13});

@@ -1,5 +1,5 @@
 // Keys pressed in the window give the codes a PC keyboard gives.
-#include "present/window/sdlkeys.h"
+#include "present/window/sdl_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ TEST(SdlKeys, PcCodes) {
       {SDLK_CAPSLOCK, KMOD_NONE, std::nullopt},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(sdlkeycodes(c.sym, c.mod), c.codes) << "key " << c.sym << " mod " << c.mod;
+    EXPECT_EQ(sdl_key_codes(c.sym, c.mod), c.codes) << "key " << c.sym << " mod " << c.mod;
 }
 
 }  // namespace

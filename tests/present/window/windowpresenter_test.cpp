@@ -12,7 +12,7 @@
 #include <optional>
 #include <thread>
 
-#include "present/window/windowpresenter.h"
+#include "present/window/window_presenter.h"
 #include "process.h"
 #include "tmux.h"
 #include "xvfb.h"
@@ -54,7 +54,7 @@ Framebuffer pattern() {
 
 /// What a window of `width`×`height` must show: the screen at a whole scale, centred on black.
 Picture expected(const Framebuffer& screen, int width, int height) {
-  const WindowPlacement place = placeinwindow(width, height);
+  const WindowPlacement place = place_in_window(width, height);
   Picture picture{width, height,
                   std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
   for (int y = 0; y < height; ++y)
@@ -167,9 +167,9 @@ TEST_F(Window, ClosingTheWindowCountsAsAKey) {
     if (!id.empty()) sent = x.closewindow(id);
   });
   EXPECT_TRUE(sent);
-  EXPECT_EQ(key, (KeyCodes{windowclosedkey, std::nullopt}));
+  EXPECT_EQ(key, (KeyCodes{window_closed_key, std::nullopt}));
   // A closed window has nothing left to wait on: the next wait ends at once.
-  EXPECT_EQ(presenter.show_and_wait(screen), (KeyCodes{windowclosedkey, std::nullopt}));
+  EXPECT_EQ(presenter.show_and_wait(screen), (KeyCodes{window_closed_key, std::nullopt}));
 }
 
 const std::string design = "0.5 0.9 0.1 1 2 2.5\n";

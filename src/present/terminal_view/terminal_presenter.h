@@ -11,8 +11,8 @@
 #include "tty/keyboard.h"
 #include "raster/presenter.h"
 #include "tty/surroundings.h"
-#include "present/terminalview/terminalpicture.h"
-#include "present/terminalview/terminalreport.h"
+#include "present/terminal_view/terminal_picture.h"
+#include "present/terminal_view/terminal_report.h"
 
 namespace mt {
 

@@ -1,4 +1,4 @@
-#include "present/terminalview/symbolpicture.h"
+#include "present/terminal_view/symbol_picture.h"
 
 #include <chafa.h>
 
@@ -12,10 +12,10 @@ namespace mt {
 namespace {
 
 // The pixels chafa matches one symbol against: a cell is 8×8 of them.
-constexpr int symbolpixels = 8;
+constexpr int symbol_pixels = 8;
 // Braille gives a cell 2×4 dots, the finest grid that fonts widely draw: lines one pixel
 // wide come out as lines of dots.
-constexpr int dotcolumns = 2, dotrows = 4;
+constexpr int dot_columns = 2, dot_rows = 4;
 constexpr gunichar braille = 0x2800;
 
 std::uint32_t rgba(std::uint8_t colour) {
@@ -26,7 +26,7 @@ std::uint32_t rgba(std::uint8_t colour) {
 
 /// The colour index of each pixel of `screen` reduced (or enlarged) to `width`×`height`: the
 /// most frequent among the lit screen pixels it covers, 0 (black) where none is lit.
-std::vector<std::uint8_t> fitcolours(const Framebuffer& screen, int width, int height) {
+std::vector<std::uint8_t> fit_colours(const Framebuffer& screen, int width, int height) {
   std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int ty = 0; ty < height; ++ty) {
     // The screen rows this pixel covers: at least one, the one under its centre when enlarging.
@@ -48,7 +48,7 @@ std::vector<std::uint8_t> fitcolours(const Framebuffer& screen, int width, int h
   return out;
 }
 
-ChafaCanvasMode colourmode(const ChafaTermInfo* info) {
+ChafaCanvasMode colour_mode(const ChafaTermInfo* info) {
   if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FG_DIRECT))
     return CHAFA_CANVAS_MODE_TRUECOLOR;
   if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FG_256))
@@ -70,34 +70,34 @@ struct Layout {
   int width = 0, height = 0;
 };
 
-Layout layoutsymbols(const TerminalGeometry& terminal) {
+Layout layout_symbols(const TerminalGeometry& terminal) {
   // The last row stays free: writing into its last cell could scroll some terminals.
   Layout layout{std::max(1, terminal.columns), std::max(1, terminal.rows - 1), 0, 0};
-  const float fontratio =
-      terminal.cellwidth > 0 && terminal.cellheight > 0
-          ? static_cast<float>(terminal.cellwidth) / static_cast<float>(terminal.cellheight)
+  const float font_ratio =
+      terminal.cell_width > 0 && terminal.cell_height > 0
+          ? static_cast<float>(terminal.cell_width) / static_cast<float>(terminal.cell_height)
           : 0.5f;
-  chafa_calc_canvas_geometry(screen_width, screen_height, &layout.columns, &layout.rows, fontratio,
+  chafa_calc_canvas_geometry(screen_width, screen_height, &layout.columns, &layout.rows, font_ratio,
                              TRUE, FALSE);
-  layout.width = layout.columns * symbolpixels;
-  layout.height = layout.rows * symbolpixels;
+  layout.width = layout.columns * symbol_pixels;
+  layout.height = layout.rows * symbol_pixels;
   return layout;
 }
 
 // The screen as chafa's symbol pixels, each braille dot a uniform block of them, so that chafa
 // finds the dots exactly.
-std::vector<std::uint32_t> dotpixels(const Framebuffer& screen, const Layout& layout) {
-  const int dotswide = layout.columns * dotcolumns, dotshigh = layout.rows * dotrows;
-  const std::vector<std::uint32_t> dots = fitscreen(screen, dotswide, dotshigh);
+std::vector<std::uint32_t> dot_pixels(const Framebuffer& screen, const Layout& layout) {
+  const int dots_wide = layout.columns * dot_columns, dots_high = layout.rows * dot_rows;
+  const std::vector<std::uint32_t> dots = fit_screen(screen, dots_wide, dots_high);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(layout.width) *
                                     static_cast<std::size_t>(layout.height));
   for (int y = 0; y < layout.height; ++y)
     for (int x = 0; x < layout.width; ++x)
       pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(layout.width) +
              static_cast<std::size_t>(x)] =
-          dots[static_cast<std::size_t>(y * dotrows / symbolpixels) *
-                   static_cast<std::size_t>(dotswide) +
-               static_cast<std::size_t>(x * dotcolumns / symbolpixels)];
+          dots[static_cast<std::size_t>(y * dot_rows / symbol_pixels) *
+                   static_cast<std::size_t>(dots_wide) +
+               static_cast<std::size_t>(x * dot_columns / symbol_pixels)];
   return pixels;
 }
 
@@ -124,7 +124,7 @@ void uninvert(ChafaCanvas* canvas, const Layout& layout) {
 }
 
 /// The symbols chafa may choose from.
-std::unique_ptr<ChafaSymbolMap, Unref> symbolmap(SymbolSet symbols) {
+std::unique_ptr<ChafaSymbolMap, Unref> symbol_map(SymbolSet symbols) {
   std::unique_ptr<ChafaSymbolMap, Unref> map(chafa_symbol_map_new());
   if (symbols == SymbolSet::braille) {
     chafa_symbol_map_add_by_tags(
@@ -146,7 +146,7 @@ enum class Colouring {
 };
 
 /// A canvas of `layout`'s cells in colour `mode`, choosing among `map`'s symbols.
-std::unique_ptr<ChafaCanvas, Unref> newcanvas(const Layout& layout, ChafaCanvasMode mode,
+std::unique_ptr<ChafaCanvas, Unref> new_canvas(const Layout& layout, ChafaCanvasMode mode,
                                               const ChafaSymbolMap* map, Colouring colouring) {
   std::unique_ptr<ChafaCanvasConfig, Unref> config(chafa_canvas_config_new());
   chafa_canvas_config_set_geometry(config.get(), layout.columns, layout.rows);
@@ -167,31 +167,31 @@ std::unique_ptr<ChafaCanvas, Unref> newcanvas(const Layout& layout, ChafaCanvasM
 }
 
 /// Gives chafa `pixels`, `layout`'s own size, so that it draws them without resampling.
-void drawpixels(ChafaCanvas* canvas, const std::vector<std::uint32_t>& pixels,
+void draw_pixels(ChafaCanvas* canvas, const std::vector<std::uint32_t>& pixels,
                 const Layout& layout) {
   chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED,
                                reinterpret_cast<const guint8*>(pixels.data()), layout.width,
                                layout.height, layout.width * 4);
 }
 
-void drawdots(ChafaCanvas* canvas, const Framebuffer& screen, const Layout& layout) {
-  drawpixels(canvas, dotpixels(screen, layout), layout);
+void draw_dots(ChafaCanvas* canvas, const Framebuffer& screen, const Layout& layout) {
+  draw_pixels(canvas, dot_pixels(screen, layout), layout);
   uninvert(canvas, layout);
 }
 
 // A character cannot be inverted as a dot pattern can, and a line one pixel wide is too little
 // of a cell for a match of colours to see: the shapes are matched in black and white, and each
 // character then takes its cell's colour, the most frequent lit one, on black.
-void drawcharacters(ChafaCanvas* canvas, const Framebuffer& screen, const Layout& layout,
+void draw_characters(ChafaCanvas* canvas, const Framebuffer& screen, const Layout& layout,
                     const ChafaSymbolMap* map) {
-  const auto shapes = newcanvas(layout, CHAFA_CANVAS_MODE_TRUECOLOR, map, Colouring::shapes);
-  std::vector<std::uint8_t> lit = fitcolours(screen, layout.width, layout.height);
+  const auto shapes = new_canvas(layout, CHAFA_CANVAS_MODE_TRUECOLOR, map, Colouring::shapes);
+  std::vector<std::uint8_t> lit = fit_colours(screen, layout.width, layout.height);
   std::vector<std::uint32_t> pixels(lit.size());
   std::transform(lit.begin(), lit.end(), pixels.begin(),
                  [](std::uint8_t c) { return rgba(c == 0 ? 0 : 15); });
-  drawpixels(shapes.get(), pixels, layout);
-  drawpixels(canvas, pixels, layout);  // a canvas prints nothing until it has been drawn on
-  const std::vector<std::uint8_t> colours = fitcolours(screen, layout.columns, layout.rows);
+  draw_pixels(shapes.get(), pixels, layout);
+  draw_pixels(canvas, pixels, layout);  // a canvas prints nothing until it has been drawn on
+  const std::vector<std::uint8_t> colours = fit_colours(screen, layout.columns, layout.rows);
   for (int y = 0; y < layout.rows; ++y)
     for (int x = 0; x < layout.columns; ++x) {
       const std::uint8_t colour =
@@ -204,24 +204,24 @@ void drawcharacters(ChafaCanvas* canvas, const Framebuffer& screen, const Layout
 
 }  // namespace
 
-std::vector<std::uint32_t> fitscreen(const Framebuffer& screen, int width, int height) {
-  const std::vector<std::uint8_t> colours = fitcolours(screen, width, height);
+std::vector<std::uint32_t> fit_screen(const Framebuffer& screen, int width, int height) {
+  const std::vector<std::uint8_t> colours = fit_colours(screen, width, height);
   std::vector<std::uint32_t> out(colours.size());
   std::transform(colours.begin(), colours.end(), out.begin(), rgba);
   return out;
 }
 
-std::string symbolpicture(const Framebuffer& screen, const TerminalGeometry& terminal,
+std::string symbol_picture(const Framebuffer& screen, const TerminalGeometry& terminal,
                           ChafaTermInfo* info, SymbolSet symbols) {
-  const Layout layout = layoutsymbols(terminal);
-  const auto map = symbolmap(symbols);
-  const auto canvas = newcanvas(layout, colourmode(info), map.get(),
+  const Layout layout = layout_symbols(terminal);
+  const auto map = symbol_map(symbols);
+  const auto canvas = new_canvas(layout, colour_mode(info), map.get(),
                                 symbols == SymbolSet::braille ? Colouring::median
                                                               : Colouring::foreground);
   if (symbols == SymbolSet::braille)
-    drawdots(canvas.get(), screen, layout);
+    draw_dots(canvas.get(), screen, layout);
   else
-    drawcharacters(canvas.get(), screen, layout, map.get());
+    draw_characters(canvas.get(), screen, layout, map.get());
   GString* printed = chafa_canvas_print(canvas.get(), info);
   const std::string picture(printed->str, printed->len);
   g_string_free(printed, TRUE);

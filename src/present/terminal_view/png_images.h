@@ -9,9 +9,9 @@
 namespace mt {
 
 /// The kitty graphics commands that show `png` at the cursor, which stays where it is.
-std::string kittyimage(std::string_view png);
+std::string kitty_image(std::string_view png);
 
 /// The iTerm2 inline file that shows `png` at the cursor, `width`×`height` pixels.
-std::string itermimage(std::string_view png, int width, int height);
+std::string iterm_image(std::string_view png, int width, int height);
 
 }  // namespace mt

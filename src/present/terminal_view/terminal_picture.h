@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "present/terminalview/imageplace.h"
-#include "present/terminalview/terminalgeometry.h"
+#include "present/terminal_view/image_place.h"
+#include "present/terminal_view/terminal_geometry.h"
 #include "raster/framebuffer.h"
 
 typedef struct ChafaTermInfo ChafaTermInfo;
@@ -29,7 +29,7 @@ class TerminalPicture {
 
   TerminalGraphics graphics() const { return graphics_; }
   /// The terminal takes sixels up to `limit`, as it said itself where TERM does not say.
-  void takesixels(ImageLimit limit);
+  void take_sixels(ImageLimit limit);
   /// The bytes that clear the terminal to black and draw `screen` on it, without scrolling.
   std::string draw(const Framebuffer& screen, const TerminalGeometry& terminal) const;
 

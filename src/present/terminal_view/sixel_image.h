@@ -10,6 +10,6 @@
 namespace mt {
 
 /// The whole sixel string, from its DCS introducer to the string terminator.
-std::string sixelimage(const Framebuffer& screen, int scale);
+std::string sixel_image(const Framebuffer& screen, int scale);
 
 }  // namespace mt

@@ -15,6 +15,6 @@ namespace mt {
 
 /// The codes for key `sym` with modifiers `mod` (SDL_Keymod bits); nothing for keys that a PC
 /// keyboard does not report on their own (Shift, Ctrl, Alt, the system keys).
-std::optional<KeyCodes> sdlkeycodes(SDL_Keycode sym, std::uint16_t mod);
+std::optional<KeyCodes> sdl_key_codes(SDL_Keycode sym, std::uint16_t mod);
 
 }  // namespace mt

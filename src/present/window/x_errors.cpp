@@ -1,4 +1,4 @@
-#include "present/window/xerrors.h"
+#include "present/window/x_errors.h"
 
 #include <X11/Xlib.h>
 
@@ -9,12 +9,12 @@ namespace {
 int guards = 0;
 XErrorHandler previous = nullptr;
 
-int letgo(Display*, XErrorEvent*) { return 0; }
+int let_go(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
 XErrorGuard::XErrorGuard() {
-  if (guards++ == 0) previous = XSetErrorHandler(letgo);
+  if (guards++ == 0) previous = XSetErrorHandler(let_go);
 }
 
 XErrorGuard::~XErrorGuard() {

@@ -19,12 +19,12 @@ class AutoPresenter : public Presenter {
     std::unique_ptr<Presenter> presenter;
   };
 
-  /// `candidates` are tried in order at open, then `lastresort`, which should always open; its
+  /// `candidates` are tried in order at open, then `last_resort`, which should always open; its
   /// key wait also answers while none is open. `notices` (the error stream) is told in one line
   /// why the candidates failed when only the last resort opened.
-  AutoPresenter(std::vector<Candidate> candidates, std::unique_ptr<Presenter> lastresort,
+  AutoPresenter(std::vector<Candidate> candidates, std::unique_ptr<Presenter> last_resort,
                 ByteSink& notices)
-      : candidates_(std::move(candidates)), lastresort_(std::move(lastresort)), notices_(notices) {}
+      : candidates_(std::move(candidates)), last_resort_(std::move(last_resort)), notices_(notices) {}
 
   /// Opens the first that opens; fails with the last resort's reason if none does.
   bool open(std::string& reason) override;
@@ -36,7 +36,7 @@ class AutoPresenter : public Presenter {
 
  private:
   std::vector<Candidate> candidates_;
-  std::unique_ptr<Presenter> lastresort_;
+  std::unique_ptr<Presenter> last_resort_;
   ByteSink& notices_;
   Presenter* chosen_ = nullptr;
 };

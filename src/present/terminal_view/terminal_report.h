@@ -6,16 +6,16 @@
 
 #include <string_view>
 
-#include "present/terminalview/imageplace.h"
+#include "present/terminal_view/image_place.h"
 
 namespace mt {
 
 struct TerminalReport {
   bool sixels = false;
-  ImageLimit sixellimit;       ///< pixels
+  ImageLimit sixel_limit;       ///< pixels
   int width = 0, height = 0;   ///< the text area, pixels
 };
 
-TerminalReport readreport(std::string_view answers);
+TerminalReport read_report(std::string_view answers);
 
 }  // namespace mt

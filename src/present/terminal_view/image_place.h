@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "present/terminalview/terminalgeometry.h"
+#include "present/terminal_view/terminal_geometry.h"
 
 namespace mt {
 
@@ -24,6 +24,6 @@ struct ImagePlace {
 };
 
 /// nullopt where the screen does not fit even at scale 1, or the cell size is not known.
-std::optional<ImagePlace> placeimage(const TerminalGeometry& terminal, ImageLimit limit);
+std::optional<ImagePlace> place_image(const TerminalGeometry& terminal, ImageLimit limit);
 
 }  // namespace mt

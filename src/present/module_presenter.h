@@ -34,7 +34,7 @@ class ModulePresenter : public Presenter {
   }
 
  private:
-  PresenterFactory findfactory(std::string& reason) const;
+  PresenterFactory find_factory(std::string& reason) const;
 
   std::string module_, factory_;
   Keyboard& keyboard_;

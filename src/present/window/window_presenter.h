@@ -11,7 +11,7 @@
 #include "tty/keyboard.h"
 #include "raster/presenter.h"
 #include "tty/surroundings.h"
-#include "present/window/xerrors.h"
+#include "present/window/x_errors.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -25,10 +25,10 @@ struct WindowPlacement {
   int x = 0, y = 0;
   bool operator==(const WindowPlacement&) const = default;
 };
-WindowPlacement placeinwindow(int width, int height);
+WindowPlacement place_in_window(int width, int height);
 
 /// The code a closed or lost window answers the key wait with: Escape, the key that dismisses.
-constexpr int windowclosedkey = 27;
+constexpr int window_closed_key = 27;
 
 class WindowPresenter : public Presenter {
  public:
@@ -60,8 +60,8 @@ class WindowPresenter : public Presenter {
   int scale_ = 0;
   Framebuffer shown_{};
   Gone gone_ = Gone::no;
-  unsigned long xwindow_ = 0;     // the X window's id, to tell its destruction; 0 off X11
-  std::optional<XErrorGuard> xerrors_;  // while SDL's video runs
+  unsigned long x_window_ = 0;     // the X window's id, to tell its destruction; 0 off X11
+  std::optional<XErrorGuard> x_errors_;  // while SDL's video runs
 };
 
 }  // namespace mt

@@ -1,4 +1,4 @@
-#include "present/modulepresenter.h"
+#include "present/module_presenter.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 
 namespace mt {
 
-PresenterFactory ModulePresenter::findfactory(std::string& reason) const {
+PresenterFactory ModulePresenter::find_factory(std::string& reason) const {
   return reinterpret_cast<PresenterFactory>(findmodulesymbol(module_, factory_, "presenter", reason));
 }
 
@@ -16,7 +16,7 @@ bool ModulePresenter::open(std::string& reason) {
     return false;
   }
   if (!loaded_) {
-    const PresenterFactory make = findfactory(reason);
+    const PresenterFactory make = find_factory(reason);
     if (make == nullptr) return false;
     loaded_.reset(make(keyboard_, around_));
   }

@@ -1,11 +1,11 @@
-#include "present/terminalview/terminalpicture.h"
+#include "present/terminal_view/terminal_picture.h"
 
 #include <chafa.h>
 
 #include "export/export.h"
-#include "present/terminalview/pngimages.h"
-#include "present/terminalview/sixelimage.h"
-#include "present/terminalview/symbolpicture.h"
+#include "present/terminal_view/png_images.h"
+#include "present/terminal_view/sixel_image.h"
+#include "present/terminal_view/symbol_picture.h"
 #include "tty/escapes.h"
 
 namespace mt {
@@ -28,7 +28,7 @@ TerminalPicture::TerminalPicture(const std::vector<std::string>& environment, bo
 
 TerminalPicture::~TerminalPicture() { chafa_term_info_unref(info_); }
 
-void TerminalPicture::takesixels(ImageLimit limit) {
+void TerminalPicture::take_sixels(ImageLimit limit) {
   if (graphics_ == TerminalGraphics::symbols) graphics_ = TerminalGraphics::sixels;
   if (graphics_ == TerminalGraphics::sixels) limit_ = limit;
 }
@@ -36,9 +36,9 @@ void TerminalPicture::takesixels(ImageLimit limit) {
 std::string TerminalPicture::image(const Framebuffer& screen, const ImagePlace& place) const {
   const int width = screen_width * place.scale, height = screen_height * place.scale;
   switch (graphics_) {
-    case TerminalGraphics::sixels: return sixelimage(screen, place.scale);
-    case TerminalGraphics::kitty: return kittyimage(pngbytes(screen, place.scale));
-    case TerminalGraphics::iterm: return itermimage(pngbytes(screen, place.scale), width, height);
+    case TerminalGraphics::sixels: return sixel_image(screen, place.scale);
+    case TerminalGraphics::kitty: return kitty_image(pngbytes(screen, place.scale));
+    case TerminalGraphics::iterm: return iterm_image(pngbytes(screen, place.scale), width, height);
     case TerminalGraphics::symbols: break;
   }
   return "";
@@ -53,11 +53,11 @@ std::string TerminalPicture::draw(const Framebuffer& screen,
   if (graphics_ == TerminalGraphics::kitty) out += escapes::delete_kitty_images;
   const auto place = graphics_ == TerminalGraphics::symbols
                          ? std::nullopt
-                         : placeimage(terminal, limit_);
+                         : place_image(terminal, limit_);
   if (place)
     out += escapes::cursor_to(place->left, place->top) + image(screen, *place);
   else
-    out += symbolpicture(screen, terminal, info_, utf8_ ? SymbolSet::braille : SymbolSet::ascii);
+    out += symbol_picture(screen, terminal, info_, utf8_ ? SymbolSet::braille : SymbolSet::ascii);
   out += escapes::reset_colours;
   return out;
 }

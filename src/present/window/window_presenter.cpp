@@ -1,4 +1,4 @@
-#include "present/window/windowpresenter.h"
+#include "present/window/window_presenter.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -11,24 +11,24 @@
 #include <type_traits>
 #include <vector>
 
-#include "present/modulepresenter.h"
-#include "present/window/sdlkeys.h"
+#include "present/module_presenter.h"
+#include "present/window/sdl_keys.h"
 
 namespace mt {
 namespace {
 
 // How often the terminal is looked at while waiting on window events, in milliseconds.
-constexpr int terminalpollms = 20;
+constexpr int terminal_poll_ms = 20;
 
 // SDL's video drivers that show no window and take no key: a wait there would never end.
-bool showsnowindow(std::string_view driver) {
+bool shows_no_window(std::string_view driver) {
   constexpr std::array<std::string_view, 3> headless{"dummy", "offscreen", "evdev"};
   return std::find(headless.begin(), headless.end(), driver) != headless.end();
 }
 
 // Starts SDL's video on the desktop session's own driver. Left to choose, SDL would fall back
 // to drawing off screen when the display does not answer, and show nothing.
-bool startvideo(const Surroundings& around, std::string& reason) {
+bool start_video(const Surroundings& around, std::string& reason) {
   struct Candidate {
     const char* driver;  // nullptr: the user's choice stands
     const std::string& display;
@@ -48,7 +48,7 @@ bool startvideo(const Surroundings& around, std::string& reason) {
       continue;
     }
     const std::string driver = SDL_GetCurrentVideoDriver();
-    if (!showsnowindow(driver)) return true;
+    if (!shows_no_window(driver)) return true;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (reason.empty()) reason = "the SDL video driver " + driver + " shows no window";
   }
@@ -56,7 +56,7 @@ bool startvideo(const Surroundings& around, std::string& reason) {
 }
 
 // The X display and window behind `window`; nullopt on other drivers.
-std::optional<SDL_SysWMinfo> x11info(SDL_Window* window) {
+std::optional<SDL_SysWMinfo> x11_info(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
@@ -65,23 +65,23 @@ std::optional<SDL_SysWMinfo> x11info(SDL_Window* window) {
 }
 
 // The X window of `window`, whose destruction the wait must notice; 0 on other drivers.
-unsigned long xwindowof(SDL_Window* window) {
-  const std::optional<SDL_SysWMinfo> info = x11info(window);
+unsigned long x_window_of(SDL_Window* window) {
+  const std::optional<SDL_SysWMinfo> info = x11_info(window);
   return info ? info->info.x11.window : 0;
 }
 
-bool destroys(const SDL_SysWMmsg& message, unsigned long xwindow) {
-  return xwindow != 0 && message.subsystem == SDL_SYSWM_X11 &&
+bool destroys(const SDL_SysWMmsg& message, unsigned long x_window) {
+  return x_window != 0 && message.subsystem == SDL_SYSWM_X11 &&
          message.msg.x11.event.type == DestroyNotify &&
-         message.msg.x11.event.xdestroywindow.window == xwindow;
+         message.msg.x11.event.xdestroywindow.window == x_window;
 }
 
 // SDL hides a window before it destroys it, and waits for the server to tell it the window is
 // unmapped. Of a window already destroyed the server tells nothing, and SDL cannot see that it
 // is gone (it reads the window's state without looking whether the request failed): the answer
 // is put in its queue beforehand, and thrown away with the connection if SDL does not wait.
-void answerhide(SDL_Window* window) {
-  const std::optional<SDL_SysWMinfo> info = x11info(window);
+void answer_hide(SDL_Window* window) {
+  const std::optional<SDL_SysWMinfo> info = x11_info(window);
   if (!info) return;
   XEvent unmapped{};
   unmapped.xunmap.type = UnmapNotify;
@@ -92,7 +92,7 @@ void answerhide(SDL_Window* window) {
 
 }  // namespace
 
-WindowPlacement placeinwindow(int width, int height) {
+WindowPlacement place_in_window(int width, int height) {
   const int scale = std::max(1, std::min(width / screen_width, height / screen_height));
   return {scale, (width - screen_width * scale) / 2, (height - screen_height * scale) / 2};
 }
@@ -107,10 +107,10 @@ bool WindowPresenter::open(std::string& reason) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The plain window surface copies pixels as they are, and spares starting OpenGL.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  xerrors_.emplace();
-  if (!startvideo(around_, reason)) {
+  x_errors_.emplace();
+  if (!start_video(around_, reason)) {
     SDL_Quit();
-    xerrors_.reset();
+    x_errors_.reset();
     return false;
   }
   window_ = SDL_CreateWindow("mccabe-thiele", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -119,13 +119,13 @@ bool WindowPresenter::open(std::string& reason) {
     reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
-    xerrors_.reset();
+    x_errors_.reset();
     return false;
   }
   SDL_SetWindowMinimumSize(window_, screen_width, screen_height);
   SDL_StopTextInput();  // keys are read as keys; no input method in between
   // X's own events come too, for the one SDL passes over: the window destroyed under it.
-  xwindow_ = xwindowof(window_);
+  x_window_ = x_window_of(window_);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   shown_.pixels.fill(0);
   gone_ = Gone::no;
@@ -138,13 +138,13 @@ void WindowPresenter::close() {
   SDL_FreeSurface(scaled_);
   scaled_ = nullptr;
   scale_ = 0;
-  if (gone_ == Gone::destroyed) answerhide(window_);
+  if (gone_ == Gone::destroyed) answer_hide(window_);
   SDL_DestroyWindow(window_);
   window_ = nullptr;
-  xwindow_ = 0;
+  x_window_ = 0;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
-  xerrors_.reset();  // SDL's connections are closed: nothing of theirs can fail any more
+  x_errors_.reset();  // SDL's connections are closed: nothing of theirs can fail any more
 }
 
 void WindowPresenter::rescale(int scale) {
@@ -173,7 +173,7 @@ void WindowPresenter::rescale(int scale) {
 void WindowPresenter::present() {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (!target) return;
-  const WindowPlacement place = placeinwindow(target->w, target->h);
+  const WindowPlacement place = place_in_window(target->w, target->h);
   rescale(place.scale);
   SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   if (scaled_) {
@@ -186,12 +186,12 @@ void WindowPresenter::present() {
 KeyCodes WindowPresenter::goes(Gone how) {
   if (how == Gone::closed) SDL_HideWindow(window_);
   gone_ = how;
-  return {windowclosedkey, std::nullopt};
+  return {window_closed_key, std::nullopt};
 }
 
 KeyCodes WindowPresenter::show_and_wait(const Framebuffer& screen) {
   if (!window_) return keyboard_.read_key();
-  if (gone_ != Gone::no) return {windowclosedkey, std::nullopt};
+  if (gone_ != Gone::no) return {window_closed_key, std::nullopt};
   shown_ = screen;
   scale_ = 0;  // the picture changed: build it again
   present();
@@ -199,11 +199,11 @@ KeyCodes WindowPresenter::show_and_wait(const Framebuffer& screen) {
     SDL_Event event;
     const bool terminal = keyboard_.fd() >= 0;
     // One event at a time, so that a stream of window events never keeps the terminal waiting.
-    if (SDL_WaitEventTimeout(&event, terminal ? terminalpollms : 1000)) {
+    if (SDL_WaitEventTimeout(&event, terminal ? terminal_poll_ms : 1000)) {
       switch (event.type) {
         case SDL_QUIT: return goes(Gone::closed);
         case SDL_SYSWMEVENT:
-          if (destroys(*event.syswm.msg, xwindow_)) return goes(Gone::destroyed);
+          if (destroys(*event.syswm.msg, x_window_)) return goes(Gone::destroyed);
           break;
         case SDL_WINDOWEVENT:
           if (event.window.event == SDL_WINDOWEVENT_CLOSE) return goes(Gone::closed);
@@ -213,7 +213,7 @@ KeyCodes WindowPresenter::show_and_wait(const Framebuffer& screen) {
             present();
           break;
         case SDL_KEYDOWN:
-          if (auto key = sdlkeycodes(event.key.keysym.sym, event.key.keysym.mod)) return *key;
+          if (auto key = sdl_key_codes(event.key.keysym.sym, event.key.keysym.mod)) return *key;
           break;
         default: break;
       }
@@ -229,8 +229,8 @@ KeyCodes WindowPresenter::show_and_wait(const Framebuffer& screen) {
 }  // namespace mt
 
 // The module's entry point, found by name when the window is first opened.
-extern "C" mt::Presenter* mccabethiele_windowpresenter(mt::Keyboard& keyboard,
+extern "C" mt::Presenter* mccabe_thiele_window_presenter(mt::Keyboard& keyboard,
                                                        const mt::Surroundings& around) {
   return new mt::WindowPresenter(keyboard, around);
 }
-static_assert(std::is_same_v<decltype(&mccabethiele_windowpresenter), mt::PresenterFactory>);
+static_assert(std::is_same_v<decltype(&mccabe_thiele_window_presenter), mt::PresenterFactory>);

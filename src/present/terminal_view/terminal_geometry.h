@@ -7,8 +7,8 @@ namespace mt {
 struct TerminalGeometry {
   int columns = 80;
   int rows = 24;
-  int cellwidth = 0;   ///< pixels
-  int cellheight = 0;  ///< pixels
+  int cell_width = 0;   ///< pixels
+  int cell_height = 0;  ///< pixels
 };
 
 }  // namespace mt

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "present/terminalview/terminalgeometry.h"
+#include "present/terminal_view/terminal_geometry.h"
 #include "raster/framebuffer.h"
 
 typedef struct ChafaTermInfo ChafaTermInfo;
@@ -18,12 +18,12 @@ namespace mt {
 enum class SymbolSet { braille, ascii };
 
 /// The rows of `screen` in `symbols`, in the colours and sequences of the terminal `info`.
-std::string symbolpicture(const Framebuffer& screen, const TerminalGeometry& terminal,
+std::string symbol_picture(const Framebuffer& screen, const TerminalGeometry& terminal,
                           ChafaTermInfo* info, SymbolSet symbols);
 
 /// `screen` reduced (or enlarged) to `width`×`height` RGBA pixels. Each pixel takes the colour
 /// that is most frequent among the lit screen pixels it covers, so that lines one pixel wide
 /// stay visible however far the screen is reduced; black only where nothing is lit.
-std::vector<std::uint32_t> fitscreen(const Framebuffer& screen, int width, int height);
+std::vector<std::uint32_t> fit_screen(const Framebuffer& screen, int width, int height);
 
 }  // namespace mt

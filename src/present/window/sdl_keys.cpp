@@ -1,4 +1,4 @@
-#include "present/window/sdlkeys.h"
+#include "present/window/sdl_keys.h"
 
 #include <array>
 #include <string_view>
@@ -15,7 +15,7 @@ char shifted(char c) {
   return at == std::string_view::npos ? c : shift[at];
 }
 
-std::optional<ExtendedKey> extendedkey(SDL_Keycode sym, bool numlock) {
+std::optional<ExtendedKey> extended_key(SDL_Keycode sym, bool num_lock) {
   using enum ExtendedKey;
   static constexpr std::array<std::pair<SDL_Keycode, ExtendedKey>, 22> table{
       {{SDLK_HOME, home},   {SDLK_UP, up},         {SDLK_PAGEUP, page_up}, {SDLK_LEFT, left},
@@ -26,7 +26,7 @@ std::optional<ExtendedKey> extendedkey(SDL_Keycode sym, bool numlock) {
        {SDLK_F11, f11},     {SDLK_F12, f12}}};
   for (auto [key, extended] : table)
     if (key == sym) return extended;
-  if (numlock) return std::nullopt;
+  if (num_lock) return std::nullopt;
   // Without Num Lock the keypad is a second set of cursor keys.
   static constexpr std::array<std::pair<SDL_Keycode, ExtendedKey>, 10> keypad{
       {{SDLK_KP_7, home}, {SDLK_KP_8, up}, {SDLK_KP_9, page_up}, {SDLK_KP_4, left},
@@ -37,11 +37,11 @@ std::optional<ExtendedKey> extendedkey(SDL_Keycode sym, bool numlock) {
   return std::nullopt;
 }
 
-std::optional<char> keypadcharacter(SDL_Keycode sym, bool numlock) {
-  if (numlock && sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
+std::optional<char> keypad_character(SDL_Keycode sym, bool num_lock) {
+  if (num_lock && sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
     return static_cast<char>('1' + (sym - SDLK_KP_1));
-  if (numlock && sym == SDLK_KP_0) return '0';
-  if (numlock && sym == SDLK_KP_PERIOD) return '.';
+  if (num_lock && sym == SDLK_KP_0) return '0';
+  if (num_lock && sym == SDLK_KP_PERIOD) return '.';
   switch (sym) {
     case SDLK_KP_DIVIDE: return '/';
     case SDLK_KP_MULTIPLY: return '*';
@@ -54,18 +54,18 @@ std::optional<char> keypadcharacter(SDL_Keycode sym, bool numlock) {
 
 // SDL names a key that types a character by the character's code point; the keys that type
 // none (Shift, Ctrl, Alt, Menu, the system keys) carry the scan-code bit instead.
-constexpr SDL_Keycode lastcharacter = 0x10FFFF;
+constexpr SDL_Keycode last_character = 0x10FFFF;
 
 }  // namespace
 
-std::optional<KeyCodes> sdlkeycodes(SDL_Keycode sym, std::uint16_t mod) {
+std::optional<KeyCodes> sdl_key_codes(SDL_Keycode sym, std::uint16_t mod) {
   const bool shift = (mod & KMOD_SHIFT) != 0;
   const bool ctrl = (mod & KMOD_CTRL) != 0;
-  const bool numlock = (mod & KMOD_NUM) != 0;
+  const bool num_lock = (mod & KMOD_NUM) != 0;
   const bool caps = (mod & KMOD_CAPS) != 0;
 
-  if (auto key = extendedkey(sym, numlock)) return two_codes(*key);
-  if (auto c = keypadcharacter(sym, numlock)) return KeyCodes{*c, std::nullopt};
+  if (auto key = extended_key(sym, num_lock)) return two_codes(*key);
+  if (auto c = keypad_character(sym, num_lock)) return KeyCodes{*c, std::nullopt};
   switch (sym) {
     case SDLK_RETURN: return KeyCodes{13, std::nullopt};
     case SDLK_ESCAPE: return KeyCodes{27, std::nullopt};
@@ -82,7 +82,7 @@ std::optional<KeyCodes> sdlkeycodes(SDL_Keycode sym, std::uint16_t mod) {
     const char c = static_cast<char>(sym);
     return KeyCodes{static_cast<unsigned char>(shift ? shifted(c) : c), std::nullopt};
   }
-  if (sym > '~' && sym <= lastcharacter)
+  if (sym > '~' && sym <= last_character)
     return KeyCodes{character_code(static_cast<char32_t>(sym)), std::nullopt};
   return std::nullopt;
 }

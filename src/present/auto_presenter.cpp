@@ -1,4 +1,4 @@
-#include "present/autopresenter.h"
+#include "present/auto_presenter.h"
 
 namespace mt {
 
@@ -14,14 +14,14 @@ bool AutoPresenter::open(std::string& reason) {
     failures += (failures.empty() ? "no " : "; no ") + candidate.name + ": " + reason;
   }
   reason.clear();
-  if (!lastresort_->open(reason)) return false;
-  chosen_ = lastresort_.get();
+  if (!last_resort_->open(reason)) return false;
+  chosen_ = last_resort_.get();
   if (!failures.empty()) write_errors(notices_, "mccabe-thiele: " + failures + "\n");
   return true;
 }
 
 KeyCodes AutoPresenter::show_and_wait(const Framebuffer& screen) {
-  return (chosen_ ? chosen_ : lastresort_.get())->show_and_wait(screen);
+  return (chosen_ ? chosen_ : last_resort_.get())->show_and_wait(screen);
 }
 
 void AutoPresenter::close() {
