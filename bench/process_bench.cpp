@@ -6,7 +6,7 @@
 // Notes on the PNG export (export/) measured here:
 // - The encoder deflates unfiltered rows at zlib's fastest level: drawings of thin lines on a
 //   plain ground are small so already, in a fraction of the default level's time.
-// - packrows tells the compiler that the screen and the packed rows never overlap
+// - pack_rows tells the compiler that the screen and the packed rows never overlap
 //   (__restrict): it then vectorises the loop, which otherwise takes a fifth of the whole save's
 //   time.
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "report/plot_file.h"
 
-#include "export/atomicfile.h"
-#include "export/exporterror.h"
+#include "export/atomic_file.h"
+#include "export/export_error.h"
 #include "report/plot_render.h"
 
 namespace mt::report {
@@ -20,7 +20,7 @@ void save_plot(const std::string& path, Render render) {
     throw PlotError("cannot draw " + path + ": " + e.what());
   }
   try {
-    writeatomically(path, bytes);
+    write_atomically(path, bytes);
   } catch (const ExportError& e) {
     throw PlotError(e.what());
   }

@@ -7,7 +7,7 @@
 #include "construction/arithmetic.h"
 #include "construction/diagram.h"
 #include "export/export.h"
-#include "export/exporterror.h"
+#include "export/export_error.h"
 #include "run/dialogue.h"
 #include "run/exit_status.h"
 
@@ -27,8 +27,8 @@ std::vector<std::string> save(const Surface& surface, const Options& options) {
       failures.emplace_back(e.what());
     }
   };
-  if (!options.png.empty()) attempt([&] { savepng(options.png, surface.framebuffer()); });
-  if (!options.svg.empty()) attempt([&] { savesvg(options.svg, surface.calls()); });
+  if (!options.png.empty()) attempt([&] { save_png(options.png, surface.framebuffer()); });
+  if (!options.svg.empty()) attempt([&] { save_svg(options.svg, surface.calls()); });
   return failures;
 }
 

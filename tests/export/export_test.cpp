@@ -42,7 +42,7 @@ struct Drawing : HeadlessSurface {
 
 struct DecodedPng {
   png_uint_32 width = 0, height = 0;
-  int bitdepth = 0, colourtype = 0;
+  int bit_depth = 0, colour_type = 0;
   std::vector<std::uint32_t> palette;  // 0xRRGGBB
   std::vector<std::uint8_t> indices;   // one per pixel
 };
@@ -60,7 +60,7 @@ DecodedPng readpng(const std::string& path) {
   }
   png_init_io(png, file);
   png_read_info(png, info);
-  png_get_IHDR(png, info, &out.width, &out.height, &out.bitdepth, &out.colourtype, nullptr, nullptr,
+  png_get_IHDR(png, info, &out.width, &out.height, &out.bit_depth, &out.colour_type, nullptr, nullptr,
                nullptr);
   png_colorp entries = nullptr;
   int count = 0;
@@ -84,12 +84,12 @@ TEST(PngExport, DecodesToTheFramebuffer) {
   Scratch scratch;
   Drawing d;
   const std::string path = scratch.path("diagram.png");
-  savepng(path, d.surface.framebuffer());
+  save_png(path, d.surface.framebuffer());
   const DecodedPng png = readpng(path);
   EXPECT_EQ(png.width, 640u);
   EXPECT_EQ(png.height, 480u);
-  EXPECT_EQ(png.colourtype, PNG_COLOR_TYPE_PALETTE);
-  EXPECT_TRUE(png.bitdepth == 4 || png.bitdepth == 8) << png.bitdepth;
+  EXPECT_EQ(png.colour_type, PNG_COLOR_TYPE_PALETTE);
+  EXPECT_TRUE(png.bit_depth == 4 || png.bit_depth == 8) << png.bit_depth;
   ASSERT_GE(png.palette.size(), 16u);
   for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(png.palette[i], palette[i]) << "entry " << i;
   ASSERT_EQ(png.indices.size(), d.surface.framebuffer().pixels.size());
@@ -136,7 +136,7 @@ TEST(SvgExport, OneElementPerDrawingCallInOrder) {
   Scratch scratch;
   Drawing d;
   const std::string path = scratch.path("diagram.svg");
-  savesvg(path, d.surface.calls());
+  save_svg(path, d.surface.calls());
   std::ifstream in(path);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::vector<Element> elements = parsesvg(text);
@@ -185,7 +185,7 @@ TEST(Export, ReplacesAnExistingFileWhole) {
   Drawing d;
   const std::string path = scratch.path("old.svg");
   std::ofstream(path) << std::string(1 << 20, 'x');
-  savesvg(path, d.surface.calls());
+  save_svg(path, d.surface.calls());
   std::ifstream in(path);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text.rfind("<?xml", 0), 0u);
@@ -209,8 +209,8 @@ TEST(Export, UnwritablePathGivesTheErrorAndLeavesNothing) {
   };
   using Save = void (*)(const std::string&, const Drawing&);
   const std::pair<const char*, Save> writers[] = {
-      {"png", [](const std::string& p, const Drawing& d) { savepng(p, d.surface.framebuffer()); }},
-      {"svg", [](const std::string& p, const Drawing& d) { savesvg(p, d.surface.calls()); }},
+      {"png", [](const std::string& p, const Drawing& d) { save_png(p, d.surface.framebuffer()); }},
+      {"svg", [](const std::string& p, const Drawing& d) { save_svg(p, d.surface.calls()); }},
   };
   Drawing d;
   for (const auto& [kind, save] : writers)

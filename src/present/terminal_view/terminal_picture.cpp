@@ -37,8 +37,8 @@ std::string TerminalPicture::image(const Framebuffer& screen, const ImagePlace& 
   const int width = screen_width * place.scale, height = screen_height * place.scale;
   switch (graphics_) {
     case TerminalGraphics::sixels: return sixel_image(screen, place.scale);
-    case TerminalGraphics::kitty: return kitty_image(pngbytes(screen, place.scale));
-    case TerminalGraphics::iterm: return iterm_image(pngbytes(screen, place.scale), width, height);
+    case TerminalGraphics::kitty: return kitty_image(png_bytes(screen, place.scale));
+    case TerminalGraphics::iterm: return iterm_image(png_bytes(screen, place.scale), width, height);
     case TerminalGraphics::symbols: break;
   }
   return "";

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "export/pngencoder.h"
+#include "export/png_encoder.h"
 
 namespace mt::report {
 namespace {
@@ -72,7 +72,7 @@ void encode(cairo_surface_t* image, std::string& bytes) {
       row[3 * x + 2] = static_cast<png_byte>(pixels[x]);
     }
   }
-  if (!encodepng(png, bytes)) throw std::runtime_error("the plot could not be drawn: the PNG encoder failed");
+  if (!encode_png(png, bytes)) throw std::runtime_error("the plot could not be drawn: the PNG encoder failed");
 }
 
 std::string xml_escaped(const std::string& text) {

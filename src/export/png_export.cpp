@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "export/atomicfile.h"
+#include "export/atomic_file.h"
 #include "export/export.h"
-#include "export/exporterror.h"
-#include "export/pngencoder.h"
+#include "export/export_error.h"
+#include "export/png_encoder.h"
 
 namespace mt {
 namespace {
 
 /// The screen's rows, two indices a byte, the first in the high half.
-std::vector<png_byte> packrows(const Framebuffer& screen) {
+std::vector<png_byte> pack_rows(const Framebuffer& screen) {
   constexpr std::size_t bytes = std::tuple_size_v<decltype(screen.pixels)> / 2;
   std::vector<png_byte> packed(bytes);
   // The screen and the new rows never overlap (why it says so: bench/process_bench.cpp).
@@ -46,7 +46,7 @@ std::vector<png_byte> widen(const std::vector<png_byte>& packed, int scale) {
 
 /// The packed screen, `scale` times as wide, as a 4-bit image with the default palette, each
 /// row `scale` times.
-PngImage screenimage(std::vector<png_byte>& packed, int scale) {
+PngImage screen_image(std::vector<png_byte>& packed, int scale) {
   const auto k = static_cast<std::size_t>(scale);
   PngImage image{static_cast<png_uint_32>(screen_width * scale),
                  static_cast<png_uint_32>(screen_height * scale), 4, PNG_COLOR_TYPE_PALETTE, {}, {}};
@@ -60,23 +60,23 @@ PngImage screenimage(std::vector<png_byte>& packed, int scale) {
 
 }  // namespace
 
-std::string pngbytes(const Framebuffer& screen, int scale) {
-  std::vector<png_byte> packed = widen(packrows(screen), scale);
-  PngImage image = screenimage(packed, scale);
+std::string png_bytes(const Framebuffer& screen, int scale) {
+  std::vector<png_byte> packed = widen(pack_rows(screen), scale);
+  PngImage image = screen_image(packed, scale);
   // Sent to a terminal at every draw: the smallest encoding, a third of the fastest one's.
-  image.deflatelevel = Z_BEST_COMPRESSION;
+  image.deflate_level = Z_BEST_COMPRESSION;
   std::string bytes;
   // Into memory, the encoder fails only for want of it.
-  if (!encodepng(image, bytes)) throw std::bad_alloc();
+  if (!encode_png(image, bytes)) throw std::bad_alloc();
   return bytes;
 }
 
-void savepng(const std::string& path, const Framebuffer& screen) {
-  std::vector<png_byte> packed = packrows(screen);
+void save_png(const std::string& path, const Framebuffer& screen) {
+  std::vector<png_byte> packed = pack_rows(screen);
   std::string bytes;
   bytes.reserve(screen.pixels.size());  // more than the encoding ever needs
-  if (!encodepng(screenimage(packed, 1), bytes)) throw ExportError(path, "the PNG encoder failed");
-  writeatomically(path, bytes);
+  if (!encode_png(screen_image(packed, 1), bytes)) throw ExportError(path, "the PNG encoder failed");
+  write_atomically(path, bytes);
 }
 
 }  // namespace mt

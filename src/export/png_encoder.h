@@ -14,14 +14,14 @@ namespace mt {
 
 struct PngImage {
   png_uint_32 width = 0, height = 0;
-  int bitdepth = 8;
-  int colourtype = PNG_COLOR_TYPE_RGB;
+  int bit_depth = 8;
+  int colour_type = PNG_COLOR_TYPE_RGB;
   std::vector<png_color> palette;  ///< with PNG_COLOR_TYPE_PALETTE
   std::vector<png_bytep> rows;     ///< `height` rows of packed samples
-  int deflatelevel = Z_BEST_SPEED;  ///< Z_BEST_COMPRESSION where the size matters more
+  int deflate_level = Z_BEST_SPEED;  ///< Z_BEST_COMPRESSION where the size matters more
 };
 
 /// Appends the PNG file of `image` to `out`; false when libpng fails.
-bool encodepng(const PngImage& image, std::string& out);
+bool encode_png(const PngImage& image, std::string& out);
 
 }  // namespace mt

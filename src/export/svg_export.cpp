@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <string>
 
-#include "export/atomicfile.h"
+#include "export/atomic_file.h"
 #include "export/export.h"
 
 namespace mt {
 namespace {
 
-std::string colourname(std::uint8_t colour) {
+std::string colour_name(std::uint8_t colour) {
   char name[8];
   std::snprintf(name, sizeof name, "#%06X", static_cast<unsigned>(palette[colour & 15u]));
   return name;
@@ -24,7 +24,7 @@ std::string centre(int x) {
 
 }  // namespace
 
-void savesvg(const std::string& path, const CallLog& calls) {
+void save_svg(const std::string& path, const CallLog& calls) {
   std::string text =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"480\" "
@@ -35,17 +35,17 @@ void savesvg(const std::string& path, const CallLog& calls) {
       case DrawCall::Kind::line:
         text += "<line x1=\"" + centre(call.x1) + "\" y1=\"" + centre(call.y1) + "\" x2=\"" +
                 centre(call.x2) + "\" y2=\"" + centre(call.y2) + "\" stroke=\"" +
-                colourname(call.colour) + "\" stroke-width=\"1\" stroke-linecap=\"square\"/>\n";
+                colour_name(call.colour) + "\" stroke-width=\"1\" stroke-linecap=\"square\"/>\n";
         break;
       case DrawCall::Kind::point:
         text += "<rect x=\"" + std::to_string(call.x1) + "\" y=\"" + std::to_string(call.y1) +
-                "\" width=\"1\" height=\"1\" fill=\"" + colourname(call.colour) + "\"/>\n";
+                "\" width=\"1\" height=\"1\" fill=\"" + colour_name(call.colour) + "\"/>\n";
         break;
       case DrawCall::Kind::colour: break;  // the lines that follow carry the colour themselves
     }
   }
   text += "</svg>\n";
-  writeatomically(path, text);
+  write_atomically(path, text);
 }
 
 }  // namespace mt

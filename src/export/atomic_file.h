@@ -14,6 +14,6 @@ namespace mt {
 /// FIFO is opened and written in place, with no temporary file and no rename. Throws
 /// ExportError("cannot write PATH: reason") on any failure; no temporary file is left then,
 /// nor when a terminal signal ends the run meanwhile.
-void writeatomically(const std::string& path, std::string_view bytes);
+void write_atomically(const std::string& path, std::string_view bytes);
 
 }  // namespace mt
