@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "module/moduleloader.h"
+#include "module/module_loader.h"
 
 namespace mt {
 
 PresenterFactory ModulePresenter::find_factory(std::string& reason) const {
-  return reinterpret_cast<PresenterFactory>(findmodulesymbol(module_, factory_, "presenter", reason));
+  return reinterpret_cast<PresenterFactory>(find_module_symbol(module_, factory_, "presenter", reason));
 }
 
 bool ModulePresenter::open(std::string& reason) {

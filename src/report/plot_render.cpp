@@ -1,6 +1,6 @@
 #include "report/plot_render.h"
 
-#include "module/moduleloader.h"
+#include "module/module_loader.h"
 #include "report/plot_file.h"
 
 namespace mt::report {
@@ -10,7 +10,7 @@ namespace {
 template <typename Renderer, typename Render>
 std::string render_with(const char* symbol, Render render) {
   std::string reason;
-  const auto renderer = reinterpret_cast<Renderer>(findmodulesymbol(plot_module, symbol, "plot", reason));
+  const auto renderer = reinterpret_cast<Renderer>(find_module_symbol(plot_module, symbol, "plot", reason));
   if (renderer == nullptr) throw PlotError(reason);
   std::string bytes;
   if (!render(renderer, bytes, reason)) throw PlotError(reason);

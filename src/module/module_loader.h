@@ -11,7 +11,7 @@ namespace mt {
 /// The address of `symbol`: already linked into this program (the tests link the modules in),
 /// else exported by `module` loaded from the program's folder and kept loaded for the run.
 /// Null, with the `reason`, when neither; a module without the symbol is "not a `kind` module".
-void* findmodulesymbol(const std::string& module, const std::string& symbol, const std::string& kind,
+void* find_module_symbol(const std::string& module, const std::string& symbol, const std::string& kind,
                        std::string& reason);
 
 }  // namespace mt

@@ -1,4 +1,4 @@
-#include "module/moduleloader.h"
+#include "module/module_loader.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@ namespace {
 
 /// The folder the program itself was started from. Empty when it cannot be read (/proc hidden,
 /// a path too long for the kernel to give).
-std::string programfolder() {
+std::string program_folder() {
   std::string path(256, '\0');
   for (;;) {
     const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
@@ -25,10 +25,10 @@ std::string programfolder() {
 
 }  // namespace
 
-void* findmodulesymbol(const std::string& module, const std::string& symbol, const std::string& kind,
+void* find_module_symbol(const std::string& module, const std::string& symbol, const std::string& kind,
                        std::string& reason) {
   if (void* f = dlsym(RTLD_DEFAULT, symbol.c_str())) return f;
-  const std::string folder = programfolder();
+  const std::string folder = program_folder();
   if (folder.empty()) {
     reason = "cannot find the program's own folder to load " + module + " from";
     return nullptr;
