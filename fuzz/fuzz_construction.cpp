@@ -28,7 +28,7 @@ constexpr std::size_t input_size = 3 * 4 + 1 + 2 * 4;
 
 // The walk stops at its first repeated state; there are at most 65536 + 1 of them, each a
 // horizontal and a vertical step.
-constexpr std::size_t maxsegments = 2 * 65536 + 2;
+constexpr std::size_t max_segments = 2 * 65536 + 2;
 
 }  // namespace
 
@@ -60,6 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (word != "Domain" && word != "Divide by 0" && word != "Overflow") std::abort();
   }
   // Frame, curve, markers and lines come to fewer than 500 calls before the staircase.
-  if (s.surface.calls().size() > maxsegments + 500) std::abort();
+  if (s.surface.calls().size() > max_segments + 500) std::abort();
   return 0;
 }

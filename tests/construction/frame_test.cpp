@@ -29,14 +29,14 @@ TEST(Frame, AxesDiagonalAndTicksInOrder) {
 TEST(Curve, SamplesDriftAsSinglePrecisionAccumulates) {
   const auto points = curve_points(2.5f);
   ASSERT_EQ(points.size(), 401u);
-  std::vector<int> percolumn(401);
+  std::vector<int> per_column(401);
   for (const DrawCall& p : points) {
     ASSERT_EQ(p.kind, DrawCall::Kind::point);
     ASSERT_EQ(p.colour, 15);
-    ++percolumn[static_cast<std::size_t>(p.x1)];
+    ++per_column[static_cast<std::size_t>(p.x1)];
   }
-  for (int column : {0, 7, 31}) EXPECT_EQ(percolumn[static_cast<std::size_t>(column)], 2) << column;
-  for (int column : {4, 13, 400}) EXPECT_EQ(percolumn[static_cast<std::size_t>(column)], 0) << column;
+  for (int column : {0, 7, 31}) EXPECT_EQ(per_column[static_cast<std::size_t>(column)], 2) << column;
+  for (int column : {4, 13, 400}) EXPECT_EQ(per_column[static_cast<std::size_t>(column)], 0) << column;
   // Point n lies in column n for n = 0, 5..7 and 14..31, in column n - 1 otherwise.
   for (int n = 1; n <= 400; ++n) {
     const bool own = (n >= 5 && n <= 7) || (n >= 14 && n <= 31);

@@ -57,7 +57,7 @@ Construction construct(const DesignInputs& in) {
 
 /// Checks that the staircase is a walk of alternating horizontal and vertical lines, each from
 /// where the one before ended, and that a count, if any, is its number of horizontal lines.
-void expectwalk(const Construction& c) {
+void expect_walk(const Construction& c) {
   std::size_t horizontal = 0;
   for (std::size_t i = 0; i < c.staircase.size(); ++i) {
     const DrawCall& seg = c.staircase[i];
@@ -129,7 +129,7 @@ Point meeting(real xd, real l, real xf, int f) {
 /// u + s·w of its height below a curve of slope s, so the real stripping line must clear the
 /// curve by that, plus a pixel for the rounding of the steps, all along; and the rectifying line
 /// must clear it 4 pixels left of the real meeting point, where the drawing may still use it.
-bool clearsthecurve(const DesignInputs& in) {
+bool clears_the_curve(const DesignInputs& in) {
   const Curve eq{in.a};
   const real xb = in.xb, xd = in.xd;
   const real l = static_cast<real>(in.rr) / (static_cast<real>(in.rr) + 1);
@@ -154,9 +154,9 @@ real minimum_reflux(const DesignInputs& in) {
 
 /// A random design with 0 < xb < xf < xd < 1, a relative volatility of 1.2 to 10 and a reflux
 /// ratio of 1.5·Rmin + 0.5; nullopt when the pixel construction could still reach the curve.
-std::optional<DesignInputs> comfortabledesign(std::mt19937_64& random) {
+std::optional<DesignInputs> comfortable_design(std::mt19937_64& random) {
   std::uniform_real_distribution<float> fraction(0.005f, 0.995f);
-  std::uniform_real_distribution<real> logvolatility(std::log(1.2L), std::log(10.0L));
+  std::uniform_real_distribution<real> log_volatility(std::log(1.2L), std::log(10.0L));
   float x[3] = {fraction(random), fraction(random), fraction(random)};
   std::sort(x, x + 3);
   DesignInputs in;
@@ -164,10 +164,10 @@ std::optional<DesignInputs> comfortabledesign(std::mt19937_64& random) {
   in.xf = x[1];
   in.xd = x[2];
   in.f = static_cast<std::int16_t>(std::uniform_int_distribution<int>(1, 3)(random));
-  in.a = static_cast<float>(std::exp(logvolatility(random)));
+  in.a = static_cast<float>(std::exp(log_volatility(random)));
   if (!(in.xb < in.xf && in.xf < in.xd)) return std::nullopt;
   in.rr = static_cast<float>(1.5L * minimum_reflux(in) + 0.5L);
-  if (!clearsthecurve(in)) return std::nullopt;
+  if (!clears_the_curve(in)) return std::nullopt;
   return in;
 }
 
@@ -179,7 +179,7 @@ TEST(Properties, PixelRoundingCanPinchAComfortableDesign) {
   const DesignInputs in = testing::design(0x1.f810d2p-1f, 0x1.f8671ep-1f, 0x1.0ab014p-4f, 2,
                                           0x1.9f250ep-1f, 0x1.357c7cp+0f);
   EXPECT_EQ(in.rr, static_cast<float>(1.5L * minimum_reflux(in) + 0.5L));
-  EXPECT_FALSE(clearsthecurve(in));
+  EXPECT_FALSE(clears_the_curve(in));
   EXPECT_EQ(construct(in).c2, std::nullopt);
 }
 
@@ -188,14 +188,14 @@ TEST(Properties, ComfortableDesignsStepToTheBottomComposition) {
   int tested = 0, drawn = 0;
   while (tested < 3000) {
     ASSERT_LT(++drawn, 100000) << "the generator rejects nearly every design";
-    const std::optional<DesignInputs> in = comfortabledesign(random);
+    const std::optional<DesignInputs> in = comfortable_design(random);
     if (!in) continue;
     ++tested;
     SCOPED_TRACE(describe(*in));
     const Construction c = construct(*in);
     ASSERT_FALSE(c.fault) << *c.fault;
     ASSERT_TRUE(c.c2.has_value()) << "the staircase never ends";
-    ASSERT_NO_FATAL_FAILURE(expectwalk(c));
+    ASSERT_NO_FATAL_FAILURE(expect_walk(c));
 
     // It starts on the diagonal at the distillate, ends with the first horizontal line that
     // reaches 400·xb or beyond; the line before that stopped right of it.
@@ -308,7 +308,7 @@ class Values {
 
 TEST(Properties, ArbitraryInputsEndWithACountAPinchOrAFault) {
   // The walk stops at its first repeated state: the first point, then at most 65536 columns.
-  constexpr std::size_t maxsegments = 2 * 65536 + 2;
+  constexpr std::size_t max_segments = 2 * 65536 + 2;
   Values values(7081);
   for (int tested = 0; tested < 4000;) {
     const std::optional<DesignInputs> in = values.design();
@@ -321,8 +321,8 @@ TEST(Properties, ArbitraryInputsEndWithACountAPinchOrAFault) {
       EXPECT_TRUE(*c.fault == "Domain" || *c.fault == "Divide by 0" || *c.fault == "Overflow")
           << *c.fault;
     }
-    EXPECT_LE(c.staircase.size(), maxsegments);
-    ASSERT_NO_FATAL_FAILURE(expectwalk(c));
+    EXPECT_LE(c.staircase.size(), max_segments);
+    ASSERT_NO_FATAL_FAILURE(expect_walk(c));
     if (c.c2) {
       ASSERT_FALSE(c.staircase.empty());
       EXPECT_LE(c.staircase.back().x2, scaled(in->xb));

@@ -12,7 +12,7 @@
 #include "design/minimum_reflux.h"
 #include "design/operating_lines.h"
 #include "design/table.h"
-#include "designspec.h"
+#include "design_spec.h"
 
 namespace mt::design {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using testing::by_factor;
 using testing::column;
 
-const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
+const std::string ethanol_water = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
 
 // The typical column of the classic run, stepped in real arithmetic. Check digits from an
 // independent stepping of the same column; Rmin from Underwood's closed form for a saturated
@@ -152,12 +152,12 @@ TEST(Column, Warnings) {
 
 TEST(Column, BadInputsNameTheirOption) {
   const ConstantAlpha curve(2.5);
-  const TableEquilibrium ethanol = read_table(ethanolwater, Interpolation::pchip);
+  const TableEquilibrium ethanol = read_table(ethanol_water, Interpolation::pchip);
   // Curves that all but lie on the diagonal: their staircases would run to some 10^9 stages
   // (and their tables out of memory), each step still a measurable advance.
-  const ConstantAlpha nearlyone(1.00000001);
-  const ConstantAlpha closeboiling(1.3);
-  const TableEquilibrium nearlydiagonal({{0, 0}, {0.5, 0.5 + 1e-8}, {1, 1}}, Interpolation::linear);
+  const ConstantAlpha nearly_one(1.00000001);
+  const ConstantAlpha close_boiling(1.3);
+  const TableEquilibrium nearly_diagonal({{0, 0}, {0.5, 0.5 + 1e-8}, {1, 1}}, Interpolation::linear);
   // Above the diagonal at every knot and every sample of the searches, but the cubic between
   // the knots at 0.407 and 0.419 (the second one's neighbour a near duplicate that steepens it)
   // dips below the diagonal there, at the feed.
@@ -193,7 +193,7 @@ TEST(Column, BadInputsNameTheirOption) {
       {"q 1e154", with([](DesignSpec& s) { s.q = 1e154; }), "q", "from -1e+06 to 1e+06", curve},
       {"q -1e308", with([](DesignSpec& s) { s.q = -1e308; }), "q", "from -1e+06 to 1e+06", curve},
       // Rmin = (1.8 − 1.3·0.2)/0.3 = 77/15; DBL_MAX/Rmin = 3.502e307.
-      {"factor overflowing", by_factor(good, 1e308), "reflux_factor", "must be at most 3.50", closeboiling},
+      {"factor overflowing", by_factor(good, 1e308), "reflux_factor", "must be at most 3.50", close_boiling},
       {"both", with([](DesignSpec& s) { s.reflux_factor = 1.5; }), "reflux", "not both", curve},
       {"neither", with([](DesignSpec& s) { s.reflux.reset(); }), "reflux", "reflux factor", curve},
       {"reflux 0", with([](DesignSpec& s) { s.reflux = 0; }), "reflux", "greater than 0", curve},
@@ -210,9 +210,9 @@ TEST(Column, BadInputsNameTheirOption) {
       {"distillate beyond the azeotrope", column(0.5, 0.95, 0.1, 1, 2), "xd",
        "azeotrope x = 0.8943", ethanol},
       {"alpha all but 1", good, "alpha", "too close to 1 for this column: at total reflux, more than 100000 stages",
-       nearlyone},
+       nearly_one},
       {"a table all but on the diagonal", good, "equilibrium", "at total reflux, more than 100000 stages",
-       nearlydiagonal},
+       nearly_diagonal},
       {"a part-liquid feed where the table dips below the diagonal", column(0.412, 0.9, 0.1, 0.5, 2),
        "equilibrium", "does not lie above the diagonal at the feed, x = 0.412", dipping},
       {"a subcooled feed there", column(0.412, 0.9, 0.1, 2, 2), "equilibrium",

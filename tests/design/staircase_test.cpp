@@ -10,7 +10,7 @@
 #include "design/column.h"
 #include "design/constant_alpha.h"
 #include "design/table.h"
-#include "designspec.h"
+#include "design_spec.h"
 
 namespace mt::design {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using testing::by_factor;
 using testing::column;
 
-const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
+const std::string ethanol_water = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
 
 // A plate of Murphree vapour efficiency E brings the vapour E of the way from the vapour below
 // it, y(n+1) = y_op(x(n)), to the vapour in equilibrium with its liquid:
@@ -50,7 +50,7 @@ TEST(Column, MurphreePlatesGiveBackTheirEfficiency) {
 // same, either at xb or where it stops making progress, with the reason.
 TEST(Column, InfiniteAndNearlyInfinite) {
   const ConstantAlpha alpha(2.5);
-  const TableEquilibrium table = read_table(ethanolwater, Interpolation::pchip);
+  const TableEquilibrium table = read_table(ethanol_water, Interpolation::pchip);
   struct Case {
     const char* name;
     const Equilibrium& curve;

@@ -25,7 +25,7 @@ struct Case {
 
 std::vector<Case> cases() {
   const auto alpha = std::make_shared<ConstantAlpha>(2.5);
-  const auto ethanolwater = std::make_shared<TableEquilibrium>(
+  const auto ethanol_water = std::make_shared<TableEquilibrium>(
       read_table(MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv", Interpolation::pchip));
   return {
       {"typical", {0.5, 0.9, 0.1, 1}, alpha},
@@ -34,7 +34,7 @@ std::vector<Case> cases() {
       {"superheated", {0.5, 0.9, 0.1, -0.4}, alpha},
       {"sharp, close-boiling", {0.5, 0.995, 0.005, 1}, std::make_shared<ConstantAlpha>(1.3)},
       {"Murphree 0.6", {0.5, 0.9, 0.1, 1, std::nullopt, std::nullopt, 0.6}, alpha},
-      {"ethanol-water, tangent pinch", {0.1, 0.8, 0.02, 1}, ethanolwater},
+      {"ethanol-water, tangent pinch", {0.1, 0.8, 0.02, 1}, ethanol_water},
       {"the boil-up limit", {0.2, 0.9, 0.05, 0}, std::make_shared<ConstantAlpha>(5)},
   };
 }
@@ -127,10 +127,10 @@ TEST(Sweep, BadColumnsNameTheirInputBeforeAnythingIsWorkedOut) {
   const Case c = cases()[0];
   DesignSpec bad = c.column;
   bad.xd = 1.5;
-  for (const bool forstages : {false, true}) {
-    SCOPED_TRACE(forstages ? "reflux for stages" : "sweep");
+  for (const bool for_stages : {false, true}) {
+    SCOPED_TRACE(for_stages ? "reflux for stages" : "sweep");
     try {
-      if (forstages) reflux_for_stages(bad, *c.curve, 5);
+      if (for_stages) reflux_for_stages(bad, *c.curve, 5);
       else sweep_reflux(bad, *c.curve, {RefluxRange::Of::reflux_factor, 1.1, 2, 3, false});
       ADD_FAILURE() << "no error";
     } catch (const SpecError& e) {

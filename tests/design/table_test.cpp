@@ -16,7 +16,7 @@
 namespace mt::design {
 namespace {
 
-const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
+const std::string ethanol_water = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
 
 /// y = x² at x = 0, 1/4, 1/2, 3/4, 1: exact in binary, so every figure below is worked by hand.
 TableEquilibrium squares(Interpolation how) {
@@ -267,7 +267,7 @@ TEST(TableFile, LengthIsBounded) {
 TEST(Azeotropes, EthanolWaterAtItsTabulatedPoint) {
   for (const Interpolation how : {Interpolation::pchip, Interpolation::linear}) {
     SCOPED_TRACE(how == Interpolation::pchip ? "pchip" : "linear");
-    const std::vector<Azeotrope> found = find_azeotropes(read_table(ethanolwater, how));
+    const std::vector<Azeotrope> found = find_azeotropes(read_table(ethanol_water, how));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NEAR(found[0].x, 0.8943, 1e-6);
     EXPECT_FALSE(found[0].temperature);

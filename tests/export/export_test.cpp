@@ -47,7 +47,7 @@ struct DecodedPng {
   std::vector<std::uint8_t> indices;   // one per pixel
 };
 
-DecodedPng readpng(const std::string& path) {
+DecodedPng read_png(const std::string& path) {
   DecodedPng out;
   FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return out;
@@ -85,7 +85,7 @@ TEST(PngExport, DecodesToTheFramebuffer) {
   Drawing d;
   const std::string path = scratch.path("diagram.png");
   save_png(path, d.surface.framebuffer());
-  const DecodedPng png = readpng(path);
+  const DecodedPng png = read_png(path);
   EXPECT_EQ(png.width, 640u);
   EXPECT_EQ(png.height, 480u);
   EXPECT_EQ(png.colour_type, PNG_COLOR_TYPE_PALETTE);
@@ -104,7 +104,7 @@ struct Element {
   std::map<std::string, std::string> attributes;
 };
 
-std::vector<Element> parsesvg(const std::string& text) {
+std::vector<Element> parse_svg(const std::string& text) {
   std::vector<Element> out;
   const std::regex tag(R"(<([a-zA-Z]+)((?:\s+[a-zA-Z0-9:-]+="[^"]*")*)\s*/?>)");
   const std::regex attribute(R"re(([a-zA-Z0-9:-]+)="([^"]*)")re");
@@ -120,7 +120,7 @@ std::vector<Element> parsesvg(const std::string& text) {
   return out;
 }
 
-std::string hexcolour(std::uint8_t c) {
+std::string hex_colour(std::uint8_t c) {
   char s[8];
   std::snprintf(s, sizeof s, "#%06X", static_cast<unsigned>(palette[c]));
   return s;
@@ -139,7 +139,7 @@ TEST(SvgExport, OneElementPerDrawingCallInOrder) {
   save_svg(path, d.surface.calls());
   std::ifstream in(path);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::vector<Element> elements = parsesvg(text);
+  const std::vector<Element> elements = parse_svg(text);
 
   ASSERT_GE(elements.size(), 2u);
   EXPECT_EQ(elements[0].name, "svg");
@@ -166,7 +166,7 @@ TEST(SvgExport, OneElementPerDrawingCallInOrder) {
       EXPECT_EQ(e.attributes.at("y1"), centre(c.y1));
       EXPECT_EQ(e.attributes.at("x2"), centre(c.x2));
       EXPECT_EQ(e.attributes.at("y2"), centre(c.y2));
-      EXPECT_EQ(e.attributes.at("stroke"), hexcolour(c.colour));
+      EXPECT_EQ(e.attributes.at("stroke"), hex_colour(c.colour));
       EXPECT_EQ(e.attributes.at("stroke-width"), "1");
     } else {
       ASSERT_EQ(e.name, "rect");
@@ -174,7 +174,7 @@ TEST(SvgExport, OneElementPerDrawingCallInOrder) {
       EXPECT_EQ(e.attributes.at("y"), std::to_string(c.y1));
       EXPECT_EQ(e.attributes.at("width"), "1");
       EXPECT_EQ(e.attributes.at("height"), "1");
-      EXPECT_EQ(e.attributes.at("fill"), hexcolour(c.colour));
+      EXPECT_EQ(e.attributes.at("fill"), hex_colour(c.colour));
     }
   }
   EXPECT_NE(text.find("</svg>"), std::string::npos);

@@ -96,7 +96,7 @@ TEST(Presenters, NotOpenTheKeyWaitIsTheKeyboards) {
   struct Case {
     const char* name;
     std::unique_ptr<Presenter> presenter;
-    bool tryopen;  // a failed open first
+    bool try_open;  // a failed open first
   };
   Case cases[] = {
       {"window", std::make_unique<WindowPresenter>(keyboard, nowhere), false},
@@ -107,7 +107,7 @@ TEST(Presenters, NotOpenTheKeyWaitIsTheKeyboards) {
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string reason;
-    if (c.tryopen) {
+    if (c.try_open) {
       ASSERT_FALSE(c.presenter->open(reason));
     }
     EXPECT_EQ(c.presenter->show_and_wait(Framebuffer{}), KeyCodes{});
@@ -176,7 +176,7 @@ TEST(WindowPlacement, WholeScalesCentred) {
     EXPECT_EQ(place_in_window(c.width, c.height), c.place) << c.width << "x" << c.height;
 }
 
-std::uint8_t colourat(const std::vector<std::uint32_t>& rgba, int width, int x, int y) {
+std::uint8_t colour_at(const std::vector<std::uint32_t>& rgba, int width, int x, int y) {
   const std::uint32_t p = rgba[static_cast<std::size_t>(y * width + x)];
   const std::uint32_t rgb = ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
   for (std::uint8_t c = 0; c < 16; ++c)
@@ -194,13 +194,13 @@ TEST(FitScreen, ThinLinesSurviveReduction) {
   const auto dots = fit_screen(s.surface.framebuffer(), width, height);
   ASSERT_EQ(dots.size(), std::size_t{width * height});
   const int column = 333 * width / 640;
-  for (int y = 1; y < height; ++y) EXPECT_EQ(colourat(dots, width, column, y), 1) << "row " << y;
+  for (int y = 1; y < height; ++y) EXPECT_EQ(colour_at(dots, width, column, y), 1) << "row " << y;
   for (int x = 0; x < width; ++x)
     if (x != column) {
-      EXPECT_EQ(colourat(dots, width, x, 0), 15) << "column " << x;
+      EXPECT_EQ(colour_at(dots, width, x, 0), 15) << "column " << x;
     }
-  EXPECT_EQ(colourat(dots, width, width - 1, height - 1), 14);
-  EXPECT_EQ(colourat(dots, width, 10, 10), 0);
+  EXPECT_EQ(colour_at(dots, width, width - 1, height - 1), 14);
+  EXPECT_EQ(colour_at(dots, width, 10, 10), 0);
 }
 
 TEST(FitScreen, EnlargementRepeatsPixels) {
@@ -209,7 +209,7 @@ TEST(FitScreen, EnlargementRepeatsPixels) {
   const auto big = fit_screen(s.surface.framebuffer(), 1280, 960);
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 6; ++x)
-      EXPECT_EQ(colourat(big, 1280, x, y), (x == 2 || x == 3) ? 4 : 0) << x << "," << y;
+      EXPECT_EQ(colour_at(big, 1280, x, y), (x == 2 || x == 3) ? 4 : 0) << x << "," << y;
 }
 
 TEST(TerminalPicture, GraphicsFromTheEnvironment) {
@@ -285,9 +285,9 @@ TEST(TerminalPicture, SymbolsFitTheTerminal) {
       EXPECT_LE(p.column - 1 + p.width, c.columns);
     }
     // The picture uses the room: the whole height, or the whole width.
-    const bool fullheight = static_cast<int>(placed.size()) == c.rows - 1;
-    const bool fullwidth = placed.front().width >= c.columns - 1;
-    EXPECT_TRUE(fullheight || fullwidth);
+    const bool full_height = static_cast<int>(placed.size()) == c.rows - 1;
+    const bool full_width = placed.front().width >= c.columns - 1;
+    EXPECT_TRUE(full_height || full_width);
     // Both diagonals cross every row of the picture.
     for (const Placed& p : placed) EXPECT_GE(p.dots, 2) << "row " << p.row;
   }
@@ -310,7 +310,7 @@ TEST(TerminalPicture, SixelImageIsTheScreenAtAWholeScale) {
   const std::string base = ::testing::TempDir() + "mt-sixel-" + std::to_string(::getpid());
   std::ofstream(base + ".six") << bytes.substr(begin, end + 2 - begin);
   ASSERT_EQ(std::system(("convert sixel:" + base + ".six png:" + base + ".png").c_str()), 0);
-  const testing::Picture image = testing::readpicture(base + ".png");
+  const testing::Picture image = testing::read_picture(base + ".png");
   std::remove((base + ".six").c_str());
   std::remove((base + ".png").c_str());
   ASSERT_EQ(image.width, 2 * screen_width);
@@ -319,7 +319,7 @@ TEST(TerminalPicture, SixelImageIsTheScreenAtAWholeScale) {
   // nearest to its own colour of the palette, and none may stand astray.
   const auto nearest = [](std::uint32_t rgb) {
     int best = 0;
-    long bestdistance = -1;
+    long best_distance = -1;
     for (int c = 0; c < 16; ++c) {
       long d = 0;
       for (int shift : {0, 8, 16}) {
@@ -327,9 +327,9 @@ TEST(TerminalPicture, SixelImageIsTheScreenAtAWholeScale) {
                        static_cast<long>((palette[static_cast<std::size_t>(c)] >> shift) & 0xFF);
         d += e * e;
       }
-      if (bestdistance < 0 || d < bestdistance) {
+      if (best_distance < 0 || d < best_distance) {
         best = c;
-        bestdistance = d;
+        best_distance = d;
       }
     }
     return best;

@@ -28,7 +28,7 @@ struct Pixel {
   friend void PrintTo(Pixel p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 };
 
-bool onscreen(Pixel p) { return p.x >= 0 && p.x < screen_width && p.y >= 0 && p.y < screen_height; }
+bool on_screen(Pixel p) { return p.x >= 0 && p.x < screen_width && p.y >= 0 && p.y < screen_height; }
 
 /// The offset after step i of n along an axis that moves d in all: i·d/n rounded to the
 /// nearest whole pixel, halves away from the first end point.
@@ -53,7 +53,7 @@ std::vector<Pixel> walk(int x1, int y1, int x2, int y2) {
 Framebuffer clipped(const std::vector<Pixel>& points, std::uint8_t colour) {
   Framebuffer screen;
   for (const Pixel p : points)
-    if (onscreen(p)) screen.pixels[Framebuffer::index(p.x, p.y)] = colour;
+    if (on_screen(p)) screen.pixels[Framebuffer::index(p.x, p.y)] = colour;
   return screen;
 }
 
@@ -256,7 +256,7 @@ TEST(Surface, ClosedSurfaceDrawsNothing) {
   struct Case {
     const char* name;
     std::string reason;  // the presenter's, empty when it opens
-    bool closedafterdrawing;
+    bool closed_after_drawing;
     const char* message;
   };
   const Case cases[] = {
@@ -268,10 +268,10 @@ TEST(Surface, ClosedSurfaceDrawsNothing) {
     SCOPED_TRACE(c.name);
     RefusingPresenter refusing(c.reason);
     HeadlessPresenter headless;
-    Surface surface(c.closedafterdrawing ? static_cast<Presenter&>(headless) : refusing);
+    Surface surface(c.closed_after_drawing ? static_cast<Presenter&>(headless) : refusing);
     std::int16_t driver = 9, mode = 2;
     surface.initgraph(driver, mode, "");
-    if (c.closedafterdrawing) {
+    if (c.closed_after_drawing) {
       surface.line(0, 0, 10, 10);
       surface.closegraph();
     } else {

@@ -13,19 +13,19 @@
 #include "report/plot_format.h"
 #include "report/stage_csv.h"
 #include "report/text_report.h"
-#include "reportrecords.h"
+#include "report_records.h"
 
 namespace mt {
 namespace {
 
-using testing::infiniteresult;
-using testing::typicalresult;
+using testing::infinite_result;
+using testing::typical_result;
 
 const report::CurveInput alpha{2.5, "", ""};
 const report::CurveInput table{std::nullopt, "data/ethanol-water.csv", "pchip"};
 
 TEST(DesignJson, KeysInOrderWithTheirValues) {
-  const auto j = report::design_json(typicalresult(), alpha);
+  const auto j = report::design_json(typical_result(), alpha);
   std::vector<std::string> keys;
   for (const auto& [key, value] : j.items()) keys.push_back(key);
   const std::vector<std::string> expected{
@@ -57,19 +57,19 @@ TEST(DesignJson, NullWhereAValueDoesNotExist) {
     report::CurveInput curve;
     std::vector<const char*> nulls;
   };
-  design::DesignResult nonfinite = typicalresult();
-  nonfinite.gilliland = std::numeric_limits<double>::quiet_NaN();
-  nonfinite.reflux_factor = std::numeric_limits<double>::infinity();
-  nonfinite.stage_table[0].x = -std::numeric_limits<double>::infinity();
-  design::DesignResult fromtable = typicalresult();
-  fromtable.fenske.reset();
-  fromtable.inputs.reflux.reset();
-  fromtable.inputs.reflux_factor = 1.5;
-  fromtable.azeotropes = {{0.8943, std::nullopt}};
+  design::DesignResult non_finite = typical_result();
+  non_finite.gilliland = std::numeric_limits<double>::quiet_NaN();
+  non_finite.reflux_factor = std::numeric_limits<double>::infinity();
+  non_finite.stage_table[0].x = -std::numeric_limits<double>::infinity();
+  design::DesignResult from_table = typical_result();
+  from_table.fenske.reset();
+  from_table.inputs.reflux.reset();
+  from_table.inputs.reflux_factor = 1.5;
+  from_table.azeotropes = {{0.8943, std::nullopt}};
   const Case cases[] = {
-      {"infinite", infiniteresult(), alpha, {"stages", "stages_fractional", "plates", "feed_stage", "gilliland"}},
-      {"non-finite numbers", nonfinite, alpha, {"gilliland", "reflux_factor"}},
-      {"a table", fromtable, table, {"fenske"}},
+      {"infinite", infinite_result(), alpha, {"stages", "stages_fractional", "plates", "feed_stage", "gilliland"}},
+      {"non-finite numbers", non_finite, alpha, {"gilliland", "reflux_factor"}},
+      {"a table", from_table, table, {"fenske"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,10 +79,10 @@ TEST(DesignJson, NullWhereAValueDoesNotExist) {
     for (const char* token : {"NaN", ":nan", "Infinity", ":inf", ":-inf"})
       EXPECT_EQ(text.find(token), std::string::npos) << token;
   }
-  EXPECT_EQ(report::design_json(infiniteresult(), alpha)["infinite"], true);
-  EXPECT_EQ(report::design_json(infiniteresult(), alpha)["stage_table"], nlohmann::ordered_json::array());
-  EXPECT_TRUE(report::design_json(nonfinite, alpha)["stage_table"][0]["x"].is_null());
-  const auto j = report::design_json(fromtable, table);
+  EXPECT_EQ(report::design_json(infinite_result(), alpha)["infinite"], true);
+  EXPECT_EQ(report::design_json(infinite_result(), alpha)["stage_table"], nlohmann::ordered_json::array());
+  EXPECT_TRUE(report::design_json(non_finite, alpha)["stage_table"][0]["x"].is_null());
+  const auto j = report::design_json(from_table, table);
   EXPECT_EQ(j["inputs"]["equilibrium"], "data/ethanol-water.csv");
   EXPECT_EQ(j["inputs"]["interpolation"], "pchip");
   EXPECT_TRUE(j["inputs"]["alpha"].is_null());
@@ -92,18 +92,18 @@ TEST(DesignJson, NullWhereAValueDoesNotExist) {
 }
 
 TEST(StageCsv, HeaderThenOneRowAStage) {
-  const std::string csv = report::stage_csv(typicalresult());
+  const std::string csv = report::stage_csv(typical_result());
   EXPECT_TRUE(csv.starts_with("stage,x,y,section\n"
                               "1,0.782608695652174,0.9,rectifying\n"
                               "2,0.6483704974271013,0.8217391304347826,rectifying\n"))
       << csv;
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 9);
   EXPECT_NE(csv.find("\n8,0.0475620074264441,0.11098688032661197,stripping\n"), std::string::npos);
-  EXPECT_EQ(report::stage_csv(infiniteresult()), "stage,x,y,section\n");
+  EXPECT_EQ(report::stage_csv(infinite_result()), "stage,x,y,section\n");
 }
 
 TEST(TextReport, SaysTheConventionsFiguresAndWarnings) {
-  design::DesignResult r = typicalresult();
+  design::DesignResult r = typical_result();
   r.warnings = {"R/Rmin is 1.02, below 1.05: the count is sensitive to the reflux",
                 "201 stages: above 200"};
   const std::string text = report::text_report(r, alpha);
@@ -126,7 +126,7 @@ TEST(TextReport, SaysTheConventionsFiguresAndWarnings) {
 }
 
 TEST(TextReport, AnInfiniteColumnSaysItsMinimumRefluxAndPinch) {
-  const std::string text = report::text_report(infiniteresult(), table);
+  const std::string text = report::text_report(infinite_result(), table);
   EXPECT_NE(text.find("No finite column: the reflux ratio R = 0.5000 is at or below the minimum reflux "
                       "Rmin = 0.8667;\n  the operating lines touch the equilibrium curve at the feed pinch\n"
                       "  (x = 0.5000, y = 0.7143) in the rectifying section.\n"),
@@ -142,9 +142,9 @@ TEST(TextReport, AnInfiniteColumnSaysItsMinimumRefluxAndPinch) {
 // What binds is what the report says: the stripping section's vapour, or a staircase that
 // stopped above the minimum reflux, never a pinch that is not there.
 TEST(TextReport, AnInfiniteColumnSaysWhatBinds) {
-  design::DesignResult boilup = infiniteresult();
+  design::DesignResult boilup = infinite_result();
   boilup.pinch = {design::Pinch::Kind::boilup, {0.1, 0.5}, design::Section::stripping};
-  design::DesignResult capped = infiniteresult();
+  design::DesignResult capped = infinite_result();
   capped.reflux = 2;
   capped.stop_reason = "more than 100000 stages before xb: the steps are vanishingly small";
   const struct {
@@ -169,7 +169,7 @@ TEST(TextReport, AnInfiniteColumnSaysWhatBinds) {
 }
 
 TEST(TextReport, NeverPrintsANonFiniteNumber) {
-  design::DesignResult r = typicalresult();
+  design::DesignResult r = typical_result();
   r.gilliland = std::numeric_limits<double>::quiet_NaN();
   r.flows.boilup_ratio = std::numeric_limits<double>::infinity();
   const std::string text = report::text_report(r, alpha);
@@ -194,12 +194,12 @@ TEST(CurveCaption, EachWayOfGivingTheCurve) {
   mixture.mixture = "ethanol-water";
   mixture.model = "vanlaar";
   mixture.pressure = 101.325;
-  const report::CurveInput oddname{std::nullopt, "runs/a&b <1>.csv", "linear"};
+  const report::CurveInput odd_name{std::nullopt, "runs/a&b <1>.csv", "linear"};
   const std::pair<report::CurveInput, const char*> cases[] = {
       {mixture, "ethanol-water at 101.325 kPa"},
       {alpha, "α = 2.5"},
       {table, "ethanol-water.csv"},
-      {oddname, "a&amp;b &lt;1&gt;.csv"},
+      {odd_name, "a&amp;b &lt;1&gt;.csv"},
   };
   for (const auto& [curve, caption] : cases) {
     SCOPED_TRACE(caption);
@@ -209,7 +209,7 @@ TEST(CurveCaption, EachWayOfGivingTheCurve) {
 
 // An infinite column has no staircase and no feed stage; its diagram still shows the pinch.
 TEST(McCabeThielePlot, AnInfiniteColumnsDiagram) {
-  const design::DesignResult r = infiniteresult();
+  const design::DesignResult r = infinite_result();
   const design::ConstantAlpha curve(2.5);
   const std::string pdf = report::render_plot(report::PlotFormat::pdf, report::mccabe_thiele_plot(r, alpha, curve));
   EXPECT_TRUE(pdf.starts_with("%PDF-"));

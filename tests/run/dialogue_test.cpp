@@ -24,35 +24,35 @@ struct Case {
 
 TEST(Dialogue, Transcripts) {
   const Case cases[] = {
-      {"one line answers every prompt", "0.5 0.9 0.1 1 2 2.5\n", allprompts,
+      {"one line answers every prompt", "0.5 0.9 0.1 1 2 2.5\n", all_prompts,
        {0.5f, 0.9f, 0.1f, 1, 2.0f, 2.5f}},
-      {"one value a line, DOS line ends", "0.5\r\n0.9\r\n0.1\r\n2\r\n2\r\n2.5\r\n", allprompts,
+      {"one value a line, DOS line ends", "0.5\r\n0.9\r\n0.1\r\n2\r\n2\r\n2.5\r\n", all_prompts,
        {0.5f, 0.9f, 0.1f, 2, 2.0f, 2.5f}},
       {"feed composition out of range, 0.99999999 rounding to 1", "1\n0\n0.99999999\n1e39\n0.5 0.9 0.1 1 2 2.5\n",
-       askxf + badxf + askxf + badxf + askxf + badxf + askxf + badxf + askxf + askxd + askxb + askfeed + askrr +
+       ask_xf + bad_xf + ask_xf + bad_xf + ask_xf + bad_xf + ask_xf + bad_xf + ask_xf + ask_xd + ask_xb + ask_feed + ask_rr +
            aska,
        {0.5f, 0.9f, 0.1f, 1, 2.0f, 2.5f}},
       {"compositions equal to the feed's", "0.5 0.5 0.95 0.5 0.6 0.1 3 2 2.5\n",
-       askxf + askxd + badxd + askxd + askxb + badxb + askxb + badxb + askxb + askfeed +
-           askrr + aska,
+       ask_xf + ask_xd + bad_xd + ask_xd + ask_xb + bad_xb + ask_xb + bad_xb + ask_xb + ask_feed +
+           ask_rr + aska,
        {0.5f, 0.95f, 0.1f, 3, 2.0f, 2.5f}},
       {"xb is compared with xf, not xd", "0.5 0.9 0.7 0.1 1 2 2.5\n",
-       askxf + askxd + askxb + badxb + askxb + askfeed + askrr + aska, {0.5f, 0.9f, 0.1f, 1, 2.0f, 2.5f}},
+       ask_xf + ask_xd + ask_xb + bad_xb + ask_xb + ask_feed + ask_rr + aska, {0.5f, 0.9f, 0.1f, 1, 2.0f, 2.5f}},
       {"feed codes 0, 4 and octal 010 ask again with no message; 0x2 is 2",
-       "0.5 0.9 0.1 0 4 010 0x2 2 2.5\n", askxf + askxd + askxb + askfeed + askfeed + askfeed + askfeed + askrr + aska,
+       "0.5 0.9 0.1 0 4 010 0x2 2 2.5\n", ask_xf + ask_xd + ask_xb + ask_feed + ask_feed + ask_feed + ask_feed + ask_rr + aska,
        {0.5f, 0.9f, 0.1f, 2, 2.0f, 2.5f}},
-      {"65537 is saturated liquid", "0.5 0.9 0.1 65537 2 2.5\n", allprompts, {0.5f, 0.9f, 0.1f, 1, 2.0f, 2.5f}},
-      {"3.5 at the feed question leaves .5 for the reflux ratio", "0.5 0.9 0.1 3.5 2.5\n", allprompts,
+      {"65537 is saturated liquid", "0.5 0.9 0.1 65537 2 2.5\n", all_prompts, {0.5f, 0.9f, 0.1f, 1, 2.0f, 2.5f}},
+      {"3.5 at the feed question leaves .5 for the reflux ratio", "0.5 0.9 0.1 3.5 2.5\n", all_prompts,
        {0.5f, 0.9f, 0.1f, 3, 0.5f, 2.5f}},
-      {"empty lines are passed over", "\n\n0.5\n\n0.9 0.1\n1\n\n2\n2.5", allprompts, {0.5f, 0.9f, 0.1f, 1, 2.0f, 2.5f}},
-      {"reflux ratio and volatility are taken as typed", "0.5 0.9 0.1 1 -1 -3\n", allprompts,
+      {"empty lines are passed over", "\n\n0.5\n\n0.9 0.1\n1\n\n2\n2.5", all_prompts, {0.5f, 0.9f, 0.1f, 1, 2.0f, 2.5f}},
+      {"reflux ratio and volatility are taken as typed", "0.5 0.9 0.1 1 -1 -3\n", all_prompts,
        {0.5f, 0.9f, 0.1f, 1, -1.0f, -3.0f}},
       {"not a number: the rest of the line goes, the same question again",
-       "abc 0.7\n0.5 0.9 x\n0.1 1 1e 5\n2 .5\n", askxf + not_a_number + askxf + askxd + askxb + not_a_number + askxb +
-           askfeed + askrr + not_a_number + askrr + aska,
+       "abc 0.7\n0.5 0.9 x\n0.1 1 1e 5\n2 .5\n", ask_xf + not_a_number + ask_xf + ask_xd + ask_xb + not_a_number + ask_xb +
+           ask_feed + ask_rr + not_a_number + ask_rr + aska,
        {0.5f, 0.9f, 0.1f, 1, 2.0f, 0.5f}},
       {"not a number at the feed question asks all four lines again", "0.5 0.9 0.1 z\n2 2 2.5\n",
-       askxf + askxd + askxb + askfeed + not_a_number + askfeed + askrr + aska, {0.5f, 0.9f, 0.1f, 2, 2.0f, 2.5f}},
+       ask_xf + ask_xd + ask_xb + ask_feed + not_a_number + ask_feed + ask_rr + aska, {0.5f, 0.9f, 0.1f, 2, 2.0f, 2.5f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -73,11 +73,11 @@ TEST(Dialogue, Transcripts) {
 
 TEST(Dialogue, EndOfInputEndsIt) {
   const std::pair<const char*, std::string> cases[] = {
-      {"", askxf},
-      {"0.5 0.9", askxf + askxd + askxb},
-      {"0.5 0.9 0.1 1 2", askxf + askxd + askxb + askfeed + askrr + aska},
-      {"0.5 0.9 0.1 1 2 -", askxf + askxd + askxb + askfeed + askrr + aska + not_a_number + aska},
-      {"2 2 2 2", askxf + badxf + askxf + badxf + askxf + badxf + askxf + badxf + askxf},
+      {"", ask_xf},
+      {"0.5 0.9", ask_xf + ask_xd + ask_xb},
+      {"0.5 0.9 0.1 1 2", ask_xf + ask_xd + ask_xb + ask_feed + ask_rr + aska},
+      {"0.5 0.9 0.1 1 2 -", ask_xf + ask_xd + ask_xb + ask_feed + ask_rr + aska + not_a_number + aska},
+      {"2 2 2 2", ask_xf + bad_xf + ask_xf + bad_xf + ask_xf + bad_xf + ask_xf + bad_xf + ask_xf},
   };
   for (const auto& [input, output] : cases) {
     SCOPED_TRACE(input);

@@ -26,29 +26,29 @@ TEST(Program, RunsADesignFromAPipe) {
       {"0.5\r\n0.95\r\n0.05\r\n1\r\n4\r\n1.5\r\n", "31"},
   };
   for (const Case& c : cases) {
-    const ProcessResult r = runprogram({}, c.input);
-    EXPECT_EQ(r.out, title + allprompts + resultpage(c.count)) << c.input;
+    const ProcessResult r = run_program({}, c.input);
+    EXPECT_EQ(r.out, title + all_prompts + result_page(c.count)) << c.input;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
   }
 }
 
 TEST(Program, AsksAgainForRejectedAndNonNumericInput) {
-  const ProcessResult r = runprogram({}, "1\nabc\n0.5\n0.5 0.9\n0.1\n4\n1\n2\n2.5\n");
-  EXPECT_EQ(r.out, title + askxf + badxf + askxf + not_a_number + askxf + askxd + badxd + askxd + askxb +
-                       askfeed + askfeed + askrr + aska + resultpage("7"));
+  const ProcessResult r = run_program({}, "1\nabc\n0.5\n0.5 0.9\n0.1\n4\n1\n2\n2.5\n");
+  EXPECT_EQ(r.out, title + ask_xf + bad_xf + ask_xf + not_a_number + ask_xf + ask_xd + bad_xd + ask_xd + ask_xb +
+                       ask_feed + ask_feed + ask_rr + aska + result_page("7"));
   EXPECT_EQ(r.status, 0);
 }
 
 TEST(Program, PinchedDesignReportsAnEndlessStaircase) {
-  const ProcessResult r = runprogram({}, "0.5 0.9 0.1 1 0.5 2.5\n");
-  EXPECT_EQ(r.out, title + allprompts + resultpage("infinite", true));
+  const ProcessResult r = run_program({}, "0.5 0.9 0.1 1 0.5 2.5\n");
+  EXPECT_EQ(r.out, title + all_prompts + result_page("infinite", true));
   EXPECT_EQ(r.status, 0);
 }
 
 TEST(Program, EarlyEndOfInput) {
-  const ProcessResult r = runprogram({}, "0.5 0.9\n");
-  EXPECT_EQ(r.out, title + askxf + askxd + askxb + "\n");
+  const ProcessResult r = run_program({}, "0.5 0.9\n");
+  EXPECT_EQ(r.out, title + ask_xf + ask_xd + ask_xb + "\n");
   EXPECT_EQ(r.err, "Input ended before all the design data were given\n");
   EXPECT_EQ(r.status, 1);
 }
@@ -60,32 +60,32 @@ TEST(Program, ArithmeticFaultsEndTheRun) {
       {"0.002 0.9 1e-40 1 2 2.5\n", "Overflow"},
   };
   for (const auto& [input, word] : cases) {
-    const ProcessResult r = runprogram({}, input);
-    EXPECT_EQ(r.out, title + allprompts) << input;
+    const ProcessResult r = run_program({}, input);
+    EXPECT_EQ(r.out, title + all_prompts) << input;
     EXPECT_EQ(r.err, std::string("Floating point error: ") + word + ".\n" + fault_report) << input;
     EXPECT_EQ(r.status, 3) << input;
   }
 }
 
 TEST(Program, GraphicsScreenThatCannotOpen) {
-  const ProcessResult r = runprogram({"--display", "window"}, "0.5 0.9 0.1 1 2 2.5\n");
-  EXPECT_EQ(r.out, title + allprompts + "\r\nBGI Error: Graphics not initialized (use 'initgraph')\r\n\r\n");
+  const ProcessResult r = run_program({"--display", "window"}, "0.5 0.9 0.1 1 2 2.5\n");
+  EXPECT_EQ(r.out, title + all_prompts + "\r\nBGI Error: Graphics not initialized (use 'initgraph')\r\n\r\n");
   EXPECT_NE(r.err.find("no graphical display"), std::string::npos) << r.err;
   EXPECT_EQ(r.status, 255);
 }
 
 TEST(Program, HelpVersionAndMistakes) {
-  const ProcessResult help = runprogram({"--help"}, "");
+  const ProcessResult help = run_program({"--help"}, "");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("Usage: mccabe-thiele"), std::string::npos);
   EXPECT_EQ(help.err, "");
 
-  const ProcessResult version = runprogram({"--version"}, "");
+  const ProcessResult version = run_program({"--version"}, "");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("mccabe-thiele ", 0), 0u);
 
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"}, {"--png"}, {"extra"}}) {
-    const ProcessResult r = runprogram(args, "0.5 0.9 0.1 1 2 2.5\n");
+    const ProcessResult r = run_program(args, "0.5 0.9 0.1 1 2 2.5\n");
     EXPECT_EQ(r.status, 2) << args[0];
     EXPECT_EQ(r.out, "") << args[0];
     EXPECT_NE(r.err.find("Usage: mccabe-thiele"), std::string::npos) << args[0];
@@ -103,15 +103,15 @@ TEST(Program, ExportsTheFinishedDiagramOnly) {
     const std::string png = folder + "export.png", svg = folder + "export.svg";
     std::remove(png.c_str());
     std::remove(svg.c_str());
-    runprogram({"--png", png, "--svg", svg}, c.input);
+    run_program({"--png", png, "--svg", svg}, c.input);
     EXPECT_EQ(std::filesystem::exists(png), c.written) << c.input;
     EXPECT_EQ(std::filesystem::exists(svg), c.written) << c.input;
   }
 }
 
 TEST(Program, ExportThatCannotBeWrittenFailsAfterTheRun) {
-  const ProcessResult r = runprogram({"--png", "/nonexistent/diagram.png"}, "0.5 0.9 0.1 1 2 2.5\n");
-  EXPECT_EQ(r.out, title + allprompts + resultpage("7"));
+  const ProcessResult r = run_program({"--png", "/nonexistent/diagram.png"}, "0.5 0.9 0.1 1 2 2.5\n");
+  EXPECT_EQ(r.out, title + all_prompts + result_page("7"));
   EXPECT_EQ(r.err, "mccabe-thiele: cannot write /nonexistent/diagram.png: No such file or directory\n");
   EXPECT_EQ(r.status, 1);
 }
@@ -120,7 +120,7 @@ TEST(Program, AReaderThatGoesAwayDoesNotLoseTheExport) {
   // printf ... | mccabe-thiele --png FILE | true
   const std::string png = ::testing::TempDir() + "closed-pipe.png";
   std::remove(png.c_str());
-  const ProcessResult r = runprogram({"--png", png}, "0.5 0.9 0.1 1 2 2.5\n", {.brokenstdout = true});
+  const ProcessResult r = run_program({"--png", png}, "0.5 0.9 0.1 1 2 2.5\n", {.broken_stdout = true});
   EXPECT_EQ(r.err, "mccabe-thiele: cannot write the output: Broken pipe\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0, 1000u);
@@ -128,7 +128,7 @@ TEST(Program, AReaderThatGoesAwayDoesNotLoseTheExport) {
 }
 
 TEST(Program, OutputThatCannotBeWrittenIsAFailure) {
-  const ProcessResult r = runprogram({}, "0.5 0.9 0.1 1 2 2.5\n", {.stdoutpath = "/dev/full"});
+  const ProcessResult r = run_program({}, "0.5 0.9 0.1 1 2 2.5\n", {.stdout_path = "/dev/full"});
   EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
   EXPECT_NE(r.status, 0);
 }

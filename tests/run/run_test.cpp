@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <new>
 
-#include "failingallocations.h"
+#include "failing_allocations.h"
 #include "raster/headless_surface.h"
 
 namespace mt {

@@ -14,7 +14,7 @@
 namespace mt::serve {
 namespace {
 
-using testing::runprogram;
+using testing::run_program;
 
 ApiResponse get(const std::string& target) { return answer({"GET", target, "", ""}); }
 
@@ -40,7 +40,7 @@ void expect_as_cli(const std::string& query, std::vector<std::string> args, cons
   SCOPED_TRACE(query);
   args.insert(args.begin(), "design");
   args.insert(args.end(), {"--format", "json"});
-  const auto cli = runprogram(args, "");
+  const auto cli = run_program(args, "");
   const ApiResponse api = answer({body.empty() ? "GET" : "POST", "/api/design?" + query, body, ""});
   const auto as_posted = [&](const std::string& text) {
     return table_path.empty() ? text : replaced(text, table_path, "table.csv");
@@ -110,12 +110,12 @@ TEST(ExplorerApi, APostedTableIsTheTableFileOfTheCommand) {
 TEST(ExplorerApi, PlotsAndSweepsAreTheCommandsBytes) {
   const testing::Scratch scratch;
   const std::string design = "--xf=0.5 --xd=0.9 --xb=0.1 --reflux=2 --alpha=2.5";
-  ASSERT_EQ(runprogram({"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--alpha", "2.5",
+  ASSERT_EQ(run_program({"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--alpha", "2.5",
                         "--plot", scratch.path("d.svg")}, "").status, 0);
   const ApiResponse plot = get("/api/plot.svg?xf=0.5&xd=0.9&xb=0.1&reflux=2&alpha=2.5");
   EXPECT_EQ(plot.content_type, "image/svg+xml");
   EXPECT_EQ(plot.body, testing::slurp(scratch.path("d.svg")));
-  const auto sweep = runprogram({"sweep", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux-factor", "1.1:3:5",
+  const auto sweep = run_program({"sweep", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux-factor", "1.1:3:5",
                                  "--alpha", "2.5", "--format", "json"}, "");
   EXPECT_EQ(get("/api/sweep?xf=0.5&xd=0.9&xb=0.1&reflux-factor=1.1:3:5&alpha=2.5").body, sweep.out);
 }

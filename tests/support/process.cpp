@@ -19,29 +19,29 @@
 
 namespace mt::testing {
 
-ProcessResult runprogram(const std::vector<std::string>& args, const std::string& input,
+ProcessResult run_program(const std::vector<std::string>& args, const std::string& input,
                          const ProcessOptions& options) {
   int in[2], out[2], err[2];
   if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) std::abort();
   const pid_t pid = fork();
   if (pid == 0) {
     setsid();
-    if (options.stdinpath.empty()) {
+    if (options.stdin_path.empty()) {
       dup2(in[0], 0);
     } else {
-      const int fd = open(options.stdinpath.c_str(), O_RDONLY);
+      const int fd = open(options.stdin_path.c_str(), O_RDONLY);
       dup2(fd, 0);
     }
-    if (options.stdoutpath.empty()) {
+    if (options.stdout_path.empty()) {
       dup2(out[1], 1);
     } else {
-      const int fd = open(options.stdoutpath.c_str(), O_WRONLY);
+      const int fd = open(options.stdout_path.c_str(), O_WRONLY);
       dup2(fd, 1);
     }
     dup2(err[1], 2);
-    if (options.closestdin) close(0);
-    if (options.closestdout) close(1);
-    if (options.brokenstdout) {
+    if (options.close_stdin) close(0);
+    if (options.close_stdout) close(1);
+    if (options.broken_stdout) {
       int gone[2];
       if (pipe(gone) != 0) _exit(126);
       close(gone[0]);
@@ -49,7 +49,7 @@ ProcessResult runprogram(const std::vector<std::string>& args, const std::string
       close(gone[1]);
     }
     // Root's power to write anywhere, dropped from the bounding set so the program never has it.
-    if (options.withoutoverride && geteuid() == 0 && prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0)
+    if (options.without_override && geteuid() == 0 && prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0)
       _exit(126);
     // The signals as a shell gives them to a command in the foreground, however this test
     // program was started (a background job ignores INT and QUIT) and whatever it ignores.
@@ -72,16 +72,16 @@ ProcessResult runprogram(const std::vector<std::string>& args, const std::string
   // until its output is read must not stall the test that reads it.
   fcntl(in[1], F_SETFL, fcntl(in[1], F_GETFL) | O_NONBLOCK);
   ProcessResult result;
-  std::string piece = options.inputpieces ? options.inputpieces() : input;
+  std::string piece = options.input_pieces ? options.input_pieces() : input;
   std::size_t written = 0;
-  int inputfd = in[1];
+  int input_fd = in[1];
   if (piece.empty()) {
-    close(inputfd);
-    inputfd = -1;
+    close(input_fd);
+    input_fd = -1;
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutseconds);
-  bool outopen = true, erropen = true;
-  while (outopen || erropen) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
+  bool out_open = true, err_open = true;
+  while (out_open || err_open) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
@@ -89,9 +89,9 @@ ProcessResult runprogram(const std::vector<std::string>& args, const std::string
       kill(pid, SIGKILL);
       break;
     }
-    pollfd fds[3] = {{outopen ? out[0] : -1, POLLIN, 0},
-                     {erropen ? err[0] : -1, POLLIN, 0},
-                     {inputfd, POLLOUT, 0}};
+    pollfd fds[3] = {{out_open ? out[0] : -1, POLLIN, 0},
+                     {err_open ? err[0] : -1, POLLIN, 0},
+                     {input_fd, POLLOUT, 0}};
     if (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
     char buffer[65536];
     for (int i = 0; i < 2; ++i) {
@@ -100,30 +100,30 @@ ProcessResult runprogram(const std::vector<std::string>& args, const std::string
       if (n > 0) {
         (i == 0 ? result.out : result.err).append(buffer, static_cast<std::size_t>(n));
       } else {
-        (i == 0 ? outopen : erropen) = false;
+        (i == 0 ? out_open : err_open) = false;
       }
     }
-    if (inputfd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
-      const ssize_t n = write(inputfd, piece.data() + written, std::min<std::size_t>(piece.size() - written, 65536));
+    if (input_fd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+      const ssize_t n = write(input_fd, piece.data() + written, std::min<std::size_t>(piece.size() - written, 65536));
       if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
       if (n > 0) written += static_cast<std::size_t>(n);
-      if (n > 0 && written == piece.size() && options.inputpieces) {
-        piece = options.inputpieces();
+      if (n > 0 && written == piece.size() && options.input_pieces) {
+        piece = options.input_pieces();
         written = 0;
       }
       if (n <= 0 || written == piece.size()) {
-        close(inputfd);
-        inputfd = -1;
+        close(input_fd);
+        input_fd = -1;
       }
     }
   }
-  if (inputfd >= 0) close(inputfd);
+  if (input_fd >= 0) close(input_fd);
   close(out[0]);
   close(err[0]);
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
-  result.peakkilobytes = usage.ru_maxrss;
+  result.peak_kilobytes = usage.ru_maxrss;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
 }
@@ -135,7 +135,7 @@ std::string slurp(const std::string& path) {
   return bytes.str();
 }
 
-std::string commandoutput(const std::string& line) {
+std::string command_output(const std::string& line) {
   std::string out;
   FILE* pipe = popen(("timeout 30 " + line + " 2>&1").c_str(), "r");
   if (pipe == nullptr) return out;

@@ -16,7 +16,7 @@ namespace {
 
 using clock = std::chrono::steady_clock;
 
-int millisecondsto(clock::time_point deadline) {
+int milliseconds_to(clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now());
   return static_cast<int>(std::max<long>(0, left.count()));
 }
@@ -61,16 +61,16 @@ bool Pty::readsome(int timeout_ms) {
   return true;
 }
 
-bool Pty::waitfor(const std::function<bool(const std::string&)>& ready, double seconds) {
+bool Pty::wait_for(const std::function<bool(const std::string&)>& ready, double seconds) {
   const auto deadline =
       clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
   while (!ready(output_))
-    if (!readsome(millisecondsto(deadline))) return ready(output_);
+    if (!readsome(milliseconds_to(deadline))) return ready(output_);
   return true;
 }
 
-bool Pty::waitfortext(std::string_view text, double seconds) {
-  return waitfor([&](const std::string& out) { return out.find(text) != std::string::npos; },
+bool Pty::wait_for_text(std::string_view text, double seconds) {
+  return wait_for([&](const std::string& out) { return out.find(text) != std::string::npos; },
                  seconds);
 }
 
@@ -95,8 +95,8 @@ int Pty::wait(double seconds) {
       return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     // Keep reading, so that a program writing its last bytes is not held up by a full pty.
-    if (millisecondsto(deadline) == 0) return -1;
-    if (!readsome(50) && millisecondsto(deadline) == 0) return -1;
+    if (milliseconds_to(deadline) == 0) return -1;
+    if (!readsome(50) && milliseconds_to(deadline) == 0) return -1;
   }
 }
 

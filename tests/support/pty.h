@@ -27,8 +27,8 @@ class Pty {
   Pty& operator=(const Pty&) = delete;
 
   /// Reads until `ready` holds for all the program has written; false after `seconds`.
-  bool waitfor(const std::function<bool(const std::string&)>& ready, double seconds = 10);
-  bool waitfortext(std::string_view text, double seconds = 10);
+  bool wait_for(const std::function<bool(const std::string&)>& ready, double seconds = 10);
+  bool wait_for_text(std::string_view text, double seconds = 10);
   /// Everything the program has written so far.
   const std::string& output() const { return output_; }
   void type(std::string_view bytes) const;

@@ -62,7 +62,7 @@ std::string Tmux::tmux(const std::string& arguments) {
   return capture("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
 }
 
-void Tmux::sendkeys(const std::vector<std::string>& keys, bool literal) {
+void Tmux::send_keys(const std::vector<std::string>& keys, bool literal) {
   std::string args = literal ? "send-keys -l" : "send-keys";
   for (const std::string& k : keys) args += " " + quote(k);
   tmux(args);
@@ -84,12 +84,12 @@ std::string Tmux::query(const std::string& format) {
   return value;
 }
 
-bool Tmux::waitfor(const std::function<bool(const std::vector<std::string>&)>& ready, double seconds) {
+bool Tmux::wait_for(const std::function<bool(const std::vector<std::string>&)>& ready, double seconds) {
   return poll([&] { return ready(screen()); }, seconds);
 }
 
-bool Tmux::waitfortext(const std::string& text, double seconds) {
-  return waitfor(
+bool Tmux::wait_for_text(const std::string& text, double seconds) {
+  return wait_for(
       [&](const std::vector<std::string>& rows) {
         for (const std::string& r : rows)
           if (r.find(text) != std::string::npos) return true;
@@ -104,7 +104,7 @@ std::string join(const std::vector<std::string>& rows) {
   return text;
 }
 
-std::string waitforfile(const std::string& path, double seconds) {
+std::string wait_for_file(const std::string& path, double seconds) {
   poll([&] { return std::filesystem::exists(path); }, seconds);
   std::ifstream in(path);
   std::stringstream s;

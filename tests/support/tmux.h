@@ -17,15 +17,15 @@ class Tmux {
   Tmux& operator=(const Tmux&) = delete;
 
   /// tmux send-keys arguments, e.g. {"0.5 0.9", "Enter"} or {"Up"}; `literal` sends text as is.
-  void sendkeys(const std::vector<std::string>& keys, bool literal = false);
+  void send_keys(const std::vector<std::string>& keys, bool literal = false);
   /// The visible screen, one string per row, without trailing blanks.
   std::vector<std::string> screen();
   /// Waits until `ready` holds for the screen; false after `seconds`.
-  bool waitfor(const std::function<bool(const std::vector<std::string>&)>& ready, double seconds = 10);
+  bool wait_for(const std::function<bool(const std::vector<std::string>&)>& ready, double seconds = 10);
   /// A tmux format about the pane, e.g. "#{alternate_on}" or "#{cursor_flag}".
   std::string query(const std::string& format);
   /// Waits until the screen shows `text` somewhere.
-  bool waitfortext(const std::string& text, double seconds = 10);
+  bool wait_for_text(const std::string& text, double seconds = 10);
   /// A file in this session's own scratch folder.
   std::string path(const std::string& name) const { return folder_ + "/" + name; }
 
@@ -40,6 +40,6 @@ class Tmux {
 std::string join(const std::vector<std::string>& rows);
 
 /// Waits up to `seconds` for a file to exist and returns its text ("" if it never came).
-std::string waitforfile(const std::string& path, double seconds = 10);
+std::string wait_for_file(const std::string& path, double seconds = 10);
 
 }  // namespace mt::testing

@@ -18,7 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool waitexit(pid_t pid, double seconds, int* status = nullptr) {
+bool wait_exit(pid_t pid, double seconds, int* status = nullptr) {
   const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
   int ignored = 0;
   do {
@@ -30,9 +30,9 @@ bool waitexit(pid_t pid, double seconds, int* status = nullptr) {
 
 void stop(pid_t pid) {
   ::kill(pid, SIGTERM);
-  if (!waitexit(pid, 5)) {
+  if (!wait_exit(pid, 5)) {
     ::kill(pid, SIGKILL);
-    waitexit(pid, 5);
+    wait_exit(pid, 5);
   }
 }
 
@@ -53,7 +53,7 @@ ScopedEnv::~ScopedEnv() {
     ::unsetenv(name_);
 }
 
-Picture readpicture(const std::string& path) {
+Picture read_picture(const std::string& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
@@ -156,11 +156,11 @@ std::string Xvfb::run(const std::vector<std::string>& argv, double seconds) cons
     text.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(out[0]);
-  if (!waitexit(pid, 0)) stop(pid);
+  if (!wait_exit(pid, 0)) stop(pid);
   return text;
 }
 
-std::string Xvfb::findwindow(const std::string& title, double seconds) const {
+std::string Xvfb::find_window(const std::string& title, double seconds) const {
   const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
   do {
     std::string id = run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, 2);
@@ -174,18 +174,18 @@ Picture Xvfb::screenshot(const std::string& id) const {
   const std::string path = scratch_ + "/shot-" + id + ".png";
   std::filesystem::remove(path);
   run({"import", "-window", id, "png:" + path});
-  return readpicture(path);
+  return read_picture(path);
 }
 
-bool Xvfb::closewindow(const std::string& id) const {
-  return sendmessage(id, "WM_DELETE_WINDOW");
+bool Xvfb::close_window(const std::string& id) const {
+  return send_message(id, "WM_DELETE_WINDOW");
 }
 
-bool Xvfb::closebywindowmanager(const std::string& id) const {
-  return sendmessage(id, nullptr);
+bool Xvfb::close_by_window_manager(const std::string& id) const {
+  return send_message(id, nullptr);
 }
 
-bool Xvfb::sendmessage(const std::string& id, const char* protocol) const {
+bool Xvfb::send_message(const std::string& id, const char* protocol) const {
   Display* x = XOpenDisplay(display_.c_str());
   if (!x) return false;
   XEvent event{};
@@ -242,7 +242,7 @@ WindowManager::WindowManager(const Xvfb& server) {
   // openbox names its check window on the root once it manages the screen.
   const auto deadline = Clock::now() + std::chrono::seconds(10);
   while (Clock::now() < deadline) {
-    if (waitexit(pid_, 0)) {  // it could not start
+    if (wait_exit(pid_, 0)) {  // it could not start
       pid_ = -1;
       return;
     }

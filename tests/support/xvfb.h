@@ -35,7 +35,7 @@ struct Picture {
 };
 
 /// Reads a PNG file of any colour type as RGB; an empty picture if it cannot be read.
-Picture readpicture(const std::string& path);
+Picture read_picture(const std::string& path);
 
 class Xvfb {
  public:
@@ -52,20 +52,20 @@ class Xvfb {
   /// Runs an X client (searched on PATH) on this display, killed after `seconds`; its output.
   std::string run(const std::vector<std::string>& argv, double seconds = 10) const;
   /// The id of the window titled `title` once it is mapped; "" after `seconds`.
-  std::string findwindow(const std::string& title, double seconds = 10) const;
+  std::string find_window(const std::string& title, double seconds = 10) const;
   /// A screenshot of window `id` (its contents only).
   Picture screenshot(const std::string& id) const;
   /// Asks window `id` to close (WM_DELETE_WINDOW), as the close button of a window manager does.
-  bool closewindow(const std::string& id) const;
+  bool close_window(const std::string& id) const;
   /// Asks the window manager to close window `id` (_NET_CLOSE_WINDOW), as a task bar does.
-  bool closebywindowmanager(const std::string& id) const;
+  bool close_by_window_manager(const std::string& id) const;
   /// Whether a window manager manages the screen (_NET_SUPPORTING_WM_CHECK on the root).
   bool managed() const;
 
  private:
   /// Sends window `id` the WM_PROTOCOLS message `protocol`, or with nullptr asks the window
   /// manager to close it.
-  bool sendmessage(const std::string& id, const char* protocol) const;
+  bool send_message(const std::string& id, const char* protocol) const;
 
   pid_t pid_ = -1;
   std::string display_;

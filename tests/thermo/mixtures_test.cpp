@@ -78,7 +78,7 @@ TEST(Mixtures, CurveFollowsTheBubblePointsAndIsMonotone) {
       EXPECT_EQ(curve->y(0), 0);
       EXPECT_EQ(curve->y(1), 1);
       double previous = -1;
-      double worst = 0, worstt = 0;
+      double worst = 0, worst_t = 0;
       for (int i = 0; i <= 4000; ++i) {
         const double x = i / 4000.0;
         const double y = curve->y(x);
@@ -87,10 +87,10 @@ TEST(Mixtures, CurveFollowsTheBubblePointsAndIsMonotone) {
         EXPECT_NEAR(curve->x(y), x, 1e-12) << "x = " << x;
         const BubblePoint b = bubble_point(curve->system(), x, *curve->temperature(x));
         worst = std::max(worst, std::abs(y - b.y));
-        worstt = std::max(worstt, std::abs(*curve->temperature(x) - b.celsius));
+        worst_t = std::max(worst_t, std::abs(*curve->temperature(x) - b.celsius));
       }
       EXPECT_LT(worst, MixtureEquilibrium::y_tolerance);
-      EXPECT_LT(worstt, MixtureEquilibrium::t_tolerance);
+      EXPECT_LT(worst_t, MixtureEquilibrium::t_tolerance);
     }
   }
 }

@@ -10,7 +10,7 @@
 #include "design/column.h"
 #include "design/constant_alpha.h"
 #include "design/table.h"
-#include "designspec.h"
+#include "design_spec.h"
 
 namespace mt::design {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using testing::by_factor;
 using testing::column;
 
-const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
+const std::string ethanol_water = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
 
 /// How far the curve at `x` stands above the operating line in force there, with the lines
 /// written afresh from the balances: the rectifying line through (xd, xd) with slope R/(R + 1),
@@ -33,7 +33,7 @@ double clearance(const DesignSpec& in, const Equilibrium& curve, double reflux, 
 
 /// The minimum reflux is what it claims: just above it the lines clear the curve everywhere on
 /// [xb, xd]; just below it they cut the curve at the reported pinch.
-void expectminimum(const DesignSpec& in, const Equilibrium& curve, const DesignResult& r) {
+void expect_minimum(const DesignSpec& in, const Equilibrium& curve, const DesignResult& r) {
   const double above = r.reflux_min * (1 + 1e-7);
   for (int i = 0; i <= 20000; ++i) {
     const double x = in.xb + (in.xd - in.xb) * i / 20000;
@@ -72,7 +72,7 @@ TEST(Column, FeedConditions) {
     // The pinch lies on the feed line, and the rectifying line at Rmin runs through it.
     EXPECT_NEAR(c.q * r.pinch.at.x - (c.q - 1) * r.pinch.at.y, 0.5, 1e-14);
     EXPECT_NEAR((0.9 - r.pinch.at.y) / (r.pinch.at.y - r.pinch.at.x), r.reflux_min, 1e-12);
-    expectminimum(in, curve, r);
+    expect_minimum(in, curve, r);
   }
 }
 
@@ -108,14 +108,14 @@ TEST(Column, MinimumRefluxClosedForms) {
 // (0.5732, 0.6841): Rmin = (0.8 − 0.6841)/(0.6841 − 0.5732) = 0.1159/0.1109 by hand.
 TEST(Column, EthanolWaterTangentPinch) {
   const DesignSpec in = column(0.2, 0.8, 0.02, 1, 2);
-  const TableEquilibrium linear = read_table(ethanolwater, Interpolation::linear);
+  const TableEquilibrium linear = read_table(ethanol_water, Interpolation::linear);
   const DesignResult l = design_column(in, linear);
   EXPECT_NEAR(l.reflux_min, 0.1159 / 0.1109, 1e-12);
   EXPECT_EQ(l.pinch.kind, Pinch::Kind::tangent);
   EXPECT_EQ(l.pinch.section, Section::rectifying);
   EXPECT_NEAR(l.pinch.at.x, 0.5732, 1e-7);
 
-  const TableEquilibrium pchip = read_table(ethanolwater, Interpolation::pchip);
+  const TableEquilibrium pchip = read_table(ethanol_water, Interpolation::pchip);
   const DesignResult r = design_column(in, pchip);
   EXPECT_EQ(r.pinch.kind, Pinch::Kind::tangent);
   EXPECT_EQ(r.pinch.section, Section::rectifying);
@@ -128,7 +128,7 @@ TEST(Column, EthanolWaterTangentPinch) {
   EXPECT_NEAR(r.reflux_min, steepest / (1 - steepest), 1e-9);
   EXPECT_GT(r.pinch.at.x, 0.5732);
   EXPECT_LT(r.pinch.at.x, 0.6763);
-  expectminimum(in, pchip, r);
+  expect_minimum(in, pchip, r);
 
   const double feed_pinch = (0.8 - pchip.y(0.2)) / (pchip.y(0.2) - 0.2);
   EXPECT_LT(feed_pinch, 0.9);
@@ -142,7 +142,7 @@ TEST(Column, EthanolWaterTangentPinch) {
 // R = (1 − q)(xd − xb)/(xf − xb) − 1. That is its minimum reflux, which a reflux factor scales;
 // below it the column is infinite, whichever limit binds, and never an error.
 TEST(Column, TheBoilupLimitIsTheMinimumRefluxWhereItBinds) {
-  const TableEquilibrium ethanol = read_table(ethanolwater, Interpolation::pchip);
+  const TableEquilibrium ethanol = read_table(ethanol_water, Interpolation::pchip);
   const ConstantAlpha five(5), alpha(4.535), two(2.5);
   struct Case {
     const char* name;

@@ -23,7 +23,7 @@ std::string rest(StringSource& in) {
   return s;
 }
 
-bool samebits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(RealRead, AcceptedAndFailingForms) {
   const float sentinel = -123.0f;
@@ -75,7 +75,7 @@ TEST(RealRead, AcceptedAndFailingForms) {
     StringSource in(c.input);
     float value = sentinel;
     EXPECT_EQ(real_read(in, value), c.status);
-    EXPECT_TRUE(samebits(value, c.status == ReadStatus::ok ? c.value : sentinel)) << value;
+    EXPECT_TRUE(same_bits(value, c.status == ReadStatus::ok ? c.value : sentinel)) << value;
     EXPECT_EQ(rest(in), c.rest);
   }
 }
@@ -93,7 +93,7 @@ TEST(RealRead, LongNumbersRoundExactly) {
     StringSource in(text);
     float value = 0;
     ASSERT_EQ(real_read(in, value), ReadStatus::ok);
-    EXPECT_TRUE(samebits(value, expected)) << value;
+    EXPECT_TRUE(same_bits(value, expected)) << value;
   }
 }
 

@@ -16,7 +16,7 @@
 namespace mt::curves {
 namespace {
 
-const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
+const std::string ethanol_water = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
 
 CurveDescription alpha(double a) {
   CurveDescription d;
@@ -66,7 +66,7 @@ TEST(MakeCurve, EachKindMakesItsCurveWithItsWarningsAndEcho) {
   };
   const Case cases[] = {
       {"constant alpha", alpha(2.5), "constant relative volatility 2.5", 0, {2.5, "", ""}},
-      {"table", table(ethanolwater), "table ethanol-water-101kPa.csv (linear)", 0, {std::nullopt, ethanolwater, "linear"}},
+      {"table", table(ethanol_water), "table ethanol-water-101kPa.csv (linear)", 0, {std::nullopt, ethanol_water, "linear"}},
       // Ethanol's Antoine constants end below the bubble points of the dilute ethanol liquids.
       {"bundled mixture", bundled("ethanol-water"), "mixture ethanol-water (van Laar) at 101.325 kPa", 1,
        {std::nullopt, "", "", "ethanol-water", "vanlaar", "", 101.325}},
@@ -89,9 +89,9 @@ TEST(MakeCurve, EachKindMakesItsCurveWithItsWarningsAndEcho) {
 // Curves through one cache share the table it read; a curve made without one reads its own.
 TEST(MakeCurve, TableThroughACacheIsReadOnce) {
   TableCache tables;
-  const Curve first = make_curve(table(ethanolwater), &tables);
-  const Curve second = make_curve(table(ethanolwater), &tables);
-  const Curve alone = make_curve(table(ethanolwater));
+  const Curve first = make_curve(table(ethanol_water), &tables);
+  const Curve second = make_curve(table(ethanol_water), &tables);
+  const Curve alone = make_curve(table(ethanol_water));
   EXPECT_EQ(&first.equilibrium(), &second.equilibrium());
   EXPECT_NE(&first.equilibrium(), &alone.equilibrium());
   EXPECT_EQ(first.equilibrium().y(0.3), alone.equilibrium().y(0.3));

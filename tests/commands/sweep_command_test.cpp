@@ -26,7 +26,7 @@ std::vector<std::string> command(const char* name, const std::vector<std::string
 }
 
 TEST(SweepCommand, StagesAgainstTheRefluxFactorInEachFormat) {
-  const ProcessResult r = runprogram(command("sweep", {"--reflux-factor", "1.05:4:60", "--format", "json"}), "");
+  const ProcessResult r = run_program(command("sweep", {"--reflux-factor", "1.05:4:60", "--format", "json"}), "");
   ASSERT_EQ(r.status, 0) << r.err;
   const json sweep = json::parse(r.out);
   EXPECT_NEAR(sweep["reflux_min"].get<double>(), 13.0 / 15.0, 1e-12);
@@ -41,14 +41,14 @@ TEST(SweepCommand, StagesAgainstTheRefluxFactorInEachFormat) {
     for (const char* key : {"reflux", "stages_fractional", "feed_stage", "gilliland", "infinite"})
       EXPECT_TRUE(p.contains(key)) << key;
 
-  const ProcessResult csv = runprogram(command("sweep", {"--reflux", "0.5:4:5", "--log", "--format", "csv"}), "");
+  const ProcessResult csv = run_program(command("sweep", {"--reflux", "0.5:4:5", "--log", "--format", "csv"}), "");
   EXPECT_EQ(csv.status, 0);
   EXPECT_TRUE(csv.out.starts_with("reflux,reflux_factor,stages,stages_fractional,feed_stage,gilliland,infinite\n"
                                   "0.5,0.576923076923077,,,,,true\n"))
       << csv.out;
   EXPECT_TRUE(csv.out.ends_with("\n4,4.615384615384616,6,5.875152673332032,3,6.0506860277244625,false\n")) << csv.out;
 
-  const ProcessResult text = runprogram(command("sweep", {"--reflux-factor", "1.05:4:3"}), "");
+  const ProcessResult text = run_program(command("sweep", {"--reflux-factor", "1.05:4:3"}), "");
   EXPECT_EQ(text.status, 0);
   for (const char* line : {"Minimum reflux Rmin 0.8667: feed pinch", "Minimum stages Nmin 5 (4.848 fractional",
                            "    0.9100    1.050      16      15.637      8      15.75\n"})
@@ -59,7 +59,7 @@ TEST(SweepCommand, ThePlotInItsThreeFormats) {
   const Scratch scratch;
   for (const char* name : {"s.png", "s.svg", "s.pdf"}) {
     SCOPED_TRACE(name);
-    const ProcessResult r = runprogram(command("sweep", {"--reflux-factor", "1.05:4:60", "--plot", scratch.path(name)}), "");
+    const ProcessResult r = run_program(command("sweep", {"--reflux-factor", "1.05:4:60", "--plot", scratch.path(name)}), "");
     EXPECT_EQ(r.status, 0) << r.err;
   }
   const std::string png = slurp(scratch.path("s.png"));
@@ -67,7 +67,7 @@ TEST(SweepCommand, ThePlotInItsThreeFormats) {
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x06\x40\0\0\x04\xb0", 8));  // 1600 × 1200
   EXPECT_NE(slurp(scratch.path("s.svg")).find("<title>Stages against reflux</title>"), std::string::npos);
-  const std::string text = words(commandoutput("pdftotext -raw '" + scratch.path("s.pdf") + "' -"));
+  const std::string text = words(command_output("pdftotext -raw '" + scratch.path("s.pdf") + "' -"));
   for (const char* label : {"Stages against reflux", "Equilibrium stages", "Fractional stages", "Gilliland (Molokanov)",
                             "Minimum stages, Nmin = 4.85", "Minimum reflux, Rmin = 0.867", "Reflux factor, R/Rmin"})
     EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
@@ -87,7 +87,7 @@ TEST(SweepCommand, MistakesAreNamedWithTheirOption) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    const ProcessResult r = runprogram(command("sweep", c.args), "");
+    const ProcessResult r = run_program(command("sweep", c.args), "");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
@@ -97,7 +97,7 @@ TEST(SweepCommand, MistakesAreNamedWithTheirOption) {
 TEST(DesignStages, TheLeastRefluxForTheStagesAndNoLess) {
   for (const int stages : {6, 8, 12, 30}) {
     SCOPED_TRACE(stages);
-    const ProcessResult r = runprogram(command("design", {"--stages", std::to_string(stages), "--format", "json"}), "");
+    const ProcessResult r = run_program(command("design", {"--stages", std::to_string(stages), "--format", "json"}), "");
     ASSERT_EQ(r.status, 0) << r.err;
     const json design = json::parse(r.out);
     EXPECT_LE(design["stages"].get<int>(), stages);
@@ -105,7 +105,7 @@ TEST(DesignStages, TheLeastRefluxForTheStagesAndNoLess) {
     EXPECT_EQ(design["inputs"]["reflux"], reflux);
     char less[32];
     std::snprintf(less, sizeof less, "%.17g", reflux * (1 - 1e-8));
-    const ProcessResult below = runprogram(command("design", {"--reflux", less, "--format", "json"}), "");
+    const ProcessResult below = run_program(command("design", {"--reflux", less, "--format", "json"}), "");
     ASSERT_EQ(below.status, 0) << below.err;
     EXPECT_GT(json::parse(below.out)["stages"].get<int>(), stages);
   }
@@ -122,7 +122,7 @@ TEST(DesignStages, FewerThanTheMinimumStagesIsAUsageError) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stages);
-    const ProcessResult r = runprogram(command("design", {"--stages", c.stages}), "");
+    const ProcessResult r = run_program(command("design", {"--stages", c.stages}), "");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.message);

@@ -25,7 +25,7 @@ using testing::ScopedEnv;
 using testing::WindowManager;
 using testing::Xvfb;
 
-bool onpath(const char* program) {
+bool on_path(const char* program) {
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
   std::size_t start = 0;
   while (start <= path.size()) {
@@ -39,7 +39,7 @@ bool onpath(const char* program) {
 #define REQUIRE_X_TOOLS()                                                                  \
   do {                                                                                     \
     for (const char* tool : {"Xvfb", "xdotool", "import"})                                 \
-      if (!onpath(tool)) GTEST_SKIP() << tool << " is not installed (tools/install-deps)"; \
+      if (!on_path(tool)) GTEST_SKIP() << tool << " is not installed (tools/install-deps)"; \
   } while (false)
 
 /// A screen where every pixel differs from its neighbours: any offset, blur or stretch shows.
@@ -69,7 +69,7 @@ Picture expected(const Framebuffer& screen, int width, int height) {
 }
 
 /// Takes screenshots of `id` until one equals `want`, for up to `seconds`; returns the last.
-Picture shotuntil(const Xvfb& x, const std::string& id, const Picture& want, double seconds = 10) {
+Picture shot_until(const Xvfb& x, const std::string& id, const Picture& want, double seconds = 10) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   Picture shot;
   do {
@@ -89,7 +89,7 @@ std::size_t differences(const Picture& a, const Picture& b) {
 
 /// Runs `drive` beside a key wait, and makes sure the wait ends even if the driving fails.
 template <typename Drive>
-KeyCodes waitwhile(WindowPresenter& presenter, const Framebuffer& screen, Drive drive) {
+KeyCodes wait_while(WindowPresenter& presenter, const Framebuffer& screen, Drive drive) {
   std::atomic<bool> answered{false};
   std::thread driver([&] {
     drive();
@@ -139,15 +139,15 @@ TEST_F(Window, ShowsTheScreenPixelForPixelAndScaledByWholeMultiples) {
   };
   const Size sizes[] = {{640, 480}, {1300, 1000}, {1500, 1100}};
   std::vector<std::pair<Picture, Picture>> shots;  // what was seen, what should have been
-  const KeyCodes key = waitwhile(presenter, screen, [&] {
-    const std::string id = x.findwindow("mccabe-thiele");
+  const KeyCodes key = wait_while(presenter, screen, [&] {
+    const std::string id = x.find_window("mccabe-thiele");
     if (id.empty()) return;
     // At the top left, so that the largest size stays wholly on the X screen for screenshots.
     x.run({"xdotool", "windowmove", id, "0", "0"});
     for (const Size s : sizes) {
       x.run({"xdotool", "windowsize", id, std::to_string(s.width), std::to_string(s.height)});
       const Picture want = expected(screen, s.width, s.height);
-      shots.emplace_back(shotuntil(x, id, want), want);
+      shots.emplace_back(shot_until(x, id, want), want);
     }
     x.run({"xdotool", "key", "--window", id, "Up"});
   });
@@ -162,9 +162,9 @@ TEST_F(Window, ClosingTheWindowCountsAsAKey) {
   const Xvfb& x = *server;
   const Framebuffer screen = pattern();
   bool sent = false;
-  const KeyCodes key = waitwhile(presenter, screen, [&] {
-    const std::string id = x.findwindow("mccabe-thiele");
-    if (!id.empty()) sent = x.closewindow(id);
+  const KeyCodes key = wait_while(presenter, screen, [&] {
+    const std::string id = x.find_window("mccabe-thiele");
+    if (!id.empty()) sent = x.close_window(id);
   });
   EXPECT_TRUE(sent);
   EXPECT_EQ(key, (KeyCodes{window_closed_key, std::nullopt}));
@@ -176,7 +176,7 @@ const std::string design = "0.5 0.9 0.1 1 2 2.5\n";
 const std::string plates = "The theoretical number of plates required is : 7";
 
 /// Screenshots of `id` until one shows something other than black.
-Picture firstdrawn(const Xvfb& x, const std::string& id, double seconds = 10) {
+Picture first_drawn(const Xvfb& x, const std::string& id, double seconds = 10) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   Picture shot;
   do {
@@ -199,18 +199,18 @@ TEST(WindowRun, ShowsTheDiagramAsExportedAndAKeyInTheWindowEndsTheWait) {
 
   Picture shot;
   std::thread driver([&] {
-    const std::string id = x.findwindow("mccabe-thiele", 20);
+    const std::string id = x.find_window("mccabe-thiele", 20);
     if (id.empty()) return;
-    shot = firstdrawn(x, id);
+    shot = first_drawn(x, id);
     x.run({"xdotool", "key", "--window", id, "space"});
   });
-  const auto r = testing::runprogram({"--display", "window", "--png", png}, design,
-                                     {.env = {"DISPLAY=" + x.display()}, .timeoutseconds = 40});
+  const auto r = testing::run_program({"--display", "window", "--png", png}, design,
+                                     {.env = {"DISPLAY=" + x.display()}, .timeout_seconds = 40});
   driver.join();
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(r.timed_out);
   EXPECT_NE(r.out.find(plates), std::string::npos) << r.out;
-  const Picture exported = testing::readpicture(png);
+  const Picture exported = testing::read_picture(png);
   ASSERT_EQ(exported.width, screen_width);
   EXPECT_EQ(shot.width, screen_width);
   EXPECT_EQ(differences(shot, exported), 0u);
@@ -219,32 +219,32 @@ TEST(WindowRun, ShowsTheDiagramAsExportedAndAKeyInTheWindowEndsTheWait) {
 
 TEST(WindowRun, AKeyInTheTerminalEndsTheWindowsWait) {
   REQUIRE_X_TOOLS();
-  if (!onpath("tmux")) GTEST_SKIP() << "tmux is not installed (tools/install-deps)";
+  if (!on_path("tmux")) GTEST_SKIP() << "tmux is not installed (tools/install-deps)";
   Xvfb x;
   ASSERT_TRUE(x.running());
   testing::Tmux t(
       "DISPLAY=" + x.display() + " " + MT_PROGRAM + " --display window; echo $? > s.tmp && mv s.tmp status", 80, 24);
-  ASSERT_TRUE(t.waitfortext("(Xf) :"));
-  t.sendkeys({design.substr(0, design.size() - 1), "Enter"});
-  const std::string id = x.findwindow("mccabe-thiele", 20);
+  ASSERT_TRUE(t.wait_for_text("(Xf) :"));
+  t.send_keys({design.substr(0, design.size() - 1), "Enter"});
+  const std::string id = x.find_window("mccabe-thiele", 20);
   ASSERT_FALSE(id.empty());
-  EXPECT_EQ(testing::waitforfile(t.path("status"), 0.3), "");  // the window waits for its key
-  t.sendkeys({"Down"});  // two codes: they answer the window's wait and the result screen's
-  EXPECT_EQ(testing::waitforfile(t.path("status")), "0\n");
-  EXPECT_TRUE(t.waitfortext(plates));
-  EXPECT_EQ(x.findwindow("mccabe-thiele", 0.5), "");  // closed
+  EXPECT_EQ(testing::wait_for_file(t.path("status"), 0.3), "");  // the window waits for its key
+  t.send_keys({"Down"});  // two codes: they answer the window's wait and the result screen's
+  EXPECT_EQ(testing::wait_for_file(t.path("status")), "0\n");
+  EXPECT_TRUE(t.wait_for_text(plates));
+  EXPECT_EQ(x.find_window("mccabe-thiele", 0.5), "");  // closed
 }
 
 /// Runs the design with `args` and `env` on display `x`, while `drive` acts on the program's
 /// window once it appears (given its id).
-testing::ProcessResult runatwindow(const Xvfb& x, const std::vector<std::string>& args,
+testing::ProcessResult run_at_window(const Xvfb& x, const std::vector<std::string>& args,
                                    const std::function<void(const std::string&)>& drive) {
   std::thread driver([&] {
-    const std::string id = x.findwindow("mccabe-thiele", 20);
+    const std::string id = x.find_window("mccabe-thiele", 20);
     if (!id.empty()) drive(id);
   });
-  auto r = testing::runprogram(args, design,
-                               {.env = {"DISPLAY=" + x.display()}, .timeoutseconds = 40});
+  auto r = testing::run_program(args, design,
+                               {.env = {"DISPLAY=" + x.display()}, .timeout_seconds = 40});
   driver.join();
   return r;
 }
@@ -253,7 +253,7 @@ testing::ProcessResult runatwindow(const Xvfb& x, const std::vector<std::string>
 // exit with status 1 before the result screen.
 TEST(WindowRun, EveryWayOfAnsweringAtTheWindowReachesTheResultScreen) {
   REQUIRE_X_TOOLS();
-  if (!onpath("openbox")) GTEST_SKIP() << "openbox is not installed (tools/install-deps)";
+  if (!on_path("openbox")) GTEST_SKIP() << "openbox is not installed (tools/install-deps)";
   struct Way {
     const char* name;
     std::function<bool(const Xvfb&, const std::string& id)> answer;  // false: went wrong before
@@ -264,12 +264,12 @@ TEST(WindowRun, EveryWayOfAnsweringAtTheWindowReachesTheResultScreen) {
          for (const char* modifier : {"Shift_L", "Control_L", "Alt_L", "Menu"})
            x.run({"xdotool", "key", "--window", id, modifier});
          std::this_thread::sleep_for(std::chrono::milliseconds(300));
-         const bool waiting = x.findwindow("mccabe-thiele", 0) == id;  // none of them was a key
+         const bool waiting = x.find_window("mccabe-thiele", 0) == id;  // none of them was a key
          x.run({"xdotool", "key", "--window", id, "a"});
          return waiting;
        }},
       {"closed through the window manager",
-       [](const Xvfb& x, const std::string& id) { return x.closebywindowmanager(id); }},
+       [](const Xvfb& x, const std::string& id) { return x.close_by_window_manager(id); }},
       {"destroyed",
        [](const Xvfb& x, const std::string& id) {
          x.run({"xdotool", "windowclose", id});
@@ -283,7 +283,7 @@ TEST(WindowRun, EveryWayOfAnsweringAtTheWindowReachesTheResultScreen) {
     WindowManager manager(x);
     ASSERT_TRUE(manager.running());
     bool answered = false;
-    const auto r = runatwindow(x, {"--display", "window"},
+    const auto r = run_at_window(x, {"--display", "window"},
                                [&](const std::string& id) { answered = way.answer(x, id); });
     EXPECT_TRUE(answered);
     EXPECT_FALSE(r.timed_out);
@@ -317,7 +317,7 @@ TEST(WindowRun, APipelineIsShownNothingAndADriverWithoutWindowsIsNoDisplay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args) + " " + ::testing::PrintToString(c.env));
-    const auto r = testing::runprogram(c.args, design, {.env = c.env, .timeoutseconds = 20});
+    const auto r = testing::run_program(c.args, design, {.env = c.env, .timeout_seconds = 20});
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.err, c.err);

@@ -44,7 +44,7 @@ TEST(TerminalReport, WhatTheAnswersSay) {
     const char* name;
     std::string answers;
     bool sixels;
-    int limitwidth, limitheight, width, height;
+    int limit_width, limit_height, width, height;
   };
   const Case cases[] = {
       {"xterm as a VT340", "\x1b[?63;1;2;4;6;9;15;16;22;28c", true, 0, 0, 0, 0},
@@ -62,8 +62,8 @@ TEST(TerminalReport, WhatTheAnswersSay) {
     SCOPED_TRACE(c.name);
     const TerminalReport r = read_report(c.answers);
     EXPECT_EQ(r.sixels, c.sixels);
-    EXPECT_EQ(r.sixel_limit.width, c.limitwidth);
-    EXPECT_EQ(r.sixel_limit.height, c.limitheight);
+    EXPECT_EQ(r.sixel_limit.width, c.limit_width);
+    EXPECT_EQ(r.sixel_limit.height, c.limit_height);
     EXPECT_EQ(r.width, c.width);
     EXPECT_EQ(r.height, c.height);
   }

@@ -7,7 +7,7 @@
 
 namespace mt::testing {
 
-inline design::DesignResult typicalresult() {
+inline design::DesignResult typical_result() {
   using design::Section;
   design::DesignResult r;
   r.inputs = {0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1};
@@ -38,8 +38,8 @@ inline design::DesignResult typicalresult() {
 }
 
 /// The typical column at R = 0.5, below its minimum reflux: no stages, no staircase.
-inline design::DesignResult infiniteresult() {
-  design::DesignResult r = typicalresult();
+inline design::DesignResult infinite_result() {
+  design::DesignResult r = typical_result();
   r.inputs.reflux = 0.5;
   r.infinite = true;
   r.stages.reset();

@@ -13,7 +13,7 @@ namespace mt {
 namespace {
 
 using testing::Tmux;
-using testing::waitforfile;
+using testing::wait_for_file;
 
 const std::string plates = "The theoretical number of plates required is : 7";
 
@@ -44,14 +44,14 @@ TEST(TerminalRun, ShowsTheDiagramInSymbolsAtEverySize) {
     Tmux t(std::string("stty -a > before; ") + MT_PROGRAM +
                " --display terminal; echo $? > s.tmp; stty -a > a.tmp; mv a.tmp after; mv s.tmp status",
            s.columns, s.rows);
-    ASSERT_TRUE(t.waitfortext("(Xf) :"));
-    t.sendkeys({"0.5 0.9 0.1 1 2 2.5", "Enter"});
+    ASSERT_TRUE(t.wait_for_text("(Xf) :"));
+    t.send_keys({"0.5 0.9 0.1 1 2 2.5", "Enter"});
     // The diagram: dots on most rows, within the screen, and the dialogue's text gone.
     const auto drawn = [&](const std::vector<std::string>& rows) {
       return std::count_if(rows.begin(), rows.end(),
                            [](const std::string& r) { return dots(r) > 0; }) >= s.rows / 2;
     };
-    ASSERT_TRUE(t.waitfor(drawn));
+    ASSERT_TRUE(t.wait_for(drawn));
     const auto diagram = t.screen();
     for (const std::string& row : diagram) {
       EXPECT_LE(width(row), s.columns);
@@ -60,15 +60,15 @@ TEST(TerminalRun, ShowsTheDiagramInSymbolsAtEverySize) {
     EXPECT_EQ(diagram.size(), static_cast<std::size_t>(s.rows));
     ASSERT_FALSE(diagram.empty());
     EXPECT_EQ(diagram.back(), "");  // the last row is kept free
-    EXPECT_EQ(waitforfile(t.path("status"), 0.3), "");    // waiting for the key
+    EXPECT_EQ(wait_for_file(t.path("status"), 0.3), "");    // waiting for the key
 
-    t.sendkeys({"x"});
-    ASSERT_TRUE(t.waitfortext(plates));
+    t.send_keys({"x"});
+    ASSERT_TRUE(t.wait_for_text(plates));
     const auto result = t.screen();
     for (const std::string& row : result) EXPECT_EQ(dots(row), 0) << row;  // main screen, blank
-    t.sendkeys({"y"});
-    EXPECT_EQ(waitforfile(t.path("status")), "0\n");
-    EXPECT_EQ(waitforfile(t.path("after")), waitforfile(t.path("before")));
+    t.send_keys({"y"});
+    EXPECT_EQ(wait_for_file(t.path("status")), "0\n");
+    EXPECT_EQ(wait_for_file(t.path("after")), wait_for_file(t.path("before")));
   }
 }
 
@@ -78,8 +78,8 @@ bool drawn(const std::vector<std::string>& screen, int rows,
            bool (*shows)(const std::string& row)) {
   return std::count_if(screen.begin(), screen.end(), shows) > rows / 2;
 }
-bool showsdots(const std::string& row) { return dots(row) > 0; }
-bool showsascii(const std::string& row) {
+bool shows_dots(const std::string& row) { return dots(row) > 0; }
+bool shows_ascii(const std::string& row) {
   return row.find_first_not_of(' ') != std::string::npos &&
          std::all_of(row.begin(), row.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -89,45 +89,45 @@ TEST(TerminalRun, AsciiWhereTheLocaleIsNotUtf8) {
   Tmux t(std::string("LC_ALL=C ") + MT_PROGRAM +
              " --display terminal; echo $? > s.tmp; mv s.tmp status",
          80, 24);
-  ASSERT_TRUE(t.waitfortext("(Xf) :"));
-  t.sendkeys({"0.5 0.9 0.1 1 2 2.5", "Enter"});
-  ASSERT_TRUE(t.waitfor([](const std::vector<std::string>& rows) {
-    return drawn(rows, 24, showsascii);
+  ASSERT_TRUE(t.wait_for_text("(Xf) :"));
+  t.send_keys({"0.5 0.9 0.1 1 2 2.5", "Enter"});
+  ASSERT_TRUE(t.wait_for([](const std::vector<std::string>& rows) {
+    return drawn(rows, 24, shows_ascii);
   })) << testing::join(t.screen());
   for (const std::string& row : t.screen()) EXPECT_EQ(dots(row), 0) << row;
-  t.sendkeys({"x"});
-  ASSERT_TRUE(t.waitfortext(plates));
-  t.sendkeys({"y"});
-  EXPECT_EQ(waitforfile(t.path("status")), "0\n");
+  t.send_keys({"x"});
+  ASSERT_TRUE(t.wait_for_text(plates));
+  t.send_keys({"y"});
+  EXPECT_EQ(wait_for_file(t.path("status")), "0\n");
 }
 
 TEST(TerminalRun, DrawsThePictureAgainAfterAStop) {
   // A shell with job control, as the user has: Ctrl-Z stops the run, fg continues it.
   Tmux t("PS1='$ ' exec sh -i", 80, 24);
-  ASSERT_TRUE(t.waitfortext("$"));
-  t.sendkeys({std::string(MT_PROGRAM) + " --display terminal", "Enter"});
-  ASSERT_TRUE(t.waitfortext("(Xf) :"));
-  t.sendkeys({"0.5 0.9 0.1 1 2 2.5", "Enter"});
+  ASSERT_TRUE(t.wait_for_text("$"));
+  t.send_keys({std::string(MT_PROGRAM) + " --display terminal", "Enter"});
+  ASSERT_TRUE(t.wait_for_text("(Xf) :"));
+  t.send_keys({"0.5 0.9 0.1 1 2 2.5", "Enter"});
   const auto picture = [](const std::vector<std::string>& rows) {
-    return drawn(rows, 24, showsdots);
+    return drawn(rows, 24, shows_dots);
   };
-  ASSERT_TRUE(t.waitfor(picture));
-  t.sendkeys({"C-z"});
-  ASSERT_TRUE(t.waitfortext("Stopped")) << testing::join(t.screen());
+  ASSERT_TRUE(t.wait_for(picture));
+  t.send_keys({"C-z"});
+  ASSERT_TRUE(t.wait_for_text("Stopped")) << testing::join(t.screen());
   EXPECT_EQ(t.query("#{alternate_on}"), "0");  // the shell's own screen while stopped
-  t.sendkeys({"fg", "Enter"});
-  ASSERT_TRUE(t.waitfor(picture)) << testing::join(t.screen());
+  t.send_keys({"fg", "Enter"});
+  ASSERT_TRUE(t.wait_for(picture)) << testing::join(t.screen());
   EXPECT_EQ(t.query("#{alternate_on}"), "1");
   EXPECT_EQ(t.query("#{cursor_flag}"), "0");
   // And the run goes on as before: a key to the results, a key to the end.
-  t.sendkeys({"x"});
-  ASSERT_TRUE(t.waitfortext(plates));
-  t.sendkeys({"y"});
-  ASSERT_TRUE(t.waitfor([&](const std::vector<std::string>& rows) {
+  t.send_keys({"x"});
+  ASSERT_TRUE(t.wait_for_text(plates));
+  t.send_keys({"y"});
+  ASSERT_TRUE(t.wait_for([&](const std::vector<std::string>& rows) {
     return std::find(rows.begin(), rows.end(), "$") != rows.end();  // the shell's prompt
   }));
-  t.sendkeys({"echo $? > s.tmp; mv s.tmp status", "Enter"});
-  EXPECT_EQ(waitforfile(t.path("status")), "0\n");
+  t.send_keys({"echo $? > s.tmp; mv s.tmp status", "Enter"});
+  EXPECT_EQ(wait_for_file(t.path("status")), "0\n");
 }
 
 /// How many times `text` occurs in `bytes`.
@@ -162,20 +162,20 @@ TEST(TerminalRun, AsksTheTerminalWhetherItTakesSixels) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::Pty t({"--display", "terminal"}, {"TERM=" + c.term, "LC_ALL=C.UTF-8"}, c.size);
-    ASSERT_TRUE(t.waitfortext("(Xf) :"));
+    ASSERT_TRUE(t.wait_for_text("(Xf) :"));
     t.type("0.5 0.9 0.1 1 2 2.5\n");
     // A key typed before the answer arrives stays a key: it answers the diagram's wait.
     for (std::size_t i = 0; i < c.answers.size(); ++i) {
-      ASSERT_TRUE(t.waitfor([&](const std::string& out) {
+      ASSERT_TRUE(t.wait_for([&](const std::string& out) {
         return occurrences(out, "\x1b[c") > i;
       })) << "question " << i + 1;
       if (!c.answers[i].empty()) t.type((i == 0 ? "x" : "") + c.answers[i]);
     }
     if (c.answers.front().empty()) {
-      ASSERT_TRUE(t.waitfortext("\xe2\xa0", 5));  // braille after the wait for an answer
+      ASSERT_TRUE(t.wait_for_text("\xe2\xa0", 5));  // braille after the wait for an answer
       t.type("x");
     }
-    ASSERT_TRUE(t.waitfortext(plates));
+    ASSERT_TRUE(t.wait_for_text(plates));
     t.type("y");
     EXPECT_EQ(t.wait(), 0);
     EXPECT_EQ(occurrences(t.output(), "\x1b[c"), c.answers.size());

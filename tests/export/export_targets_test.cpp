@@ -21,25 +21,25 @@ namespace mt {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::runprogram;
+using testing::run_program;
 using testing::Scratch;
 using testing::slurp;
 
 const std::string design = "0.5 0.9 0.1 1 2 2.5\n";
 
-bool ispng(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
+bool is_png(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
 
 fs::perms permissions(const std::string& path) {
   return fs::status(path).permissions() & fs::perms::mask;
 }
 
-fs::perms newfilepermissions() {
+fs::perms new_file_permissions() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return static_cast<fs::perms>(0666 & ~mask);
 }
 
-void writefile(const std::string& path, const std::string& text, fs::perms perms) {
+void write_file(const std::string& path, const std::string& text, fs::perms perms) {
   std::ofstream(path) << text;
   fs::permissions(path, perms);
 }
@@ -51,21 +51,21 @@ struct Target {
   std::function<std::string(const Scratch&)> prepare;
   const char* reason;  ///< the failure's strerror text, or "" for a run that writes the file
   std::function<void(const Scratch&)> check;
-  bool withoutoverride = false;
+  bool without_override = false;
 };
 
 TEST(ExportTargets, EachKindOfPathIsWrittenAsWhatItIs) {
   int reader = -1;  // the FIFO's reading end, open before the run
-  const std::string longname = std::string(251, 'd') + ".png";
+  const std::string long_name = std::string(251, 'd') + ".png";
   const Target targets[] = {
       {"a file private to its owner keeps its permissions",
        [](const Scratch& s) {
-         writefile(s.path("diagram.png"), "old", fs::perms::owner_read | fs::perms::owner_write);
+         write_file(s.path("diagram.png"), "old", fs::perms::owner_read | fs::perms::owner_write);
          return s.path("diagram.png");
        },
        "",
        [](const Scratch& s) {
-         EXPECT_TRUE(ispng(slurp(s.path("diagram.png"))));
+         EXPECT_TRUE(is_png(slurp(s.path("diagram.png"))));
          EXPECT_EQ(permissions(s.path("diagram.png")),
                    fs::perms::owner_read | fs::perms::owner_write);
          EXPECT_EQ(s.names(), std::vector<std::string>{"diagram.png"});
@@ -73,14 +73,14 @@ TEST(ExportTargets, EachKindOfPathIsWrittenAsWhatItIs) {
       {"a new file gets the permissions the umask leaves",
        [](const Scratch& s) { return s.path("new.png"); }, "",
        [](const Scratch& s) {
-         EXPECT_TRUE(ispng(slurp(s.path("new.png"))));
-         EXPECT_EQ(permissions(s.path("new.png")), newfilepermissions());
+         EXPECT_TRUE(is_png(slurp(s.path("new.png"))));
+         EXPECT_EQ(permissions(s.path("new.png")), new_file_permissions());
          EXPECT_EQ(s.names(), std::vector<std::string>{"new.png"});
        }},
       {"a symbolic link keeps pointing at its target, which is replaced in its own folder",
        [](const Scratch& s) {
          fs::create_directory(s.path("real"));
-         writefile(s.path("real/diagram.png"), "old", fs::perms::owner_all | fs::perms::group_read);
+         write_file(s.path("real/diagram.png"), "old", fs::perms::owner_all | fs::perms::group_read);
          fs::create_symlink("real/diagram.png", s.path("link.png"));
          return s.path("link.png");
        },
@@ -88,7 +88,7 @@ TEST(ExportTargets, EachKindOfPathIsWrittenAsWhatItIs) {
        [](const Scratch& s) {
          ASSERT_TRUE(fs::is_symlink(s.path("link.png")));
          EXPECT_EQ(fs::read_symlink(s.path("link.png")), "real/diagram.png");
-         EXPECT_TRUE(ispng(slurp(s.path("real/diagram.png"))));
+         EXPECT_TRUE(is_png(slurp(s.path("real/diagram.png"))));
          EXPECT_EQ(permissions(s.path("real/diagram.png")),
                    fs::perms::owner_all | fs::perms::group_read);
          EXPECT_EQ(s.names(), (std::vector<std::string>{"link.png", "real"}));
@@ -107,7 +107,7 @@ TEST(ExportTargets, EachKindOfPathIsWrittenAsWhatItIs) {
          for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
            got.append(buffer, static_cast<std::size_t>(n));
          ::close(reader);
-         EXPECT_TRUE(ispng(got)) << got.size() << " bytes";
+         EXPECT_TRUE(is_png(got)) << got.size() << " bytes";
          EXPECT_TRUE(fs::is_fifo(s.path("fifo")));
          EXPECT_EQ(s.names(), std::vector<std::string>{"fifo"});
        }},
@@ -130,10 +130,10 @@ TEST(ExportTargets, EachKindOfPathIsWrittenAsWhatItIs) {
          }
        }},
       {"a name of 255 bytes, the most a folder takes",
-       [&](const Scratch& s) { return s.path(longname); }, "",
+       [&](const Scratch& s) { return s.path(long_name); }, "",
        [&](const Scratch& s) {
-         EXPECT_TRUE(ispng(slurp(s.path(longname))));
-         EXPECT_EQ(s.names(), std::vector<std::string>{longname});
+         EXPECT_TRUE(is_png(slurp(s.path(long_name))));
+         EXPECT_EQ(s.names(), std::vector<std::string>{long_name});
        }},
       {"a folder that may not be written",
        [](const Scratch& s) {
@@ -148,7 +148,7 @@ TEST(ExportTargets, EachKindOfPathIsWrittenAsWhatItIs) {
     SCOPED_TRACE(t.name);
     Scratch scratch;
     const std::string path = t.prepare(scratch);
-    const auto r = runprogram({"--png", path}, design, {.withoutoverride = t.withoutoverride});
+    const auto r = run_program({"--png", path}, design, {.without_override = t.without_override});
     const std::string reason = t.reason;
     EXPECT_EQ(r.err, reason.empty() ? "" : "mccabe-thiele: cannot write " + path + ": " + reason + "\n");
     EXPECT_EQ(r.status, reason.empty() ? 0 : 1);
@@ -172,11 +172,11 @@ TEST(ExportTargets, ASignalInTheMiddleOfAnExportLeavesTheFolderAsItWas) {
     for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
       SCOPED_TRACE(std::string(way.name) + ", " + strsignal(sig));
       Scratch scratch;
-      writefile(scratch.path("diagram.png"), "old", newfilepermissions());
+      write_file(scratch.path("diagram.png"), "old", new_file_permissions());
       std::vector<std::string> args = way.args;
       args.push_back(scratch.path("diagram.png"));
       const char* asan = std::getenv("ASAN_OPTIONS");
-      const auto r = runprogram(
+      const auto r = run_program(
           args, way.input,
           {.env = {std::string("LD_PRELOAD=") + MT_RAISE_AT_FSYNC,
                    "MT_RAISE_AT_FSYNC=" + std::to_string(sig),

@@ -21,7 +21,7 @@ inline void collect(batch::CsvParser& parser, std::string_view text, Rows& rows)
 }
 
 /// The rows of `text` read whole by a parser of their own.
-inline Rows parsecsv(std::string_view text) {
+inline Rows parse_csv(std::string_view text) {
   batch::CsvParser parser;
   Rows rows;
   collect(parser, text, rows);

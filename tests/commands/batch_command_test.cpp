@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "csvtext.h"
+#include "csv_text.h"
 #include "process.h"
 
 namespace mt {
@@ -19,13 +19,13 @@ namespace {
 using namespace mt::testing;
 using json = nlohmann::json;
 
-const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
-const std::vector<std::string> inputcolumns{"xf", "xd", "xb", "q", "reflux", "reflux_factor", "alpha",
+const std::string ethanol_water = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
+const std::vector<std::string> input_columns{"xf", "xd", "xb", "q", "reflux", "reflux_factor", "alpha",
                                             "equilibrium", "murphree"};
-const std::vector<std::string> resultkeys{"stages",     "stages_fractional", "feed_stage",
+const std::vector<std::string> result_keys{"stages",     "stages_fractional", "feed_stage",
                                           "reflux_min", "stages_min",        "stages_min_fractional"};
 
-/// A design as the row of a batch, its values in the order of `inputcolumns`; empty for none.
+/// A design as the row of a batch, its values in the order of `input_columns`; empty for none.
 struct Design {
   const char* what;
   std::vector<std::string> values;
@@ -38,8 +38,8 @@ const Design designs[] = {
     {"superheated", {"0.5", "0.9", "0.1", "-0.4", "3", "", "2.5", "", ""}},
     {"Murphree", {"0.5", "0.9", "0.1", "1", "2", "", "2.5", "", "0.6"}},
     {"infinite", {"0.5", "0.9", "0.1", "1", "0.5", "", "2.5", "", ""}},
-    {"tangent pinch", {"0.1", "0.8", "0.02", "1", "", "1.5", "", ethanolwater, ""}},
-    {"the table again", {"0.1", "0.8", "0.02", "1", "3", "", "", ethanolwater, ""}},
+    {"tangent pinch", {"0.1", "0.8", "0.02", "1", "", "1.5", "", ethanol_water, ""}},
+    {"the table again", {"0.1", "0.8", "0.02", "1", "3", "", "", ethanol_water, ""}},
     {"xf out of range", {"1.2", "0.9", "0.1", "1", "2", "", "2.5", "", ""}},
     {"xb above xf", {"0.5", "0.9", "0.6", "1", "2", "", "2.5", "", ""}},
     {"alpha at 1", {"0.5", "0.9", "0.1", "1", "2", "", "1", "", ""}},
@@ -51,20 +51,20 @@ const Design designs[] = {
     {"a table that is not there", {"0.5", "0.9", "0.1", "1", "2", "", "", "/nonexistent/curve.csv", ""}},
 };
 
-std::vector<std::string> designargs(const Design& d) {
+std::vector<std::string> design_args(const Design& d) {
   std::vector<std::string> args{"design", "--format", "json"};
-  for (std::size_t i = 0; i < inputcolumns.size(); ++i) {
+  for (std::size_t i = 0; i < input_columns.size(); ++i) {
     if (d.values[i].empty()) continue;
-    std::string option = "--" + inputcolumns[i];
+    std::string option = "--" + input_columns[i];
     std::replace(option.begin(), option.end(), '_', '-');
     args.insert(args.end(), {option, d.values[i]});
   }
   return args;
 }
 
-std::string batchfile(const std::vector<Design>& rows) {
+std::string batch_file(const std::vector<Design>& rows) {
   std::string csv = "name";
-  for (const std::string& c : inputcolumns) csv += "," + c;
+  for (const std::string& c : input_columns) csv += "," + c;
   csv += "\n";
   for (const Design& d : rows) {
     csv += d.what;
@@ -76,7 +76,7 @@ std::string batchfile(const std::vector<Design>& rows) {
 
 TEST(Batch, EachRowIsTheDesignOfItsInputs) {
   const std::vector<Design> rows(std::begin(designs), std::end(designs));
-  const ProcessResult r = runprogram({"batch", "-", "--format", "json", "--jobs", "3"}, batchfile(rows));
+  const ProcessResult r = run_program({"batch", "-", "--format", "json", "--jobs", "3"}, batch_file(rows));
   EXPECT_EQ(r.status, 1);  // some rows are bad
   EXPECT_EQ(r.err, "");
   const json batch = json::parse(r.out);
@@ -91,7 +91,7 @@ TEST(Batch, EachRowIsTheDesignOfItsInputs) {
     if (what.find("boil-up") != std::string::npos || what.starts_with("no vapour")) {
       EXPECT_NE(row["status"], "error") << row["message"];
     }
-    const ProcessResult single = runprogram(designargs(d), "");
+    const ProcessResult single = run_program(design_args(d), "");
     if (single.status != 0) {
       // The same fault named the same way: design's option is the batch's column.
       EXPECT_EQ(row["status"], "error");
@@ -105,25 +105,25 @@ TEST(Batch, EachRowIsTheDesignOfItsInputs) {
         // Refused by design's command line before the model saw it: it names the option too.
         EXPECT_NE(single.err.find(option), std::string::npos) << single.err;
       } else {
-        const std::string designsays = column == "equilibrium" ? reason.substr(colon + 2) : option + reason.substr(colon);
-        EXPECT_EQ(single.err, "mccabe-thiele design: " + designsays + "\n");
+        const std::string design_says = column == "equilibrium" ? reason.substr(colon + 2) : option + reason.substr(colon);
+        EXPECT_EQ(single.err, "mccabe-thiele design: " + design_says + "\n");
       }
-      for (const std::string& key : resultkeys) EXPECT_TRUE(row[key].is_null()) << key;
+      for (const std::string& key : result_keys) EXPECT_TRUE(row[key].is_null()) << key;
       continue;
     }
     const json design = json::parse(single.out);
     EXPECT_EQ(row["status"], design["infinite"] == true ? "infinite" : "ok");
-    for (const std::string& key : resultkeys) EXPECT_EQ(row[key], design[key]) << key;
-    for (const std::string& column : inputcolumns) {
+    for (const std::string& key : result_keys) EXPECT_EQ(row[key], design[key]) << key;
+    for (const std::string& column : input_columns) {
       if (row[column].is_null()) continue;
       EXPECT_EQ(row[column], design["inputs"][column]) << column;
     }
   }
 
   // The CSV holds the same values: each cell reads back as the JSON's number.
-  const ProcessResult csv = runprogram({"batch", "-"}, batchfile(rows));
+  const ProcessResult csv = run_program({"batch", "-"}, batch_file(rows));
   EXPECT_EQ(csv.status, 1);
-  const Rows table = parsecsv(csv.out);
+  const Rows table = parse_csv(csv.out);
   ASSERT_EQ(table.size(), rows.size() + 1);
   const std::vector<std::string>& header = table[0];
   for (std::size_t i = 0; i < rows.size(); ++i)
@@ -142,7 +142,7 @@ TEST(Batch, EachRowIsTheDesignOfItsInputs) {
 }
 
 /// `count` rows numbered from 0 in a column id, over the usual ranges, one in fifty bad.
-std::string numberedrows(std::size_t count) {
+std::string numbered_rows(std::size_t count) {
   std::mt19937_64 random(20261222);
   const auto uniform = [&](double from, double to) { return std::uniform_real_distribution(from, to)(random); };
   std::string csv = "id,xf,xd,xb,reflux_factor,alpha\n";
@@ -158,14 +158,14 @@ std::string numberedrows(std::size_t count) {
 
 TEST(Batch, RowsKeepTheirOrderAndNoneIsLostOnManyThreads) {
   constexpr std::size_t count = 200'000;
-  const std::string input = numberedrows(count);
-  const ProcessResult one = runprogram({"batch", "-", "--jobs", "1"}, input, {.timeoutseconds = 120});
-  const ProcessResult many = runprogram({"batch", "-", "--jobs", "15"}, input, {.timeoutseconds = 120});
+  const std::string input = numbered_rows(count);
+  const ProcessResult one = run_program({"batch", "-", "--jobs", "1"}, input, {.timeout_seconds = 120});
+  const ProcessResult many = run_program({"batch", "-", "--jobs", "15"}, input, {.timeout_seconds = 120});
   ASSERT_FALSE(one.timed_out || many.timed_out);
   EXPECT_EQ(many.status, 1);
   EXPECT_EQ(many.err, "");
   EXPECT_TRUE(one.out == many.out) << "the rows differ with the number of threads";
-  const Rows rows = parsecsv(many.out);
+  const Rows rows = parse_csv(many.out);
   ASSERT_EQ(rows.size(), count + 1);
   std::size_t failed = 0;
   for (std::size_t i = 0; i < count; ++i) {
@@ -192,16 +192,16 @@ TEST(Batch, AGigabyteOfInputInBoundedMemory) {
     return piece;
   };
   // The sanitizers' quarantine of freed memory would stand for the program's own.
-  const ProcessResult r = runprogram({"batch", "-"}, "",
+  const ProcessResult r = run_program({"batch", "-"}, "",
                                      {.env = {"ASAN_OPTIONS=quarantine_size_mb=16"},
-                                      .timeoutseconds = 280,
-                                      .stdoutpath = "/dev/null",
-                                      .inputpieces = pieces});
+                                      .timeout_seconds = 280,
+                                      .stdout_path = "/dev/null",
+                                      .input_pieces = pieces});
   EXPECT_FALSE(r.timed_out);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_GT(made, total);
-  EXPECT_LT(r.peakkilobytes, 96 * 1024);  // about 16 MB on 15 threads: the chunks in flight
+  EXPECT_LT(r.peak_kilobytes, 96 * 1024);  // about 16 MB on 15 threads: the chunks in flight
 }
 
 TEST(Batch, QuotedFieldsAndCrLfLineEnds) {
@@ -214,7 +214,7 @@ TEST(Batch, QuotedFieldsAndCrLfLineEnds) {
       "plain,0.5,0.9,0.1,2,2.5,\"two\r\nlines\"\r\n"
       "last,0.5,0.9,0.1,2,2.5, padded ";
   const std::string results = ",8,7.135801105706114,4,0.8666666666666666,5,4.8481937037037035,ok,\n";
-  const ProcessResult r = runprogram({"batch", "-"}, input);
+  const ProcessResult r = run_program({"batch", "-"}, input);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "name,xf,xd,xb,reflux,alpha,note,stages,stages_fractional,feed_stage,reflux_min,stages_min,"
@@ -225,20 +225,20 @@ TEST(Batch, QuotedFieldsAndCrLfLineEnds) {
 }
 
 TEST(Batch, AnOutputThatCannotBeWrittenFails) {
-  const std::string input = numberedrows(20'000);
+  const std::string input = numbered_rows(20'000);
   struct Case {
     const char* what;
     ProcessOptions options;
     const char* message;
   };
   const Case cases[] = {
-      {"closed", {.closestdout = true}, "mccabe-thiele batch: cannot write the output: Bad file descriptor\n"},
-      {"a reader gone", {.brokenstdout = true}, "mccabe-thiele batch: cannot write the output: Broken pipe\n"},
-      {"a full disk", {.stdoutpath = "/dev/full"}, "mccabe-thiele batch: cannot write the output: No space left on device\n"},
+      {"closed", {.close_stdout = true}, "mccabe-thiele batch: cannot write the output: Bad file descriptor\n"},
+      {"a reader gone", {.broken_stdout = true}, "mccabe-thiele batch: cannot write the output: Broken pipe\n"},
+      {"a full disk", {.stdout_path = "/dev/full"}, "mccabe-thiele batch: cannot write the output: No space left on device\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const ProcessResult r = runprogram({"batch", "-"}, input, c.options);
+    const ProcessResult r = run_program({"batch", "-"}, input, c.options);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, c.message);
   }
@@ -260,7 +260,7 @@ TEST(Batch, AHeaderWithoutTheColumnsADesignNeedsIsAUsageError) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.header);
     const std::string input = *c.header == '\0' ? "\r\n\n" : std::string(c.header) + "\n0.5,0.9,0.1,2,2.5\n";
-    const ProcessResult r = runprogram({"batch", "-"}, input);
+    const ProcessResult r = run_program({"batch", "-"}, input);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "mccabe-thiele batch: " + std::string(c.message) + "\n");
@@ -271,13 +271,13 @@ TEST(Batch, AHeaderWithoutTheColumnsADesignNeedsIsAUsageError) {
 // no part of it; a header that never ends is reported once it passes 1 MiB; a row's table
 // that never ends is that row's error.
 TEST(Batch, InputsFromDevicesAndEditors) {
-  const ProcessResult bom = runprogram({"batch", "-"}, "\xEF\xBB\xBFxf,xd,xb,reflux,alpha\n0.5,0.9,0.1,2,2.5\n");
+  const ProcessResult bom = run_program({"batch", "-"}, "\xEF\xBB\xBFxf,xd,xb,reflux,alpha\n0.5,0.9,0.1,2,2.5\n");
   EXPECT_EQ(bom.status, 0) << bom.err;
   EXPECT_EQ(bom.out.rfind("xf,xd,xb,reflux,alpha,", 0), 0u) << bom.out;
-  const ProcessResult endless = runprogram({"batch", "/dev/zero"}, "", {.timeoutseconds = 10});
+  const ProcessResult endless = run_program({"batch", "/dev/zero"}, "", {.timeout_seconds = 10});
   EXPECT_EQ(endless.status, 2);
   EXPECT_EQ(endless.err, "mccabe-thiele batch: the header is longer than 1 MiB\n");
-  const ProcessResult table = runprogram({"batch", "-"}, "xf,xd,xb,reflux,equilibrium\n0.5,0.9,0.1,2,/dev/zero\n");
+  const ProcessResult table = run_program({"batch", "-"}, "xf,xd,xb,reflux,equilibrium\n0.5,0.9,0.1,2,/dev/zero\n");
   EXPECT_EQ(table.status, 1);
   EXPECT_NE(table.out.find("/dev/zero: is longer than 8 MiB"), std::string::npos) << table.out;
 }

@@ -11,24 +11,24 @@
 #include "batch/csv_field.h"
 #include "batch/csv_rows.h"
 #include "batch/row_cutter.h"
-#include "csvtext.h"
+#include "csv_text.h"
 
 namespace mt::batch {
 namespace {
 
 using testing::collect;
-using testing::parsecsv;
+using testing::parse_csv;
 using testing::Rows;
 
 /// The rows of `stream` fed to a cutter in pieces of the given sizes (cycled), each chunk
 /// parsed on its own; an overlong chunk is the row {"<overlong>"}.
-Rows cutandparse(std::string_view stream, const std::vector<std::size_t>& pieces, std::size_t longest_row,
+Rows cut_and_parse(std::string_view stream, const std::vector<std::size_t>& pieces, std::size_t longest_row,
                  bool first_row_apart = false) {
   RowCutter cutter(longest_row, first_row_apart);
   CsvParser parser;
   Rows rows;
   bool first = first_row_apart;
-  const auto parsechunk = [&](const Chunk& c) {
+  const auto parse_chunk = [&](const Chunk& c) {
     const std::size_t before = rows.size();
     if (c.overlong) rows.push_back({"<overlong>"});
     else collect(parser, c.text, rows);
@@ -39,10 +39,10 @@ Rows cutandparse(std::string_view stream, const std::vector<std::size_t>& pieces
   };
   for (std::size_t at = 0, i = 0; at < stream.size(); ++i) {
     const std::size_t n = std::min(pieces[i % pieces.size()], stream.size() - at);
-    for (const Chunk& c : cutter.take(stream.substr(at, n))) parsechunk(c);
+    for (const Chunk& c : cutter.take(stream.substr(at, n))) parse_chunk(c);
     at += n;
   }
-  if (const auto last = cutter.finish()) parsechunk(*last);
+  if (const auto last = cutter.finish()) parse_chunk(*last);
   return rows;
 }
 
@@ -55,17 +55,17 @@ TEST(RowCutter, ChunksParseAsTheWholeStreamDoes) {
     std::string stream(random() % 60, ' ');
     for (char& c : stream) c = alphabet[random() % alphabet.size()];
     const std::vector<std::size_t> pieces{1 + random() % 7, 1 + random() % 13, 1 + random() % 3};
-    const Rows whole = parsecsv(stream);
-    ASSERT_EQ(cutandparse(stream, pieces, 1 << 20), whole) << "stream: " << ::testing::PrintToString(stream);
+    const Rows whole = parse_csv(stream);
+    ASSERT_EQ(cut_and_parse(stream, pieces, 1 << 20), whole) << "stream: " << ::testing::PrintToString(stream);
     // A header apart: the first chunk with a row in it holds that row and nothing else.
     Rows header = whole;
     if (!header.empty()) header.insert(header.begin() + 1, {"<header ends>"});
-    ASSERT_EQ(cutandparse(stream, pieces, 1 << 20, true), header) << "stream: " << ::testing::PrintToString(stream);
+    ASSERT_EQ(cut_and_parse(stream, pieces, 1 << 20, true), header) << "stream: " << ::testing::PrintToString(stream);
   }
 }
 
 /// The rows libcsv itself reads from `text`, as a batch configures it.
-Rows libcsvrows(std::string_view text) {
+Rows libcsv_rows(std::string_view text) {
   struct Reading {
     Rows rows{{}};
   } reading;
@@ -93,7 +93,7 @@ TEST(CsvParser, RowsWithoutQuotesReadAsLibcsvReadsThem) {
     for (char& c : stream) c = alphabet[random() % alphabet.size()];
     Rows rows;
     collect(parser, stream, rows);
-    ASSERT_EQ(rows, libcsvrows(stream)) << "stream: " << ::testing::PrintToString(stream);
+    ASSERT_EQ(rows, libcsv_rows(stream)) << "stream: " << ::testing::PrintToString(stream);
   }
 }
 
@@ -103,18 +103,18 @@ TEST(RowCutter, RowsTooLongToKeepBecomeOverlongChunksInTheirPlace) {
     std::string stream;
     Rows rows;
   };
-  const std::string longrow(40, 'x');
+  const std::string long_row(40, 'x');
   const Case cases[] = {
-      {"between short rows", "a,b\n" + longrow + "\nc\n", {{"a", "b"}, {"<overlong>"}, {"c"}}},
-      {"at the end without a line end", "a\n" + longrow, {{"a"}, {"<overlong>"}}},
-      {"a line end inside its quotes", "a\n\"" + longrow + "\n" + longrow + "\"\nb\r\n",
+      {"between short rows", "a,b\n" + long_row + "\nc\n", {{"a", "b"}, {"<overlong>"}, {"c"}}},
+      {"at the end without a line end", "a\n" + long_row, {{"a"}, {"<overlong>"}}},
+      {"a line end inside its quotes", "a\n\"" + long_row + "\n" + long_row + "\"\nb\r\n",
        {{"a"}, {"<overlong>"}, {"b"}}},
       {"one at the limit is kept", std::string(16, 'y') + "\n", {{std::string(16, 'y')}}},
       {"one just over it, begun after a row", "a\n" + std::string(17, 'z') + "\n", {{"a"}, {"<overlong>"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (std::size_t piece : {1, 5, 1000}) EXPECT_EQ(cutandparse(c.stream, {piece}, 16), c.rows) << piece;
+    for (std::size_t piece : {1, 5, 1000}) EXPECT_EQ(cut_and_parse(c.stream, {piece}, 16), c.rows) << piece;
   }
 }
 
@@ -128,7 +128,7 @@ TEST(CsvField, WrittenFieldsReadBackUnchanged) {
     append_field(line, fields[i]);
   }
   line += "\r\n";
-  EXPECT_EQ(parsecsv(line), Rows{fields});
+  EXPECT_EQ(parse_csv(line), Rows{fields});
   std::string plain;
   append_field(plain, "0.5");
   EXPECT_EQ(plain, "0.5");  // quotes only where needed

@@ -11,7 +11,7 @@
 #include "design/constant_alpha.h"
 #include "design/errors.h"
 #include "design/table.h"
-#include "designspec.h"
+#include "design_spec.h"
 #include "thermo/mixtures.h"
 
 namespace mt::thermo {
@@ -32,7 +32,7 @@ TEST(MixtureDesign, AzeotropesAtOneAtmosphere) {
     const char* mixture;
     int count;
     double x, celsius;    // the published azeotrope
-    double dx, dcelsius;  // what the bundled model earns
+    double dx, d_celsius;  // what the bundled model earns
   };
   const Case cases[] = {
       {"ethanol-water", 1, 0.8943, 78.15, 0.025, 0.1},
@@ -50,7 +50,7 @@ TEST(MixtureDesign, AzeotropesAtOneAtmosphere) {
     if (c.count == 0) continue;
     EXPECT_NEAR(azeotropes[0].x, c.x, c.dx);
     ASSERT_TRUE(azeotropes[0].temperature);
-    EXPECT_NEAR(*azeotropes[0].temperature, c.celsius, c.dcelsius);
+    EXPECT_NEAR(*azeotropes[0].temperature, c.celsius, c.d_celsius);
     EXPECT_NEAR(curve->y(azeotropes[0].x), azeotropes[0].x, 1e-6);
   }
 }
@@ -78,8 +78,8 @@ TEST(MixtureDesign, EthanolWaterTangentPinch) {
   EXPECT_GT(r.pinch.at.x, 0.5);
   EXPECT_LT(r.pinch.at.x, 0.7);
   EXPECT_NEAR(r.reflux_min, 0.1159 / 0.1109, 0.12 * 0.1159 / 0.1109);
-  const double yfeed = curve->y(0.2);
-  EXPECT_GT(r.reflux_min, 1.05 * (0.8 - yfeed) / (yfeed - 0.2));
+  const double y_feed = curve->y(0.2);
+  EXPECT_GT(r.reflux_min, 1.05 * (0.8 - y_feed) / (y_feed - 0.2));
   ASSERT_FALSE(r.infinite);
   for (std::size_t i = 0; i < r.stage_table.size(); ++i) {
     ASSERT_TRUE(r.stage_table[i].temperature);

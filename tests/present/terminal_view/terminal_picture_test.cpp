@@ -52,7 +52,7 @@ TEST(TerminalImagePlace, WholeScaleAndWholeCellsOfMargin) {
 }
 
 /// Whether `bytes` holds a braille cell (U+2800..U+28FF), the blank one among them.
-bool hasbraille(const std::string& bytes) {
+bool has_braille(const std::string& bytes) {
   for (std::size_t i = 0; i + 2 < bytes.size(); ++i)
     if (static_cast<unsigned char>(bytes[i]) == 0xE2 &&
         (static_cast<unsigned char>(bytes[i + 1]) & 0xFC) == 0xA0)
@@ -77,7 +77,7 @@ int inked(const std::string& bytes) {
 
 TEST(TerminalPicture, SymbolsTheLocaleCanShow) {
   struct Case {
-    const char* lcall;
+    const char* lc_all;
     const char* lang;
     bool utf8;
   };
@@ -94,9 +94,9 @@ TEST(TerminalPicture, SymbolsTheLocaleCanShow) {
   s.surface.setcolor(1);
   s.surface.line(0, 479, 639, 0);
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("LC_ALL=") + (c.lcall ? c.lcall : "") +
+    SCOPED_TRACE(std::string("LC_ALL=") + (c.lc_all ? c.lc_all : "") +
                  " LANG=" + (c.lang ? c.lang : ""));
-    const ScopedEnv lcall("LC_ALL", c.lcall), lang("LANG", c.lang), ctype("LC_CTYPE", nullptr);
+    const ScopedEnv lc_all("LC_ALL", c.lc_all), lang("LANG", c.lang), ctype("LC_CTYPE", nullptr);
     const Surroundings around = probe_surroundings();
     EXPECT_EQ(around.utf8, c.utf8);
     const TerminalPicture picture({"TERM=xterm-256color"}, around.utf8);
@@ -104,7 +104,7 @@ TEST(TerminalPicture, SymbolsTheLocaleCanShow) {
     const bool ascii = std::all_of(bytes.begin(), bytes.end(),
                                    [](char b) { return static_cast<unsigned char>(b) < 0x80; });
     EXPECT_EQ(ascii, !c.utf8);
-    EXPECT_EQ(hasbraille(bytes), c.utf8);
+    EXPECT_EQ(has_braille(bytes), c.utf8);
     // Both diagonals drawn: at least a character on each of the 23 rows, twice over.
     EXPECT_GE(inked(bytes), 2 * 23);
   }
@@ -126,7 +126,7 @@ std::size_t between(const std::string& bytes, std::size_t at, std::string_view o
 struct Payload {
   std::string keys, data;
 };
-Payload kittypayload(const std::string& bytes) {
+Payload kitty_payload(const std::string& bytes) {
   Payload p;
   std::string command;
   for (std::size_t at = 0; (at = between(bytes, at, "\x1b_G", "\x1b\\", command)) != std::string::npos;) {
@@ -137,7 +137,7 @@ Payload kittypayload(const std::string& bytes) {
   }
   return p;
 }
-Payload itermpayload(const std::string& bytes) {
+Payload iterm_payload(const std::string& bytes) {
   std::string file;
   if (between(bytes, 0, "\x1b]1337;File=", "\x07", file) == std::string::npos) return {};
   const std::size_t colon = file.find(':');
@@ -159,8 +159,8 @@ TEST(TerminalPicture, KittyAndITermAreSentTheScreenAsASmallPng) {
     Payload (*payload)(const std::string&);
   };
   const Case cases[] = {
-      {"kitty", {"TERM=xterm-kitty", "KITTY_WINDOW_ID=1"}, kittypayload},
-      {"iTerm", {"TERM=xterm-256color", "TERM_PROGRAM=iTerm.app"}, itermpayload},
+      {"kitty", {"TERM=xterm-kitty", "KITTY_WINDOW_ID=1"}, kitty_payload},
+      {"iTerm", {"TERM=xterm-256color", "TERM_PROGRAM=iTerm.app"}, iterm_payload},
   };
   HeadlessSurface s;
   s.surface.line(0, 0, 639, 479);
@@ -182,7 +182,7 @@ TEST(TerminalPicture, KittyAndITermAreSentTheScreenAsASmallPng) {
     EXPECT_EQ(p.keys.find("c="), std::string::npos) << p.keys;
     EXPECT_EQ(p.keys.find("r="), std::string::npos) << p.keys;
     std::ofstream(path, std::ios::binary) << png;
-    const testing::Picture image = testing::readpicture(path);
+    const testing::Picture image = testing::read_picture(path);
     std::remove(path.c_str());
     ASSERT_EQ(image.width, 2 * screen_width);
     ASSERT_EQ(image.height, 2 * screen_height);

@@ -7,14 +7,14 @@
 #include "design/column.h"
 #include "design/constant_alpha.h"
 #include "design/table.h"
-#include "designspec.h"
+#include "design_spec.h"
 
 namespace mt::design {
 namespace {
 
 using testing::column;
 
-const std::string ethanolwater = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
+const std::string ethanol_water = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
 
 // The pseudo-equilibrium curve runs from the line in force (E = 0) to the equilibrium curve
 // (E = 1). The typical column's lines by hand: y = 0.1 + (4/3)(x − 0.1) at or below the
@@ -43,7 +43,7 @@ TEST(Column, PseudoCurveRunsFromTheLineToTheCurve) {
 // runs parallel to the feed line (q = −Rmin) or Rmin is unbounded.
 TEST(Column, MinimumRefluxLinesRunThroughThePinch) {
   const ConstantAlpha alpha(2.5);
-  const TableEquilibrium ethanol = read_table(ethanolwater, Interpolation::pchip);
+  const TableEquilibrium ethanol = read_table(ethanol_water, Interpolation::pchip);
   // A kink just above the diagonal at x = 0.3 pinches the stripping line there.
   const TableEquilibrium kink({{0, 0}, {0.05, 0.2}, {0.3, 0.33}, {0.5, 0.8}, {1, 1}}, Interpolation::linear);
   struct Case {

@@ -11,7 +11,7 @@
 namespace mt {
 namespace {
 
-using testing::runprogram;
+using testing::run_program;
 
 std::vector<std::string> design(std::vector<std::string> curve) {
   std::vector<std::string> args{"design", "--xf", "0.2", "--xd", "0.8", "--xb", "0.02", "--reflux", "2"};
@@ -22,7 +22,7 @@ std::vector<std::string> design(std::vector<std::string> curve) {
 // The JSON of a mixture's design: each azeotrope and stage with its temperature in °C, and the
 // inputs naming the mixture, model and pressure; the curve's warning among the warnings.
 TEST(MixtureCommand, DesignJson) {
-  const auto r = runprogram(design({"--mixture", "ethanol-water", "--format", "json"}), "");
+  const auto r = run_program(design({"--mixture", "ethanol-water", "--format", "json"}), "");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const auto j = nlohmann::json::parse(r.out);
@@ -44,7 +44,7 @@ TEST(MixtureCommand, DesignJson) {
 
 // A sweep carries the curve's warning as the design does.
 TEST(MixtureCommand, SweepJsonCarriesTheCurveWarning) {
-  const auto r = runprogram({"sweep", "--xf", "0.2", "--xd", "0.8", "--xb", "0.02", "--reflux-factor", "1.2:3:4",
+  const auto r = run_program({"sweep", "--xf", "0.2", "--xd", "0.8", "--xb", "0.02", "--reflux-factor", "1.2:3:4",
                              "--mixture", "ethanol-water", "--format", "json"},
                             "");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -56,7 +56,7 @@ TEST(MixtureCommand, SweepJsonCarriesTheCurveWarning) {
 }
 
 TEST(MixtureCommand, OwnPairAtAPressure) {
-  const auto r = runprogram(design({"--components", "ethanol,water", "--model", "vanlaar", "--parameters",
+  const auto r = run_program(design({"--components", "ethanol,water", "--model", "vanlaar", "--parameters",
                                     "A12=1.6798,A21=0.9227", "--pressure", "50", "--format", "json"}),
                             "");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -68,7 +68,7 @@ TEST(MixtureCommand, OwnPairAtAPressure) {
 }
 
 TEST(MixtureCommand, TextReportSaysTheMixtureAndItsSources) {
-  const auto r = runprogram(design({"--mixture", "methanol-water"}), "");
+  const auto r = run_program(design({"--mixture", "methanol-water"}), "");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("equilibrium                           mixture methanol-water (NRTL) at 101.325 kPa\n"),
             std::string::npos);
@@ -101,7 +101,7 @@ TEST(MixtureCommand, BadMixturesAreUsageErrors) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.curve[1]);
-    const auto r = runprogram(design(c.curve), "");
+    const auto r = run_program(design(c.curve), "");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.message);
@@ -109,7 +109,7 @@ TEST(MixtureCommand, BadMixturesAreUsageErrors) {
 }
 
 TEST(MixtureCommand, ListingAsJsonAndText) {
-  const auto json = runprogram({"mixtures", "--format", "json"}, "");
+  const auto json = run_program({"mixtures", "--format", "json"}, "");
   ASSERT_EQ(json.status, 0) << json.err;
   const auto j = nlohmann::json::parse(json.out);
   ASSERT_EQ(j.size(), 6U);
@@ -117,10 +117,10 @@ TEST(MixtureCommand, ListingAsJsonAndText) {
   EXPECT_EQ(j[3]["components"], nlohmann::json::array({"ethanol", "water"}));
   EXPECT_EQ(j[3]["model"], "vanlaar");
   EXPECT_EQ(j[3]["source"].get<std::string>().find("R. H. Perry, D. W. Green (eds.), Perry's"), 0U);
-  const auto text = runprogram({"mixtures"}, "");
+  const auto text = run_program({"mixtures"}, "");
   ASSERT_EQ(text.status, 0);
   EXPECT_NE(text.out.find("\n  benzene-toluene   ideal     Raoult's law"), std::string::npos);
-  EXPECT_EQ(runprogram({"mixtures", "--format", "xml"}, "").status, 2);
+  EXPECT_EQ(run_program({"mixtures", "--format", "xml"}, "").status, 2);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::vector<std::string> with(std::vector<std::string> args, const std::vector<s
 // The typical column: 8 equilibrium stages (7.136 fractional), the feed on stage 4, Rmin =
 // 13/15 by the feed pinch at x = 0.5 (y = 2.5·0.5/1.75 = 5/7), Fenske ln(81)/ln(2.5) = 4.80.
 TEST(DesignCommand, TheTypicalColumnsFigures) {
-  const ProcessResult r = runprogram(with(typical, {"--format", "json"}), "");
+  const ProcessResult r = run_program(with(typical, {"--format", "json"}), "");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const auto j = nlohmann::json::parse(r.out);
@@ -43,14 +43,14 @@ TEST(DesignCommand, TheTypicalColumnsFigures) {
   EXPECT_EQ(j["stage_table"].size(), 8U);
   EXPECT_EQ(j["inputs"]["alpha"], 2.5);
 
-  const ProcessResult text = runprogram(typical, "");
+  const ProcessResult text = run_program(typical, "");
   EXPECT_EQ(text.status, 0);
   for (const char* line : {"equilibrium stages            N       8\n", "fractional stages                     7.136\n",
                            "feed stage                            4\n", "minimum reflux                Rmin    0.8667\n",
                            "minimum stages, Fenske                4.80\n", "Stages are equilibrium stages"})
     EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
 
-  const ProcessResult csv = runprogram(with(typical, {"--format", "csv"}), "");
+  const ProcessResult csv = run_program(with(typical, {"--format", "csv"}), "");
   EXPECT_EQ(csv.status, 0);
   EXPECT_TRUE(csv.out.starts_with("stage,x,y,section\n1,0.782608695652174,0.9,rectifying\n")) << csv.out;
 }
@@ -58,7 +58,7 @@ TEST(DesignCommand, TheTypicalColumnsFigures) {
 TEST(DesignCommand, BelowTheMinimumRefluxIsAnInfiniteColumn) {
   const std::vector<std::string> args{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "0.5",
                                       "--alpha", "2.5", "--format", "json"};
-  const ProcessResult r = runprogram(args, "");
+  const ProcessResult r = run_program(args, "");
   EXPECT_EQ(r.status, 0) << r.err;
   const auto j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["infinite"], true);
@@ -117,7 +117,7 @@ TEST(DesignCommand, EveryMistakeIsNamedWithItsOptionAndRange) {
     std::string line;
     for (const std::string& a : args) line += a + " ";
     SCOPED_TRACE(line);
-    const ProcessResult r = runprogram(args, "");
+    const ProcessResult r = run_program(args, "");
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(r.err.starts_with("mccabe-thiele design: ")) << r.err;
@@ -131,13 +131,13 @@ TEST(DesignCommand, TablesThatCannotBeReadOrAreMalformed) {
   std::ofstream(bad) << "x,y\n0,0\n0.1,0.2\nabc,0.3\n1,1\n";
   const std::vector<std::string> column{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2",
                                         "--equilibrium"};
-  const ProcessResult malformed = runprogram(with(column, {bad}), "");
+  const ProcessResult malformed = run_program(with(column, {bad}), "");
   EXPECT_EQ(malformed.status, 2);
   EXPECT_NE(malformed.err.find("--equilibrium: " + bad + ":4: "), std::string::npos) << malformed.err;
-  const ProcessResult folder = runprogram(with(column, {scratch.folder.string()}), "");
+  const ProcessResult folder = run_program(with(column, {scratch.folder.string()}), "");
   EXPECT_EQ(folder.status, 1);
   EXPECT_NE(folder.err.find(scratch.folder.string()), std::string::npos) << folder.err;
-  const ProcessResult endless = runprogram(with(column, {"/dev/zero"}), "");
+  const ProcessResult endless = run_program(with(column, {"/dev/zero"}), "");
   EXPECT_EQ(endless.status, 1);
   EXPECT_NE(endless.err.find("design: /dev/zero: is longer than 8 MiB"), std::string::npos) << endless.err;
 }
@@ -151,39 +151,39 @@ TEST(DesignCommand, OneTableInItsForms) {
   const std::string path = scratch.path("t.csv");
   const auto design = [&](const std::string& text, const std::vector<std::string>& more) {
     std::ofstream(path, std::ios::binary) << text;
-    const ProcessResult r = runprogram(with(with(column, {path}), more), "");
+    const ProcessResult r = run_program(with(with(column, {path}), more), "");
     EXPECT_EQ(r.status, 0) << r.err;
     return r.out;
   };
   const std::string plain = design("0.1,0.3\n0.3,0.55\n0.5,0.73\n0.7,0.86\n0.9,0.96\n", {});
   EXPECT_EQ(design("\xEF\xBB\xBF" "0.1,0.3\n0.3,0.55\n0.5,0.73\n0.7,0.86\n0.9,0.96\n", {}), plain);
   EXPECT_EQ(design("99 0.1 0.3\n95 0.3 0.55\n91 0.5 0.73\n87 0.7 0.86\n83 0.9 0.96\n", {"--columns", "2,3"}), plain);
-  const ProcessResult help = runprogram({"design", "--help"}, "");
+  const ProcessResult help = run_program({"design", "--help"}, "");
   EXPECT_NE(help.out.find("--columns X,Y"), std::string::npos);
 }
 
 TEST(DesignCommand, OutputThatCannotBeWrittenIsAFailure) {
-  const ProcessResult full = runprogram(typical, "", {.stdoutpath = "/dev/full"});
+  const ProcessResult full = run_program(typical, "", {.stdout_path = "/dev/full"});
   EXPECT_EQ(full.status, 1);
   EXPECT_EQ(full.err, "mccabe-thiele design: cannot write the output: No space left on device\n");
-  const ProcessResult closed = runprogram(typical, "", {.closestdout = true});
+  const ProcessResult closed = run_program(typical, "", {.close_stdout = true});
   EXPECT_EQ(closed.status, 1);
   EXPECT_EQ(closed.err, "mccabe-thiele design: cannot write the output: Bad file descriptor\n");
 }
 
 TEST(DesignCommand, APlotIsSavedEvenWhenTheReportCannotBeWritten) {
   const Scratch scratch;
-  const ProcessResult r = runprogram(with(typical, {"--plot", scratch.path("d.svg")}), "", {.closestdout = true});
+  const ProcessResult r = run_program(with(typical, {"--plot", scratch.path("d.svg")}), "", {.close_stdout = true});
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(fs::exists(scratch.path("d.svg")));
-  const ProcessResult unwritable = runprogram(with(typical, {"--plot", "/nonexistent/d.png"}), "");
+  const ProcessResult unwritable = run_program(with(typical, {"--plot", "/nonexistent/d.png"}), "");
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_NE(unwritable.out.find("equilibrium stages            N       8\n"), std::string::npos);
   EXPECT_EQ(unwritable.err, "mccabe-thiele design: cannot write /nonexistent/d.png: No such file or directory\n");
 }
 
 TEST(DesignCommand, HelpStatesTheOptionsAndTheConventions) {
-  const ProcessResult r = runprogram({"design", "--help"}, "");
+  const ProcessResult r = run_program({"design", "--help"}, "");
   EXPECT_EQ(r.status, 0);
   for (const char* text : {"--xf X REQUIRED", "--reflux-factor M", "--equilibrium FILE", "--interpolation pchip|linear",
                            "--murphree E", "--format text|json|csv", "--plot FILE", "include the partial reboiler",
@@ -194,7 +194,7 @@ TEST(DesignCommand, HelpStatesTheOptionsAndTheConventions) {
 }
 
 /// The width and height in a PNG's header, after its signature.
-std::pair<unsigned, unsigned> pngsize(const std::string& png) {
+std::pair<unsigned, unsigned> png_size(const std::string& png) {
   const auto word = [&](std::size_t at) {
     unsigned v = 0;
     for (std::size_t i = at; i < at + 4; ++i) v = v << 8 | static_cast<unsigned char>(png[i]);
@@ -212,30 +212,30 @@ TEST(DesignCommand, ThePlotInItsThreeFormats) {
                                         "Feed stage 4", "Pinch (feed, rectifying)", "Minimum reflux"};
   for (const char* name : {"d.png", "d.svg", "d.pdf"}) {
     SCOPED_TRACE(name);
-    const ProcessResult r = runprogram(with(typical, {"--plot", scratch.path(name)}), "");
+    const ProcessResult r = run_program(with(typical, {"--plot", scratch.path(name)}), "");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
   }
   const std::string png = slurp(scratch.path("d.png"));
   ASSERT_GT(png.size(), 24U);
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
-  EXPECT_EQ(pngsize(png), std::make_pair(1600U, 1600U));
+  EXPECT_EQ(png_size(png), std::make_pair(1600U, 1600U));
 
   // Cairo writes an SVG's text as outlines: the drawing is checked by rendering it, its title
   // by reading it. The PDF keeps its text, which carries the labels.
   const std::string svg = slurp(scratch.path("d.svg"));
   EXPECT_NE(svg.find("width=\"400pt\" height=\"400pt\""), std::string::npos);
   EXPECT_NE(svg.find("<title>McCabe-Thiele diagram: 8 equilibrium stages</title>"), std::string::npos);
-  EXPECT_EQ(commandoutput("rsvg-convert -o '" + scratch.path("svg.png") + "' '" + scratch.path("d.svg") + "'"), "");
-  const auto [width, height] = pngsize(slurp(scratch.path("svg.png")));
+  EXPECT_EQ(command_output("rsvg-convert -o '" + scratch.path("svg.png") + "' '" + scratch.path("d.svg") + "'"), "");
+  const auto [width, height] = png_size(slurp(scratch.path("svg.png")));
   EXPECT_GT(width, 500U);  // 400 pt at 96 px to the inch
   EXPECT_EQ(width, height);
 
   const std::string pdf = slurp(scratch.path("d.pdf"));
   EXPECT_TRUE(pdf.starts_with("%PDF-"));
-  EXPECT_NE(words(commandoutput("pdfinfo '" + scratch.path("d.pdf") + "'")).find("Page size: 400 x 400 pts"),
+  EXPECT_NE(words(command_output("pdfinfo '" + scratch.path("d.pdf") + "'")).find("Page size: 400 x 400 pts"),
             std::string::npos);
-  const std::string text = words(commandoutput("pdftotext -raw '" + scratch.path("d.pdf") + "' -"));
+  const std::string text = words(command_output("pdftotext -raw '" + scratch.path("d.pdf") + "' -"));
   for (const std::string& label : labels) EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
 }
 

@@ -10,8 +10,8 @@
 
 extern "C" int fsync(int fd) {
   if (const char* number = std::getenv("MT_RAISE_AT_FSYNC")) {
-    const rlimit nocore{0, 0};
-    setrlimit(RLIMIT_CORE, &nocore);  // a quit signal leaves no core file in the test's folder
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);  // a quit signal leaves no core file in the test's folder
     raise(std::atoi(number));
   }
   return static_cast<int>(syscall(SYS_fsync, fd));
