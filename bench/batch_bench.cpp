@@ -43,7 +43,7 @@ constexpr std::size_t designs = 1'000'000;
 /// `rows` columns spread over the usual ranges: feeds of every quality, products from rough to
 /// sharp, α 1.5 to 4, the reflux 1.1 to 2 times its minimum. The first rows are the same
 /// whatever the count.
-std::string designsfile(std::size_t rows = designs) {
+std::string designs_file(std::size_t rows = designs) {
   std::mt19937_64 random(20261222);
   const auto uniform = [&](double from, double to) { return std::uniform_real_distribution(from, to)(random); };
   const double qualities[] = {1, 0.5, 1.2, 0.8};
@@ -63,7 +63,7 @@ struct MemoryFiles {
   int in = memfd_create("designs", 0);
   int out = memfd_create("results", 0);
   MemoryFiles() {
-    const std::string csv = designsfile();
+    const std::string csv = designs_file();
     mt::write_all(in, csv);
   }
   ~MemoryFiles() {
@@ -83,7 +83,7 @@ const MemoryFiles& files() {
 }
 
 /// 1, 2, 4 and 8 workers, timed by the clock: the work is in other threads.
-void eachworkercount(benchmark::internal::Benchmark* b) {
+void each_worker_count(benchmark::internal::Benchmark* b) {
   b->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
@@ -99,11 +99,11 @@ void BatchDesigns(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * designs));
 }
-BENCHMARK(BatchDesigns)->Apply(eachworkercount);
+BENCHMARK(BatchDesigns)->Apply(each_worker_count);
 
 /// The pipeline of a batch with `work` in place of its rows' design and formatting.
 template <class MakeWork>
-void runfloor(benchmark::State& state, MakeWork makework) {
+void run_floor(benchmark::State& state, MakeWork make_work) {
   using namespace mt::batch;
   const MemoryFiles& f = files();
   const int jobs = static_cast<int>(state.range(0));
@@ -115,7 +115,7 @@ void runfloor(benchmark::State& state, MakeWork makework) {
     parts.interrupt = [&] { input.interrupt(); };
     parts.make_worker = [&] {
       auto parser = std::make_shared<CsvParser>();
-      auto work = makework();
+      auto work = make_work();
       return [parser, work](const Chunk& c, Output& o) {
         parser->parse(c.text, [&](const Fields& fields) {
           work(fields, o.text);
@@ -147,7 +147,7 @@ const Designed& designed() {
     CsvParser parser;
     mt::curves::TableCache tables;
     bool header = true;
-    parser.parse(designsfile(1600), [&](const Fields& fields) {
+    parser.parse(designs_file(1600), [&](const Fields& fields) {
       if (header) out.columns = read_header(fields);
       else out.results.push_back(design_row(fields, out.columns, tables));
       header = false;
@@ -161,7 +161,7 @@ const Designed& designed() {
 void BatchFloor(benchmark::State& state) {
   using namespace mt::batch;
   const Designed& d = designed();
-  runfloor(state, [&] {
+  run_floor(state, [&] {
     return [&d, next = std::make_shared<std::size_t>(0)](const Fields& fields, std::string& out) {
       for (const auto& column : {d.columns.xf, d.columns.xd, d.columns.xb, d.columns.q,
                                  d.columns.reflux_factor, d.columns.alpha})
@@ -170,11 +170,11 @@ void BatchFloor(benchmark::State& state) {
     };
   });
 }
-BENCHMARK(BatchFloor)->Apply(eachworkercount);
+BENCHMARK(BatchFloor)->Apply(each_worker_count);
 
 /// The bare text: rows cut, fields parsed and copied back, nothing converted.
 void BatchTextFloor(benchmark::State& state) {
-  runfloor(state, [] {
+  run_floor(state, [] {
     return [](const mt::batch::Fields& fields, std::string& out) {
       for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) out += ',';
@@ -184,6 +184,6 @@ void BatchTextFloor(benchmark::State& state) {
     };
   });
 }
-BENCHMARK(BatchTextFloor)->Apply(eachworkercount);
+BENCHMARK(BatchTextFloor)->Apply(each_worker_count);
 
 }  // namespace

@@ -46,7 +46,7 @@ BENCHMARK(ConstantAlphaCounts);
 
 /// 30 points of a curve with a two-suffix Margules relative volatility, α = 2·exp(1.2(1 − 2x)),
 /// which has an azeotrope near x = 0.79 and pinches the rectifying line on a tangent below it.
-mt::design::TableEquilibrium thirtypoints() {
+mt::design::TableEquilibrium thirty_points() {
   std::vector<mt::design::Point> points;
   for (int i = 0; i < 30; ++i) {
     const double x = i / 29.0;
@@ -57,7 +57,7 @@ mt::design::TableEquilibrium thirtypoints() {
 }
 
 void TableDesign(benchmark::State& state) {
-  const mt::design::TableEquilibrium curve = thirtypoints();
+  const mt::design::TableEquilibrium curve = thirty_points();
   const DesignSpec column{0.3, 0.77, 0.02, 1, std::nullopt, 1.3, 1};
   for (auto _ : state) benchmark::DoNotOptimize(mt::design::design_column(column, curve));
 }

@@ -28,7 +28,7 @@ void CustomMixtureCurve(benchmark::State& state) {
 BENCHMARK(CustomMixtureCurve)->Unit(benchmark::kMicrosecond);
 
 /// Ethanol–water from saturated liquid, whose minimum reflux is a tangent pinch.
-mt::design::DesignSpec tangentpinched() {
+mt::design::DesignSpec tangent_pinched() {
   mt::design::DesignSpec in;
   in.xf = 0.2;
   in.xd = 0.8;
@@ -39,7 +39,7 @@ mt::design::DesignSpec tangentpinched() {
 
 void DesignOnMixture(benchmark::State& state) {
   const auto curve = mt::thermo::bundled_mixture("ethanol-water", atmosphere);
-  const mt::design::DesignSpec in = tangentpinched();
+  const mt::design::DesignSpec in = tangent_pinched();
   for (auto _ : state) benchmark::DoNotOptimize(mt::design::design_column(in, *curve));
 }
 BENCHMARK(DesignOnMixture)->Unit(benchmark::kMicrosecond);
@@ -51,7 +51,7 @@ void DesignReportOnMixture(benchmark::State& state) {
   input.mixture = curve->info().name;
   input.description = curve->describe();
   input.source = curve->info().source;
-  const mt::design::DesignSpec in = tangentpinched();
+  const mt::design::DesignSpec in = tangent_pinched();
   for (auto _ : state) benchmark::DoNotOptimize(mt::report::text_report(mt::design::design_column(in, *curve), input));
 }
 BENCHMARK(DesignReportOnMixture)->Unit(benchmark::kMicrosecond);

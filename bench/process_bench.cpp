@@ -23,7 +23,7 @@ namespace {
 const char design[] = "0.5 0.9 0.1 1 2 2.5\n";
 
 /// Runs `program` once with `args`, the design on standard input, the output discarded.
-void runonce(benchmark::State& state, const std::vector<const char*>& args,
+void run_once(benchmark::State& state, const std::vector<const char*>& args,
              const char* program = MT_PROGRAM) {
   int in[2];
   if (pipe(in) != 0) std::abort();
@@ -49,35 +49,35 @@ void runonce(benchmark::State& state, const std::vector<const char*>& args,
 }
 
 void EmptyProcess(benchmark::State& state) {
-  for (auto _ : state) runonce(state, {}, MT_EMPTY);
+  for (auto _ : state) run_once(state, {}, MT_EMPTY);
 }
 BENCHMARK(EmptyProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void DurableSave(benchmark::State& state) {
   const std::string file = "/tmp/mccabe-thiele-bench-" + std::to_string(getpid()) + ".bin";
-  for (auto _ : state) runonce(state, {file.c_str()}, MT_DURABLESAVE);
+  for (auto _ : state) run_once(state, {file.c_str()}, MT_DURABLE_SAVE);
   unlink(file.c_str());
 }
 BENCHMARK(DurableSave)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void HeadlessRun(benchmark::State& state) {
-  for (auto _ : state) runonce(state, {"--display", "none"});
+  for (auto _ : state) run_once(state, {"--display", "none"});
 }
 BENCHMARK(HeadlessRun)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void HeadlessRunWithPng(benchmark::State& state) {
   const std::string png = "/tmp/mccabe-thiele-bench-" + std::to_string(getpid()) + ".png";
-  for (auto _ : state) runonce(state, {"--display", "none", "--png", png.c_str()});
+  for (auto _ : state) run_once(state, {"--display", "none", "--png", png.c_str()});
   unlink(png.c_str());
 }
 BENCHMARK(HeadlessRunWithPng)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-const std::vector<const char*> typicaldesign{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1",
+const std::vector<const char*> typical_design{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1",
                                              "--reflux", "2", "--alpha", "2.5"};
 
 /// `design` with its text report: start-up, the model and the report, no graphics library.
 void DesignCommand(benchmark::State& state) {
-  for (auto _ : state) runonce(state, typicaldesign);
+  for (auto _ : state) run_once(state, typical_design);
 }
 BENCHMARK(DesignCommand)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -85,10 +85,10 @@ BENCHMARK(DesignCommand)->UseRealTime()->Unit(benchmark::kMillisecond);
 void DesignCommandWithPlot(benchmark::State& state) {
   const std::string file = "/tmp/mccabe-thiele-bench-" + std::to_string(getpid()) + "." +
                            (state.range(0) == 0 ? "png" : state.range(0) == 1 ? "svg" : "pdf");
-  std::vector<const char*> args = typicaldesign;
+  std::vector<const char*> args = typical_design;
   args.push_back("--plot");
   args.push_back(file.c_str());
-  for (auto _ : state) runonce(state, args);
+  for (auto _ : state) run_once(state, args);
   unlink(file.c_str());
 }
 BENCHMARK(DesignCommandWithPlot)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
