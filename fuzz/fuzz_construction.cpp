@@ -17,7 +17,7 @@
 
 namespace {
 
-float takefloat(const std::uint8_t* p) {
+float take_float(const std::uint8_t* p) {
   float v;
   std::memcpy(&v, p, sizeof v);
   return v;
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::array<float, 3> x{};
   for (std::size_t i = 0; i < 3; ++i) {
     // A negative composition is refused by the dialogue; its magnitude is as good a case.
-    x[i] = std::fabs(takefloat(data + 4 * i));
+    x[i] = std::fabs(take_float(data + 4 * i));
     if (!(x[i] > 0 && x[i] < 1)) return -1;
   }
   std::sort(x.begin(), x.end());
@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   in.xf = x[1];
   in.xd = x[2];
   in.f = static_cast<std::int16_t>(data[12] % 3 + 1);
-  in.rr = takefloat(data + 13);
-  in.a = takefloat(data + 17);
+  in.rr = take_float(data + 13);
+  in.a = take_float(data + 17);
   if (!std::isfinite(in.rr) || !std::isfinite(in.a)) return -1;  // the reads never give these
 
   mt::HeadlessSurface s;
