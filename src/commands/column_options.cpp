@@ -44,8 +44,11 @@ Conventions:
   coefficients; each stage's temperature is its bubble point in degrees C. A warning says where
   a component's Antoine constants are used beyond the range they were fitted on. Parameters:
   ideal none; margules and vanlaar A12, A21 (ln gamma at infinite dilution); wilson a12, a21
-  (cal/mol), V1, V2 (cm3/mol); nrtl b12, b21 (cal/mol), alpha. 'mccabe-thiele mixtures' lists
-  the bundled mixtures, their sources, and the components.
+  (cal/mol), V1, V2 (cm3/mol), or ln Lij = lambda_aij + lambda_bij/T (K); nrtl alpha and
+  tauij = bij/RT (cal/mol) + tau_aij + tau_bij/T (K) + tau_eij ln T + tau_fij T, each term 0
+  unless given, alpha + alpha_T (T - 273.15) for alpha. 'mccabe-thiele mixtures' lists the
+  bundled mixtures, their sources, the measured data they were checked against, and the
+  components.
 
 Exit status: 0 a design, also an infinite one; 1 a table that cannot be read, an output or a
 plot that cannot be written; 2 a bad option or value, or a malformed table row (FILE:LINE).

@@ -15,7 +15,7 @@ namespace {
 std::string list_json(const std::vector<thermo::MixtureInfo>& mixtures) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const auto& m : mixtures) {
-    list.push_back({{"name", m.name}, {"components", m.components}, {"model", m.model}, {"source", m.source}});
+    list.push_back({{"name", m.name}, {"components", m.components}, {"model", m.model}, {"source", m.source}, {"checked", m.checked}});
   }
   return list.dump(2) + "\n";
 }
@@ -23,7 +23,10 @@ std::string list_json(const std::vector<thermo::MixtureInfo>& mixtures) {
 std::string list_text(const std::vector<thermo::MixtureInfo>& mixtures) {
   std::string text = "Bundled mixtures, for design --mixture NAME [--pressure P]:\n";
   text += "  " + report::pad_right("name", 18) + report::pad_right("model", 10) + "source\n";
-  for (const auto& m : mixtures) text += "  " + report::pad_right(m.name, 18) + report::pad_right(m.model, 10) + m.source + "\n";
+  for (const auto& m : mixtures) {
+    text += "  " + report::pad_right(m.name, 18) + report::pad_right(m.model, 10) + m.source + "\n";
+    text += "  " + report::pad_right("", 28) + m.checked + "\n";
+  }
   std::string components, models;
   for (const auto& c : thermo::list_components()) components += (components.empty() ? "" : ", ") + c;
   for (const auto& model : thermo::activity_models()) models += (models.empty() ? "" : ", ") + std::string(model.option);
@@ -37,7 +40,7 @@ int mixtures_command(std::span<const std::string> args, ByteSink& out) {
   CLI::App app("The bundled mixtures, their models and the published sources of their numbers.",
                "mccabe-thiele mixtures");
   std::string format = "text";
-  app.add_option("--format", format, "text (the default) or json: [{name, components, model, source}]")
+  app.add_option("--format", format, "text (the default) or json: [{name, components, model, source, checked}]")
       ->type_name("text|json")->check(CLI::IsMember({"text", "json"}));
   if (const auto help = parse(app, args)) {
     out.write_flushed(*help);

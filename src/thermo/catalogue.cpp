@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "thermo/bundled_data.h"
+#include "text/decimal.h"
+#include "thermo/joined.h"
 
 namespace mt::thermo {
 namespace {
@@ -15,6 +17,29 @@ Component component(const json& entry, const json& sources) {
           sources.at(entry.at("source").get<std::string>()).get<std::string>()};
 }
 
+MeasuredCheck measuredcheck(const json& entry, const json& sources) {
+  MeasuredCheck m;
+  m.file = entry.at("file").get<std::string>();
+  m.source = sources.at(entry.at("source").get<std::string>()).get<std::string>();
+  m.pressure_kpa = entry.at("pressure").get<double>();
+  m.mean_dy = entry.at("mean_dy").get<double>();
+  m.max_dy = entry.at("max_dy").get<double>();
+  if (!entry.at("max_dt").is_null()) m.max_dt = entry.at("max_dt").get<double>();
+  m.within_bounds = entry.at("within_bounds").get<bool>();
+  m.note = entry.value("note", "");
+  return m;
+}
+
+/// "checked against … at 101.325 kPa: mean |Δy| 0.0044, max |Δy| 0.0244, max |ΔT| 1.80 K; …"
+std::string checkedtext(const MeasuredCheck& m) {
+  std::string text = "checked against " + m.source + " at " + text::shortest(m.pressure_kpa) +
+                     " kPa: mean |dy| " + text::fixed(m.mean_dy, 4) +
+                     ", max |dy| " + text::fixed(m.max_dy, 4);
+  if (m.max_dt) text += ", max |dT| " + text::fixed(*m.max_dt, 2) + " K";
+  text += m.within_bounds ? "" : " (outside the bounds mean 0.005, max 0.015, 0.5 K)";
+  return m.note.empty() ? text : text + "; " + m.note;
+}
+
 BundledPair pair(const json& entry, const json& sources, const Catalogue& catalogue) {
   BundledPair p;
   p.info.name = entry.at("name").get<std::string>();
@@ -23,6 +48,12 @@ BundledPair pair(const json& entry, const json& sources, const Catalogue& catalo
   p.info.source = sources.at(entry.at("source").get<std::string>()).get<std::string>();
   p.info.source += "; " + constants_source(catalogue, p.info.components);
   p.parameters = entry.at("parameters").get<Parameters>();
+  if (entry.contains("measured")) {
+    p.measured = measuredcheck(entry.at("measured"), sources);
+    p.info.checked = checkedtext(*p.measured);
+  } else {
+    p.info.checked = entry.at("unchecked").get<std::string>();
+  }
   return p;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,23 @@ struct Component {
   std::string source;  ///< the citation of the Antoine constants
 };
 
+/// The measured isobaric set a bundled pair was checked against, and the model's residuals
+/// there as the data file states them: the bubble point at each measured x against the
+/// measured y and temperature.
+struct MeasuredCheck {
+  std::string file;  ///< in data/
+  std::string source;
+  double pressure_kpa = 0;
+  double mean_dy = 0, max_dy = 0;
+  std::optional<double> max_dt;  ///< K, when the set gives temperatures
+  bool within_bounds = false;    ///< mean |Δy| ≤ 0.005, max |Δy| ≤ 0.015, max |ΔT| ≤ 0.5 K
+  std::string note;
+};
+
 struct BundledPair {
   MixtureInfo info;  ///< its source names the parameters' source, then the constants'
   Parameters parameters;
+  std::optional<MeasuredCheck> measured;
 };
 
 struct Catalogue {

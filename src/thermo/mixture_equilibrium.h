@@ -18,6 +18,7 @@ struct MixtureInfo {
   std::vector<std::string> components;  ///< {"ethanol", "water"}
   std::string model;                    ///< the model's option name: "vanlaar"
   std::string source;                   ///< the published sources of the parameters and constants
+  std::string checked = {};             ///< the measured data it was checked against, and how well
 };
 
 class MixtureEquilibrium final : public design::Equilibrium {

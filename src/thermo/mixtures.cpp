@@ -1,6 +1,7 @@
 #include "thermo/mixtures.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "design/errors.h"
@@ -47,6 +48,53 @@ std::vector<std::string> split_components(std::string_view components) {
   return names;
 }
 
+/// `name` in lower case.
+std::string lower_case(std::string_view name) {
+  std::string text(name);
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+/// "a-b" read in either order: {"a-b", "b-a"}; just `name` when it has no single hyphen.
+std::vector<std::string> both_orders(const std::string& name) {
+  const auto hyphen = name.find('-');
+  if (hyphen == std::string::npos || name.find('-', hyphen + 1) != std::string::npos) return {name};
+  return {name, name.substr(hyphen + 1) + "-" + name.substr(0, hyphen)};
+}
+
+/// The edit distance of Levenshtein between `a` and `b`: insertions, deletions, substitutions.
+std::size_t edit_distance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+/// The bundled name nearest to `name` in either order of its components.
+std::string nearest_mixture(const std::string& name, const std::vector<std::string>& names) {
+  std::string best;
+  std::size_t distance = std::string::npos;
+  for (const auto& known : names) {
+    for (const auto& order : both_orders(name)) {
+      const std::size_t d = edit_distance(order, known);
+      if (d < distance) {
+        distance = d;
+        best = known;
+      }
+    }
+  }
+  return best;
+}
+
 std::unique_ptr<MixtureEquilibrium> build(MixtureInfo info, const Parameters& parameters,
                                           double pressure_kpa) {
   BinarySystem system{{find_component(info.components[0]).antoine,
@@ -60,13 +108,16 @@ std::unique_ptr<MixtureEquilibrium> build(MixtureInfo info, const Parameters& pa
 
 std::unique_ptr<MixtureEquilibrium> bundled_mixture(std::string_view name, double pressure_kpa) {
   check_pressure(pressure_kpa);
-  for (const auto& pair : catalogue().pairs) {
-    if (pair.info.name == name) return build(pair.info, pair.parameters, pressure_kpa);
+  const std::string wanted = lower_case(text::trim(name));
+  for (const auto& order : both_orders(wanted)) {
+    for (const auto& pair : catalogue().pairs) {
+      if (pair.info.name == order) return build(pair.info, pair.parameters, pressure_kpa);
+    }
   }
   std::vector<std::string> names;
   for (const auto& info : list_mixtures()) names.push_back(info.name);
-  throw SpecError("mixture", "'" + std::string(name) + "' is not a bundled mixture; known: " +
-                                 joined(names));
+  throw SpecError("mixture", "'" + std::string(name) + "' is not a bundled mixture; did you mean '" +
+                                 nearest_mixture(wanted, names) + "'? known: " + joined(names));
 }
 
 std::unique_ptr<MixtureEquilibrium> custom_mixture(std::string_view components,

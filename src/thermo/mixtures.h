@@ -15,7 +15,9 @@ namespace mt::thermo {
 /// The standard atmosphere, kPa: the pressure when none is given.
 inline constexpr double atmosphere = 101.325;
 
-/// The bundled pair `name` ("ethanol-water") at `pressure_kpa`.
+/// The bundled pair `name` at `pressure_kpa`, found whatever the case and the order of its
+/// components ("Water-Ethanol" finds "ethanol-water"). An unknown name's error suggests the
+/// nearest bundled one.
 std::unique_ptr<MixtureEquilibrium> bundled_mixture(std::string_view name, double pressure_kpa);
 
 /// A pair of bundled components, "A,B" with the more volatile first, under `model` (ideal,

@@ -44,13 +44,25 @@ Parameters parse_parameters(std::string_view text) {
 
 std::vector<double> take_parameters(const Parameters& parameters, std::string_view model,
                                    const std::vector<std::string_view>& names) {
+  return take_optional_parameters(parameters, model, names, {});
+}
+
+std::vector<double> take_optional_parameters(const Parameters& parameters, std::string_view model,
+                                             const std::vector<std::string_view>& required,
+                                             const std::vector<std::string_view>& optional) {
   std::vector<double> values;
-  for (const auto name : names) {
+  for (const auto name : required) {
     const auto found = parameters.find(name);
     require_parameter(found != parameters.end(), model,
-                     "needs " + joined(names) + "; " + std::string(name) + " is missing");
+                     "needs " + joined(required) + "; " + std::string(name) + " is missing");
     values.push_back(found->second);
   }
+  for (const auto name : optional) {
+    const auto found = parameters.find(name);
+    values.push_back(found == parameters.end() ? 0 : found->second);
+  }
+  std::vector<std::string_view> names = required;
+  names.insert(names.end(), optional.begin(), optional.end());
   for (const auto& [name, value] : parameters) {
     require_parameter(std::find(names.begin(), names.end(), name) != names.end(), model,
                      "takes " + joined(names) + ", not " + name);

@@ -23,6 +23,13 @@ Parameters parse_parameters(std::string_view text);
 std::vector<double> take_parameters(const Parameters& parameters, std::string_view model,
                                    const std::vector<std::string_view>& names);
 
+/// The values of `required` and then of `optional` in that order, for `model`, an optional one
+/// that is not given being 0. Throws SpecError("parameters") when a required one is missing or
+/// when `parameters` holds a name that is among neither.
+std::vector<double> take_optional_parameters(const Parameters& parameters, std::string_view model,
+                                             const std::vector<std::string_view>& required,
+                                             const std::vector<std::string_view>& optional);
+
 /// Throws SpecError("parameters") with "`model`: `reason`" unless `holds`.
 void require_parameter(bool holds, std::string_view model, std::string_view reason);
 

@@ -27,15 +27,15 @@ TEST(MixtureCommand, DesignJson) {
   EXPECT_EQ(r.err, "");
   const auto j = nlohmann::json::parse(r.out);
   ASSERT_EQ(j["azeotropes"].size(), 1U);
-  EXPECT_NEAR(j["azeotropes"][0]["x"].get<double>(), 0.9157, 1e-4);
-  EXPECT_NEAR(j["azeotropes"][0]["temperature"].get<double>(), 78.10, 0.01);
+  EXPECT_NEAR(j["azeotropes"][0]["x"].get<double>(), 0.8908, 1e-4);
+  EXPECT_NEAR(j["azeotropes"][0]["temperature"].get<double>(), 78.02, 0.01);
   EXPECT_EQ(j["pinch"]["kind"], "tangent");
   for (const auto& stage : j["stage_table"]) {
     EXPECT_GT(stage["temperature"].get<double>(), 78);
     EXPECT_LT(stage["temperature"].get<double>(), 100);
   }
   EXPECT_EQ(j["inputs"]["mixture"], "ethanol-water");
-  EXPECT_EQ(j["inputs"]["model"], "vanlaar");
+  EXPECT_EQ(j["inputs"]["model"], "nrtl");
   EXPECT_EQ(j["inputs"]["pressure"], 101.325);
   EXPECT_EQ(j["inputs"]["parameters"], nullptr);
   ASSERT_EQ(j["warnings"].size(), 1U);
@@ -85,8 +85,9 @@ struct BadCase {
 TEST(MixtureCommand, BadMixturesAreUsageErrors) {
   const BadCase cases[] = {
       {{"--mixture", "ethanol-propanol"},
-       "mccabe-thiele design: --mixture: 'ethanol-propanol' is not a bundled mixture; known: acetone-methanol, "
-       "acetone-water, benzene-toluene, ethanol-water, methanol-benzene, methanol-water\n"},
+       "mccabe-thiele design: --mixture: 'ethanol-propanol' is not a bundled mixture; did you mean "
+       "'ethanol-benzene'? known: acetone-benzene, acetone-methanol, acetone-water, benzene-toluene, "
+       "ethanol-benzene, ethanol-water, methanol-benzene, methanol-water\n"},
       {{"--mixture", "ethanol-water", "--pressure", "0"},
        "mccabe-thiele design: --pressure: must be a finite number of kPa above 0\n"},
       {{"--components", "ethanol,water", "--model", "vanlaar", "--parameters", "A12=1.6798"},
@@ -112,11 +113,12 @@ TEST(MixtureCommand, ListingAsJsonAndText) {
   const auto json = run_program({"mixtures", "--format", "json"}, "");
   ASSERT_EQ(json.status, 0) << json.err;
   const auto j = nlohmann::json::parse(json.out);
-  ASSERT_EQ(j.size(), 6U);
-  EXPECT_EQ(j[3]["name"], "ethanol-water");
-  EXPECT_EQ(j[3]["components"], nlohmann::json::array({"ethanol", "water"}));
-  EXPECT_EQ(j[3]["model"], "vanlaar");
-  EXPECT_EQ(j[3]["source"].get<std::string>().find("R. H. Perry, D. W. Green (eds.), Perry's"), 0U);
+  ASSERT_EQ(j.size(), 8U);
+  EXPECT_EQ(j[5]["name"], "ethanol-water");
+  EXPECT_EQ(j[5]["components"], nlohmann::json::array({"ethanol", "water"}));
+  EXPECT_EQ(j[5]["model"], "nrtl");
+  EXPECT_EQ(j[5]["source"].get<std::string>().find("fitted here to the measured data"), 0U);
+  EXPECT_EQ(j[5]["checked"].get<std::string>().find("checked against C. J. Geankoplis"), 0U);
   const auto text = run_program({"mixtures"}, "");
   ASSERT_EQ(text.status, 0);
   EXPECT_NE(text.out.find("\n  benzene-toluene   ideal     Raoult's law"), std::string::npos);

@@ -68,8 +68,8 @@ TEST(MakeCurve, EachKindMakesItsCurveWithItsWarningsAndEcho) {
       {"constant alpha", alpha(2.5), "constant relative volatility 2.5", 0, {2.5, "", ""}},
       {"table", table(ethanol_water), "table ethanol-water-101kPa.csv (linear)", 0, {std::nullopt, ethanol_water, "linear"}},
       // Ethanol's Antoine constants end below the bubble points of the dilute ethanol liquids.
-      {"bundled mixture", bundled("ethanol-water"), "mixture ethanol-water (van Laar) at 101.325 kPa", 1,
-       {std::nullopt, "", "", "ethanol-water", "vanlaar", "", 101.325}},
+      {"bundled mixture", bundled("ethanol-water"), "mixture ethanol-water (NRTL) at 101.325 kPa", 1,
+       {std::nullopt, "", "", "ethanol-water", "nrtl", "", 101.325}},
       {"own components", own("ethanol,water", "vanlaar", "A12=1.6798,A21=0.9227"),
        "mixture ethanol-water (van Laar) at 50 kPa", 0,
        {std::nullopt, "", "", "ethanol-water", "vanlaar", "A12=1.6798,A21=0.9227", 50}},

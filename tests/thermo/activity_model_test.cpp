@@ -72,6 +72,34 @@ struct BadCase {
   const char* reason;  // part of the message
 };
 
+// The temperature-dependent forms hold the old ones: NRTL's tau_bij / T is bij / RT with
+// tau_bij = bij / R, and Wilson's ln Λij = lambda_aij + lambda_bij / T is the volume form with
+// lambda_a12 = ln(V2 / V1), lambda_b12 = −a12 / R. A T-dependent term changes γ with T.
+TEST(ActivityModels, TemperatureFormsHoldTheEnergyForms) {
+  const double r = gas_constant;
+  const auto pairs = {
+      std::pair{make_activity_model("nrtl", {{"b12", 758.683}, {"b21", 1109.3}, {"alpha", 0.47}}),
+                make_activity_model("nrtl", {{"tau_b12", 758.683 / r}, {"tau_b21", 1109.3 / r},
+                                           {"alpha", 0.47}})},
+      std::pair{make_activity_model("wilson", {{"a12", -161.88}, {"a21", 583.11}, {"V1", 74.05}, {"V2", 40.73}}),
+                make_activity_model("wilson", {{"lambda_a12", std::log(40.73 / 74.05)},
+                                             {"lambda_a21", std::log(74.05 / 40.73)},
+                                             {"lambda_b12", 161.88 / r},
+                                             {"lambda_b21", -583.11 / r}})}};
+  for (const auto& [energy, temperature] : pairs) {
+    for (const double kelvin : {300.0, 350.0, 400.0}) {
+      for (const double x : {0.1, 0.5, 0.9}) {
+        SCOPED_TRACE(std::to_string(kelvin) + " K, x = " + std::to_string(x));
+        EXPECT_NEAR(energy->ln_gamma(x, kelvin)[0], temperature->ln_gamma(x, kelvin)[0], 1e-12);
+        EXPECT_NEAR(energy->ln_gamma(x, kelvin)[1], temperature->ln_gamma(x, kelvin)[1], 1e-12);
+      }
+    }
+  }
+  const auto shifted = make_activity_model("nrtl", {{"tau_a12", 0.5}, {"tau_e21", 0.1}, {"tau_f12", 1e-3},
+                                                  {"alpha", 0.3}, {"alpha_T", 1e-3}});
+  EXPECT_NE(shifted->ln_gamma(0.5, 300)[0], shifted->ln_gamma(0.5, 350)[0]);
+}
+
 TEST(ActivityModels, BadModelsAndParameters) {
   const BadCase cases[] = {
       {"model", "unifac", "", "'unifac' is not a model"},

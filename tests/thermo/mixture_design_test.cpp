@@ -22,8 +22,8 @@ using testing::column;
 using design::DesignSpec;
 
 // The azeotropes at one atmosphere. Ethanol–water: C. J. Geankoplis, Transport Processes and
-// Separation Process Principles, 4th ed. (2003), Table A.3-23, x = 0.8943 at 78.15 °C; the van
-// Laar fit puts it at 0.916, 78.10 °C, its curve being that flat there. Acetone–methanol
+// Separation Process Principles, 4th ed. (2003), Table A.3-23, x = 0.8943 at 78.15 °C; the
+// NRTL set fitted to that table puts it at 0.891, 78.02 °C. Acetone–methanol
 // (55.5 °C, 88 % acetone by mass, x = 0.80) and methanol–benzene (57.5 °C, 39.5 % methanol by
 // mass, x = 0.61): L. H. Horsley, Azeotropic Data—III, Advances in Chemistry Series 116
 // (American Chemical Society, 1973). Benzene–toluene, methanol–water and acetone–water have none.
@@ -35,12 +35,13 @@ TEST(MixtureDesign, AzeotropesAtOneAtmosphere) {
     double dx, d_celsius;  // what the bundled model earns
   };
   const Case cases[] = {
-      {"ethanol-water", 1, 0.8943, 78.15, 0.025, 0.1},
+      {"ethanol-water", 1, 0.8943, 78.15, 0.005, 0.3},
       {"acetone-methanol", 1, 0.80, 55.5, 0.01, 0.1},
       {"methanol-benzene", 1, 0.61, 57.5, 0.01, 0.8},
       {"benzene-toluene", 0, 0, 0, 0, 0},
       {"methanol-water", 0, 0, 0, 0, 0},
       {"acetone-water", 0, 0, 0, 0, 0},
+      {"acetone-benzene", 0, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mixture);
@@ -97,11 +98,10 @@ TEST(MixtureDesign, EthanolWaterTangentPinch) {
 // azeotrope at 0.8943) has (L/V)min = 0.667, Rmin = 2.0: read off the diagram, so to 3 %. The
 // book strips with open steam; with a reboiler the bottoms keep the other 10 % (xb = 0.0137),
 // which moves only the stripping line, far from this pinch.
-// The van Laar curve stands 0.004 above the measured point x = 0.7472, and a tangent from xd
-// only 0.1 away turns that into Rmin = 1.667, 17 % below the book: there the test holds the
-// search to the steepest chord over a fine grid of the same curve. Another model does not
-// close the gap: least-squares fits of van Laar, Wilson and NRTL to this very table stand
-// 0.004 to 0.007 high there too and pinch at Rmin = 1.57 to 1.70.
+// The bundled NRTL set, with temperature-dependent τ fitted to this table, pinches at
+// Rmin = 1.944, within the book's reading; the van Laar set it replaced stood 0.004 above the
+// measured point x = 0.7472 and gave 1.667, 17 % below. On the bundled curve the test also
+// holds the search to the steepest chord over a fine grid of the same curve.
 TEST(MixtureDesign, PublishedEthanolWaterColumnPinchesOnATangent) {
   const double xf = 0.12, xd = 0.85;
   const double distillate = 0.9 * xf / xd;  // per mole of feed
@@ -115,19 +115,18 @@ TEST(MixtureDesign, PublishedEthanolWaterColumnPinchesOnATangent) {
   struct Case {
     const char* name;
     const design::Equilibrium& curve;
-    bool measured;  // the book's own data
+    bool mixture;
   };
-  const Case cases[] = {{"table, pchip", pchip, true},
-                        {"table, linear", linear, true},
-                        {"van Laar mixture", *mixture, false}};
+  const Case cases[] = {{"table, pchip", pchip, false},
+                        {"table, linear", linear, false},
+                        {"bundled NRTL mixture", *mixture, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const design::DesignResult r = design::design_column(in, c.curve);
     EXPECT_EQ(r.pinch.kind, design::Pinch::Kind::tangent);
     EXPECT_EQ(r.pinch.section, design::Section::rectifying);
-    if (c.measured) {
-      EXPECT_NEAR(r.reflux_min, published, reading * published);
-    } else {
+    EXPECT_NEAR(r.reflux_min, published, reading * published);
+    if (c.mixture) {
       double steepest = 0;
       for (int i = 1; i < 20000; ++i) {
         const double x = xf + (xd - xf) * i / 20000;
@@ -145,7 +144,7 @@ TEST(MixtureDesign, ProductBeyondTheAzeotropeNamesIt) {
     ADD_FAILURE() << "designed";
   } catch (const design::SpecError& e) {
     EXPECT_EQ(e.option(), "xd");
-    EXPECT_NE(std::string(e.what()).find("0.91"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("0.89"), std::string::npos) << e.what();
   }
 }
 

@@ -22,7 +22,7 @@ std::string within(const std::string& text) { return "in \"" + text + "\""; }
 // more volatile component first, joined by a hyphen; every value has its source.
 TEST(Mixtures, BundledPairsFollowTheNamingRule) {
   const auto infos = list_mixtures();
-  ASSERT_EQ(infos.size(), 6U);
+  ASSERT_EQ(infos.size(), 8U);
   for (const auto& info : infos) {
     SCOPED_TRACE(info.name);
     ASSERT_EQ(info.components.size(), 2U);
@@ -153,13 +153,27 @@ TEST(Mixtures, BenzeneTolueneAgainstThePublishedTable) {
   }
 }
 
+// A bundled pair is found whatever the case and the order of its components; the report names
+// it the bundled way, the more volatile first.
+TEST(Mixtures, NamesInAnyOrderAndCase) {
+  for (const char* name : {"benzene-toluene", "toluene-benzene", "Benzene-Toluene", " TOLUENE-benzene "}) {
+    SCOPED_TRACE(name);
+    const auto curve = bundled_mixture(name, atmosphere);
+    EXPECT_EQ(curve->info().name, "benzene-toluene");
+    EXPECT_EQ(curve->info().components[0], "benzene");
+  }
+}
+
 TEST(Mixtures, CustomPairIsTheBundledOneWhenGivenItsParameters) {
   const auto bundled = bundled_mixture("ethanol-water", 90);
-  const auto custom = custom_mixture(" ethanol , water ", "vanlaar", "A12=1.6798, A21=0.9227", 90);
+  const auto custom = custom_mixture(" ethanol , water ", "nrtl",
+                                    "tau_a12=-4.32712, tau_a21=0.43652, tau_b12=1599.1, "
+                                    "tau_b21=456.358, alpha=0.495258",
+                                    90);
   for (int i = 0; i <= 100; ++i) EXPECT_EQ(custom->y(i / 100.0), bundled->y(i / 100.0));
   EXPECT_EQ(custom->info().name, "ethanol-water");
-  EXPECT_EQ(custom->info().source.find("parameters as given (A12=1.6798, A21=0.9227)"), 0U);
-  EXPECT_EQ(custom->describe(), "mixture ethanol-water (van Laar) at 90 kPa");
+  EXPECT_EQ(custom->info().source.find("parameters as given (tau_a12=-4.32712,"), 0U);
+  EXPECT_EQ(custom->describe(), "mixture ethanol-water (NRTL) at 90 kPa");
 }
 
 // The vapour pressures of the aqueous pairs are extrapolated near pure water, where the lighter
@@ -168,10 +182,10 @@ TEST(Mixtures, WarnsWhereAntoineConstantsAreExtrapolated) {
   const auto ethanol = bundled_mixture("ethanol-water", atmosphere);
   ASSERT_EQ(ethanol->warnings().size(), 1U);
   EXPECT_EQ(ethanol->warnings()[0],
-            "ethanol: the bubble points reach 100.0 °C for x below 0.0154, outside the 3 to 96 °C "
+            "ethanol: the bubble points reach 100.0 °C for x below 0.0159, outside the 3 to 96 °C "
             "over which its Antoine constants were fitted; its vapour pressure there is "
             "extrapolated");
-  EXPECT_NEAR(*ethanol->temperature(0.0154), 96, 0.01);
+  EXPECT_NEAR(*ethanol->temperature(0.0159), 96, 0.02);  // x to 3 digits, at about 250 K per unit
   EXPECT_TRUE(bundled_mixture("acetone-methanol", atmosphere)->warnings().empty());
   const auto cold = bundled_mixture("benzene-toluene", 1);
   ASSERT_EQ(cold->warnings().size(), 2U) << within(cold->warnings()[0]);
@@ -194,7 +208,8 @@ TEST(Mixtures, BadSpecificationsNameTheirOption) {
   const double inf = std::numeric_limits<double>::infinity();
   const BadCase cases[] = {
       {"mixture", "ethanol-toluene", "", "", "", atmosphere, "'ethanol-toluene' is not a bundled"},
-      {"mixture", "Ethanol-Water", "", "", "", atmosphere, "known: acetone-methanol, acetone-water"},
+      {"mixture", "ethanol-tolune", "", "", "", atmosphere, "did you mean 'ethanol-benzene'? known: acetone-benzene, acetone-methanol"},
+      {"mixture", "wter-ethanol", "", "", "", atmosphere, "did you mean 'ethanol-water'?"},
       {"pressure", "ethanol-water", "", "", "", 0, "above 0"},
       {"pressure", "ethanol-water", "", "", "", -101.325, "above 0"},
       {"pressure", "ethanol-water", "", "", "", nan, "finite"},

@@ -1,0 +1,107 @@
+// The bundled mixtures against the measured isobaric data they were checked against: the bubble
+// point at each measured x against the measured y and temperature, as data/mixtures.json states
+// the residuals, and within the bounds where it says they hold.
+#include "thermo/measured_data.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "thermo/catalogue.h"
+#include "thermo/mixtures.h"
+
+namespace mt::thermo {
+namespace {
+
+std::vector<MeasuredPoint> readfile(const std::string& file) {
+  std::ifstream in(MT_SOURCE_DIR "/data/" + file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse_measured_data(text.str());
+}
+
+struct Residuals {
+  double mean_dy = 0, max_dy = 0, max_dt = 0;
+  int temperatures = 0;  // rows with a measured temperature
+};
+
+Residuals residuals(const MixtureEquilibrium& curve, const std::vector<MeasuredPoint>& points) {
+  Residuals r;
+  for (const auto& p : points) {
+    const double dy = std::abs(curve.y(p.x) - p.y);
+    r.mean_dy += dy / static_cast<double>(points.size());
+    r.max_dy = std::max(r.max_dy, dy);
+    if (p.celsius) {
+      r.max_dt = std::max(r.max_dt, std::abs(*curve.temperature(p.x) - *p.celsius));
+      ++r.temperatures;
+    }
+  }
+  return r;
+}
+
+const BundledPair& bundled(const std::string& name) {
+  const auto& pairs = catalogue().pairs;
+  return *std::find_if(pairs.begin(), pairs.end(), [&](const auto& p) { return p.info.name == name; });
+}
+
+// Which pairs hold the bounds (mean |Δy| ≤ 0.005, max |Δy| ≤ 0.015, max |ΔT| ≤ 0.5 K) on their
+// measured set at 101.325 kPa, and which no model form brings there (their tables scatter).
+TEST(MeasuredData, BundledPairsAgainstTheirMeasuredSets) {
+  struct Case {
+    const char* mixture;
+    const char* file;
+    bool within_bounds;
+  };
+  const Case cases[] = {
+      {"ethanol-water", "ethanol-water-101kPa.csv", true},
+      {"methanol-benzene", "methanol-benzene-101kPa.csv", true},
+      {"acetone-benzene", "acetone-benzene-101kPa.csv", true},
+      {"acetone-water", "acetone-water-101kPa.csv", false},
+      {"ethanol-benzene", "ethanol-benzene-101kPa.csv", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mixture);
+    const BundledPair& pair = bundled(c.mixture);
+    ASSERT_TRUE(pair.measured);
+    const MeasuredCheck& m = *pair.measured;
+    EXPECT_EQ(m.file, c.file);
+    EXPECT_EQ(m.within_bounds, c.within_bounds);
+    const auto curve = bundled_mixture(c.mixture, m.pressure_kpa);
+    const auto points = readfile(m.file);
+    ASSERT_GE(points.size(), 10U);
+    const Residuals r = residuals(*curve, points);
+    // The data file states them rounded: 4 decimals in y, 2 in K.
+    EXPECT_NEAR(r.mean_dy, m.mean_dy, 6e-5);
+    EXPECT_NEAR(r.max_dy, m.max_dy, 6e-5);
+    EXPECT_EQ(r.temperatures > 0, m.max_dt.has_value());
+    if (m.max_dt) {
+      EXPECT_NEAR(r.max_dt, *m.max_dt, 6e-3);
+    }
+    if (c.within_bounds) {
+      EXPECT_LE(r.mean_dy, 0.005);
+      EXPECT_LE(r.max_dy, 0.015);
+      EXPECT_LE(r.max_dt, 0.5);
+    }
+  }
+}
+
+TEST(MeasuredData, ParsesItsFilesAndRefusesBrokenOnes) {
+  const auto points = parse_measured_data("# source\nx,y,temperature\n0.1, 0.4 ,80.5\n\n1,1,78\n");
+  ASSERT_EQ(points.size(), 2U);
+  EXPECT_EQ(points[0].x, 0.1);
+  EXPECT_EQ(points[0].y, 0.4);
+  EXPECT_EQ(points[0].celsius, 80.5);
+  EXPECT_FALSE(parse_measured_data("x,y\n0.5,0.6\n")[0].celsius);
+  for (const char* broken : {"x,t\n0.1,2\n", "x,y\n0.1\n", "x,y\n0.1,abc\n"}) {
+    SCOPED_TRACE(broken);
+    EXPECT_THROW(parse_measured_data(broken), std::invalid_argument);
+  }
+}
+
+}  // namespace
+}  // namespace mt::thermo

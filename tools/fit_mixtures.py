@@ -1,0 +1,164 @@
+#!/usr/bin/python3
+"""Fits activity-model parameters to the measured isobaric data in data/ and prints the
+residuals of a parameter set: the bubble point (modified Raoult's law, the Antoine constants
+of data/mixtures.json) at each measured x against the measured y and temperature.
+
+Not part of the build or the tests; the program reads only the parameters it prints, as
+copied into data/mixtures.json. Needs numpy and scipy.
+
+  tools/fit_mixtures.py check NAME FILES      residuals of the bundled set of pair NAME
+  tools/fit_mixtures.py fit NAME MODEL NAMES FILES [--a=X,T]
+                                              least squares over the parameters NAMES
+                                              (comma-separated), starting from the bundled
+                                              values or 0 (alpha 0.3); --a adds a published
+                                              azeotrope (x = y = X at T °C) to the objective
+  --p=KPA                                     the sets' pressure, 101.325 kPa unless given
+
+The objective weighs each point's vapour error by 1/0.005 and its temperature error by
+1/0.5 K, the bounds the tests hold; the fit is scipy.optimize.least_squares (trust region).
+"""
+import csv
+import json
+import math
+import pathlib
+import sys
+
+import numpy as np
+from scipy.optimize import brentq, least_squares
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+R = 8.314462618 / 4.184  # cal/(mol K)
+
+
+def lnpsat(c, t):
+    return c["A"] - c["B"] / (t + c["C"])
+
+
+def lngamma(model, p, x1, kelvin):
+    x2 = 1 - x1
+    if model == "ideal":
+        return 0.0, 0.0
+    if model == "margules":
+        a12, a21 = p["A12"], p["A21"]
+        return x2 * x2 * (a12 + 2 * (a21 - a12) * x1), x1 * x1 * (a21 + 2 * (a12 - a21) * x2)
+    if model == "vanlaar":
+        a12, a21 = p["A12"], p["A21"]
+        s = a12 * x1 + a21 * x2
+        return a12 * (a21 * x2 / s) ** 2, a21 * (a12 * x1 / s) ** 2
+    if model == "wilson":
+        ln12 = p.get("lambda_a12", 0) + p.get("lambda_b12", 0) / kelvin
+        ln21 = p.get("lambda_a21", 0) + p.get("lambda_b21", 0) / kelvin
+        if "V1" in p:
+            ln12 += math.log(p["V2"] / p["V1"]) - p["a12"] / (R * kelvin)
+            ln21 += math.log(p["V1"] / p["V2"]) - p["a21"] / (R * kelvin)
+        l12, l21 = math.exp(ln12), math.exp(ln21)
+        s1, s2 = x1 + x2 * l12, x2 + x1 * l21
+        br = l12 / s1 - l21 / s2
+        return -math.log(s1) + x2 * br, -math.log(s2) - x1 * br
+    if model == "nrtl":
+        def tau(i, j):
+            k = f"{i}{j}"
+            return (p.get(f"tau_a{k}", 0) + p.get(f"tau_b{k}", 0) / kelvin
+                    + p.get(f"tau_e{k}", 0) * math.log(kelvin) + p.get(f"tau_f{k}", 0) * kelvin
+                    + p.get(f"b{k}", 0) / (R * kelvin))
+        alpha = p["alpha"] + p.get("alpha_T", 0) * (kelvin - 273.15)
+        t12, t21 = tau(1, 2), tau(2, 1)
+        g12, g21 = math.exp(-alpha * t12), math.exp(-alpha * t21)
+        s1, s2 = x1 + x2 * g21, x2 + x1 * g12
+        return (x2 * x2 * (t21 * (g21 / s1) ** 2 + g12 * t12 / s2 ** 2),
+                x1 * x1 * (t12 * (g12 / s2) ** 2 + g21 * t21 / s1 ** 2))
+    raise ValueError(model)
+
+
+def bubble(ants, model, p, x, kpa):
+    def f(t):
+        g1, g2 = lngamma(model, p, x, t + 273.15)
+        return math.log(x * math.exp(g1 + lnpsat(ants[0], t)) + (1 - x) * math.exp(g2 + lnpsat(ants[1], t)) / 1) - math.log(kpa)
+    t = brentq(f, -50, 250, xtol=1e-10)
+    g1, _ = lngamma(model, p, x, t + 273.15)
+    return t, x * math.exp(g1 + lnpsat(ants[0], t)) / kpa
+
+
+def read(path):
+    rows = [r for r in csv.reader(l for l in open(path) if not l.startswith("#"))]
+    head = rows[0]
+    return [dict(zip(head, map(float, r))) for r in rows[1:]]
+
+
+def catalogue():
+    return json.load(open(ROOT / "data/mixtures.json"))
+
+
+def residuals(ants, model, p, points, kpa):
+    dy, dt = [], []
+    for pt in points:
+        t, y = bubble(ants, model, p, pt["x"], kpa)
+        dy.append(y - pt["y"])
+        if "temperature" in pt:
+            dt.append(t - pt["temperature"])
+    return np.array(dy), np.array(dt)
+
+
+def azeotropes(ants, model, p, kpa):
+    """The x in (0, 1) where y = x, with its bubble temperature."""
+    xs = np.linspace(0.001, 0.999, 999)
+    d = [bubble(ants, model, p, x, kpa)[1] - x for x in xs]
+    found = []
+    for i in range(len(xs) - 1):
+        if d[i] * d[i + 1] < 0:
+            x = brentq(lambda v: bubble(ants, model, p, v, kpa)[1] - v, xs[i], xs[i + 1], xtol=1e-9)
+            found.append((round(x, 4), round(bubble(ants, model, p, x, kpa)[0], 2)))
+    return found
+
+
+def report(label, dy, dt):
+    if "-v" in sys.argv:
+        print("  dy", np.round(dy, 4), "\n  dT", np.round(dt, 2))
+    print(f"{label}: mean |dy| {np.mean(abs(dy)):.4f}, max |dy| {np.max(abs(dy)):.4f}, "
+          f"max |dT| {np.max(abs(dt)) if len(dt) else float('nan'):.2f} K, mean dT {np.mean(dt) if len(dt) else float('nan'):+.2f} K")
+
+
+def main():
+    data = catalogue()
+    verb, name = sys.argv[1], sys.argv[2]
+    pair = next(m for m in data["mixtures"] if m["name"] == name)
+    ants = [data["components"][c] for c in pair["components"]]
+    files = [f for f in (sys.argv[5:] if verb == "fit" else sys.argv[3:]) if f.startswith("data/")]
+    azeotrope = next((list(map(float, a[4:].split(","))) for a in sys.argv if a.startswith("--a=")), None)
+    kpa = next((float(a[4:]) for a in sys.argv if a.startswith("--p=")), 101.325)
+    sets = [(read(ROOT / f), kpa) for f in files]
+    if verb == "check":
+        for (pts, kpa), f in zip(sets, files):
+            report(f"{name} {pair['model']} {f}", *residuals(ants, pair["model"], pair["parameters"], pts, kpa))
+            print("  azeotropes", azeotropes(ants, pair["model"], pair["parameters"], kpa))
+        return
+    model, names = sys.argv[3], sys.argv[4].split(",")
+    start = dict(pair["parameters"]) if model == pair["model"] else {}
+    x0 = [start.get(n, 0.3 if n == "alpha" else 0.0) for n in names]
+
+    def objective(v):
+        p = dict(start, **dict(zip(names, v)))
+        out = []
+        for pts, kpa in sets:
+            try:
+                dy, dt = residuals(ants, model, p, pts, kpa)
+            except (ValueError, OverflowError, ZeroDivisionError):
+                return np.full(sum(2 * len(s[0]) for s in sets), 1e3)
+            out += list(dy / 0.005) + list(dt / 0.5)
+        if azeotrope:
+            t, y = bubble(ants, model, p, azeotrope[0], sets[0][1])
+            out += [(y - azeotrope[0]) / 0.005, (t - azeotrope[1]) / 0.5]
+        return np.array(out)
+
+    low = [0.05 if n == "alpha" else -np.inf for n in names]
+    high = [1.0 if n == "alpha" else np.inf for n in names]
+    fit = least_squares(objective, x0, x_scale="jac", bounds=(low, high))
+    p = dict(start, **dict(zip(names, fit.x)))
+    print(json.dumps({k: float(f"{v:.6g}") for k, v in p.items()}))
+    for (pts, kpa), f in zip(sets, files):
+        report(f"{name} {model} {f}", *residuals(ants, model, p, pts, kpa))
+        print("  azeotropes", azeotropes(ants, model, p, kpa))
+
+
+if __name__ == "__main__":
+    main()
