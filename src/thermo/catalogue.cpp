@@ -17,7 +17,7 @@ Component component(const json& entry, const json& sources) {
           sources.at(entry.at("source").get<std::string>()).get<std::string>()};
 }
 
-MeasuredCheck measuredcheck(const json& entry, const json& sources) {
+MeasuredCheck measured_check(const json& entry, const json& sources) {
   MeasuredCheck m;
   m.file = entry.at("file").get<std::string>();
   m.source = sources.at(entry.at("source").get<std::string>()).get<std::string>();
@@ -31,7 +31,7 @@ MeasuredCheck measuredcheck(const json& entry, const json& sources) {
 }
 
 /// "checked against … at 101.325 kPa: mean |Δy| 0.0044, max |Δy| 0.0244, max |ΔT| 1.80 K; …"
-std::string checkedtext(const MeasuredCheck& m) {
+std::string checked_text(const MeasuredCheck& m) {
   std::string text = "checked against " + m.source + " at " + text::shortest(m.pressure_kpa) +
                      " kPa: mean |dy| " + text::fixed(m.mean_dy, 4) +
                      ", max |dy| " + text::fixed(m.max_dy, 4);
@@ -49,8 +49,8 @@ BundledPair pair(const json& entry, const json& sources, const Catalogue& catalo
   p.info.source += "; " + constants_source(catalogue, p.info.components);
   p.parameters = entry.at("parameters").get<Parameters>();
   if (entry.contains("measured")) {
-    p.measured = measuredcheck(entry.at("measured"), sources);
-    p.info.checked = checkedtext(*p.measured);
+    p.measured = measured_check(entry.at("measured"), sources);
+    p.info.checked = checked_text(*p.measured);
   } else {
     p.info.checked = entry.at("unchecked").get<std::string>();
   }

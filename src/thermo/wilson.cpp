@@ -5,11 +5,11 @@
 namespace mt::thermo {
 namespace {
 
-constexpr std::string_view volumeform[] = {"a12", "a21", "V1", "V2"};
+constexpr std::string_view volume_form[] = {"a12", "a21", "V1", "V2"};
 
 /// Whether `parameters` give any of the volume form's names.
-bool volumegiven(const Parameters& parameters) {
-  for (const auto name : volumeform) {
+bool volume_given(const Parameters& parameters) {
+  for (const auto name : volume_form) {
     if (parameters.contains(name)) return true;
   }
   return false;
@@ -21,11 +21,11 @@ constexpr double largest_volume = 1000000;  // cm³/mol
 }  // namespace
 
 Wilson::Wilson(const Parameters& parameters) {
-  const bool volume = volumegiven(parameters);
+  const bool volume = volume_given(parameters);
   const std::vector<std::string_view> temperature_form = {"lambda_a12", "lambda_a21", "lambda_b12",
                                                           "lambda_b21"};
   const std::vector<std::string_view> required =
-      volume || parameters.empty() ? std::vector<std::string_view>(std::begin(volumeform), std::end(volumeform))
+      volume || parameters.empty() ? std::vector<std::string_view>(std::begin(volume_form), std::end(volume_form))
                                    : std::vector<std::string_view>{};
   const auto v = take_optional_parameters(parameters, "wilson", required, temperature_form);
   const std::size_t n = required.size();

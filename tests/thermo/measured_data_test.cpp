@@ -18,7 +18,7 @@
 namespace mt::thermo {
 namespace {
 
-std::vector<MeasuredPoint> readfile(const std::string& file) {
+std::vector<MeasuredPoint> read_file(const std::string& file) {
   std::ifstream in(MT_SOURCE_DIR "/data/" + file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -72,7 +72,7 @@ TEST(MeasuredData, BundledPairsAgainstTheirMeasuredSets) {
     EXPECT_EQ(m.file, c.file);
     EXPECT_EQ(m.within_bounds, c.within_bounds);
     const auto curve = bundled_mixture(c.mixture, m.pressure_kpa);
-    const auto points = readfile(m.file);
+    const auto points = read_file(m.file);
     ASSERT_GE(points.size(), 10U);
     const Residuals r = residuals(*curve, points);
     // The data file states them rounded: 4 decimals in y, 2 in K.
