@@ -27,8 +27,8 @@ struct ApiResponse {
 };
 
 /// The most a request's body (a table) may hold, and its target (path and query), in bytes.
-inline constexpr std::size_t max_body_bytes = 64 * 1024;
-inline constexpr std::size_t max_target_bytes = 8 * 1024;
+inline constexpr std::size_t max_body_bytes = std::size_t{64} * 1024;
+inline constexpr std::size_t max_target_bytes = std::size_t{8} * 1024;
 /// The most points a sweep is asked for, and the most stages a design may be asked to have.
 inline constexpr int max_sweep_points = 1000;
 inline constexpr int max_stages_asked = 10000;

@@ -22,7 +22,7 @@ class ListenError : public std::runtime_error {
 struct ServerLimits {
   std::chrono::milliseconds request_time{10000};  ///< to receive a request, and to send its answer
   std::size_t connections = 1000;                 ///< open at once; more are closed at once
-  std::size_t header_bytes = 16 * 1024;
+  std::size_t header_bytes = std::size_t{16} * 1024;
 };
 
 class HttpServer {

@@ -12,8 +12,9 @@
 
 #include "design/records.h"
 
-using PangoContext = struct _PangoContext;
-using PangoLayout = struct _PangoLayout;
+// Pango's own struct names, declared so that this header need not include Pango.
+using PangoContext = struct _PangoContext;  // NOLINT(bugprone-reserved-identifier)
+using PangoLayout = struct _PangoLayout;    // NOLINT(bugprone-reserved-identifier)
 
 namespace mt::report {
 
