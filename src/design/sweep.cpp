@@ -73,6 +73,7 @@ Sweep sweep_reflux(const DesignSpec& inputs, const Equilibrium& curve, const Ref
   s.inputs = basis.inputs;
   s.inputs.reflux.reset();
   s.inputs.reflux_factor.reset();
+  s.range = range;
   s.reflux_min = basis.minimum.reflux;
   s.pinch = basis.minimum.pinch;
   s.stages_min = basis.least.stages;

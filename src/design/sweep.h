@@ -40,6 +40,7 @@ struct SweepPoint {
 
 struct Sweep {
   DesignSpec inputs;  ///< the column; its reflux fields unset
+  RefluxRange range;  ///< what was swept: the reflux or R/Rmin, evenly or geometrically
   double reflux_min = 0;
   Pinch pinch;
   int stages_min = 0;

@@ -29,6 +29,8 @@ bool encode_png(const PngImage& image, std::string& out) {
     png_set_PLTE(png, info, image.palette.data(), static_cast<int>(image.palette.size()));
   png_set_filter(png, 0, PNG_FILTER_NONE);
   png_set_compression_level(png, image.deflate_level);
+  if (image.pixels_per_metre != 0)
+    png_set_pHYs(png, info, image.pixels_per_metre, image.pixels_per_metre, PNG_RESOLUTION_METER);
   png_write_info(png, info);
   png_write_image(png, const_cast<png_bytepp>(image.rows.data()));
   png_write_end(png, nullptr);

@@ -19,6 +19,7 @@ struct PngImage {
   std::vector<png_color> palette;  ///< with PNG_COLOR_TYPE_PALETTE
   std::vector<png_bytep> rows;     ///< `height` rows of packed samples
   int deflate_level = Z_BEST_SPEED;  ///< Z_BEST_COMPRESSION where the size matters more
+  png_uint_32 pixels_per_metre = 0;  ///< the resolution in a pHYs chunk; 0 writes none
 };
 
 /// Appends the PNG file of `image` to `out`; false when libpng fails.

@@ -209,7 +209,7 @@ TEST(DesignCommand, ThePlotInItsThreeFormats) {
                                         "Vapour mole fraction of the more volatile component, y",
                                         "McCabe–Thiele diagram: 8 stages (7.14), feed on stage 4",
                                         "Equilibrium curve, α = 2.5", "Rectifying line", "Stripping line", "q-line",
-                                        "Feed stage 4", "Pinch (feed, rectifying)", "Minimum reflux"};
+                                        "Feed stage 4", "Pinch (feed)", "Minimum reflux"};
   for (const char* name : {"d.png", "d.svg", "d.pdf"}) {
     SCOPED_TRACE(name);
     const ProcessResult r = run_program(with(typical, {"--plot", scratch.path(name)}), "");
@@ -220,6 +220,8 @@ TEST(DesignCommand, ThePlotInItsThreeFormats) {
   ASSERT_GT(png.size(), 24U);
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_EQ(png_size(png), std::make_pair(1600U, 1600U));
+  // 288 pixels an inch (11339 a metre) both ways: the 400 pt page prints at its size.
+  EXPECT_NE(png.find(std::string("pHYs\0\0\x2c\x4b\0\0\x2c\x4b\x01", 13)), std::string::npos);
 
   // Cairo writes an SVG's text as outlines: the drawing is checked by rendering it, its title
   // by reading it. The PDF keeps its text, which carries the labels.

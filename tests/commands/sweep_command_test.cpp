@@ -69,7 +69,7 @@ TEST(SweepCommand, ThePlotInItsThreeFormats) {
   EXPECT_NE(slurp(scratch.path("s.svg")).find("<title>Stages against reflux</title>"), std::string::npos);
   const std::string text = words(command_output("pdftotext -raw '" + scratch.path("s.pdf") + "' -"));
   for (const char* label : {"Stages against reflux", "Equilibrium stages", "Fractional stages", "Gilliland (Molokanov)",
-                            "Minimum stages, Nmin = 4.85", "Minimum reflux, Rmin = 0.867", "Reflux factor, R/Rmin"})
+                            "Minimum stages, Nmin = 4.80 (Fenske)", "Minimum reflux, Rmin = 0.867", "Reflux factor, R/Rmin"})
     EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
 }
 

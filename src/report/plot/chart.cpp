@@ -7,7 +7,8 @@
 #include <memory>
 #include <numbers>
 
-#include "text/decimal.h"
+#include "report/plot/plot.h"
+#include "report/plot/polyline.h"
 
 namespace mt::report {
 namespace {
@@ -27,16 +28,6 @@ struct LayoutDeleter {
   void operator()(PangoLayout* layout) const { g_object_unref(layout); }
 };
 using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
-
-/// The numbered ticks of an axis, from its start in whole steps; the last may fall short of a
-/// step by rounding and is kept.
-std::vector<double> tick_values(const Axis& axis, int divisions) {
-  std::vector<double> values;
-  const double step = axis.step / divisions;
-  const auto count = static_cast<int>(std::floor((axis.to - axis.from) / step + 1e-9));
-  for (int i = 0; i <= count; ++i) values.push_back(axis.from + i * step);
-  return values;
-}
 
 std::string pango_size(double points) { return std::to_string(std::lround(points * PANGO_SCALE)); }
 
@@ -58,9 +49,9 @@ bool Box::overlaps(const Box& other) const {
 }
 
 Chart::Chart(cairo_t* cr, double width, double height, std::vector<std::string> title, Axis x, Axis y,
-             bool square)
+             bool square, std::vector<LegendEntry> entries, bool legend_below)
     : cr_(cr), pango_(pango_cairo_create_context(cr)), title_(std::move(title)), x_(std::move(x)),
-      y_(std::move(y)), page_width_(width) {
+      y_(std::move(y)), page_width_(width), legend_(std::move(entries)) {
   // Unhinted metrics lay the text out the same at any resolution: one page in every format.
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -69,14 +60,25 @@ Chart::Chart(cairo_t* cr, double width, double height, std::vector<std::string> 
   cairo_font_options_destroy(options);
   pango_cairo_context_set_resolution(pango_, 72);  // a point of text is a unit of the page
   pango_context_set_round_glyph_positions(pango_, FALSE);  // whole points would be too coarse
+  if (legend_below) {
+    // As many columns as the page's width holds, up to three.
+    legend_columns_ = 3;
+    while (legend_columns_ > 1 && legend_size(legend_columns_).width > width - 2 * pad) --legend_columns_;
+  }
   layout_plot(width, height, square);
 }
 
 Chart::~Chart() { g_object_unref(pango_); }
 
-PangoLayout* Chart::layout(const std::string& text, const TextStyle& style) {
+PangoLayout* Chart::layout(const std::string& text, const TextStyle& style, double wrap) {
   pango_cairo_update_context(cr_, pango_);
   PangoLayout* made = pango_layout_new(pango_);
+  if (wrap > 0) {
+    // Broken between words to `wrap` points, each line centred in that width.
+    pango_layout_set_width(made, static_cast<int>(wrap * PANGO_SCALE));
+    pango_layout_set_wrap(made, PANGO_WRAP_WORD);
+    pango_layout_set_alignment(made, PANGO_ALIGN_CENTER);
+  }
   const std::string markup = "<span font_family=\"DejaVu Sans\" size=\"" + pango_size(style.size) + "\"" +
                              (style.bold ? " weight=\"bold\"" : "") + ">" + subscripts(text, style.size) +
                              "</span>";
@@ -84,15 +86,15 @@ PangoLayout* Chart::layout(const std::string& text, const TextStyle& style) {
   return made;
 }
 
-Chart::Size Chart::measure(const std::string& text, const TextStyle& style) {
-  const LayoutPtr made(layout(text, style));
+Chart::Size Chart::measure(const std::string& text, const TextStyle& style, double wrap) {
+  const LayoutPtr made(layout(text, style, wrap));
   PangoRectangle logical{};
   pango_layout_get_extents(made.get(), nullptr, &logical);
   return {static_cast<double>(logical.width) / PANGO_SCALE, static_cast<double>(logical.height) / PANGO_SCALE};
 }
 
-void Chart::show(double left, double top, const std::string& text, const TextStyle& style) {
-  const LayoutPtr made(layout(text, style));
+void Chart::show(double left, double top, const std::string& text, const TextStyle& style, double wrap) {
+  const LayoutPtr made(layout(text, style, wrap));
   cairo_set_source_rgb(cr_, style.colour.r, style.colour.g, style.colour.b);
   cairo_move_to(cr_, left, top);
   pango_cairo_show_layout(cr_, made.get());
@@ -100,20 +102,15 @@ void Chart::show(double left, double top, const std::string& text, const TextSty
 
 void Chart::layout_plot(double width, double height, bool square) {
   double title_height = 0;
-  for (std::size_t i = 0; i < title_.size(); ++i) {
-    // A title line too long for the page is set smaller rather than cut off.
-    TextStyle style = i == 0 ? title_style : subtitle_style;
-    const double line_width = measure(title_[i], style).width;
-    if (line_width > width - 2 * pad) style.size *= (width - 2 * pad) / line_width;
-    title_styles_.push_back(style);
-    title_height += measure(title_[i], style).height;
-  }
-  for (const double v : tick_values(y_, 1))
-    y_tick_width_ = std::max(y_tick_width_, measure(text::fixed(v, y_.decimals), tick_style).width);
+  for (std::size_t i = 0; i < title_.size(); ++i)
+    title_height += measure(title_[i], i == 0 ? title_style : subtitle_style, width - 2 * pad).height;
+  for (const double v : tick_values(y_, false))
+    y_tick_width_ = std::max(y_tick_width_, measure(tick_text(y_, v), tick_style).width);
   const double tick_height = measure("0", tick_style).height;
   const double axis_title = measure(x_.title, axis_style).height;
   const double above = pad + title_height + 2 * gap;
-  const double below = tick_length + gap + tick_height + gap + axis_title + pad;
+  const double legendheight = legend_columns_ > 0 ? legend_size(legend_columns_).height + 2 * gap : 0;
+  const double below = tick_length + gap + tick_height + gap + axis_title + legendheight + pad;
   const double left_side = pad + axis_title + 2 * gap + y_tick_width_ + tick_length;
   const double right_side = pad + gap;  // room for half the last number on the x axis
   side_x_ = width - left_side - right_side;
@@ -123,8 +120,8 @@ void Chart::layout_plot(double width, double height, bool square) {
   top_ = above + (height - above - below - side_y_) / 2;
 }
 
-double Chart::page_x(double x) const { return left_ + (x - x_.from) / (x_.to - x_.from) * side_x_; }
-double Chart::page_y(double y) const { return top_ + side_y_ - (y - y_.from) / (y_.to - y_.from) * side_y_; }
+double Chart::page_x(double x) const { return left_ + axis_fraction(x_, x) * side_x_; }
+double Chart::page_y(double y) const { return top_ + side_y_ - axis_fraction(y_, y) * side_y_; }
 
 void Chart::stroke(const Stroke& s) {
   cairo_set_source_rgb(cr_, s.colour.r, s.colour.g, s.colour.b);
@@ -144,24 +141,24 @@ void Chart::grid(const Axis& axis, bool vertical) {
     }
     stroke(s);
   };
-  for (const double v : tick_values(axis, axis.minor)) rule(v, {minor_grid, 0.4, {}});
-  for (const double v : tick_values(axis, 1)) rule(v, {major_grid, 0.5, {}});
+  for (const double v : tick_values(axis, true)) rule(v, {minor_grid, 0.4, {}});
+  for (const double v : tick_values(axis, false)) rule(v, {major_grid, 0.5, {}});
 }
 
 void Chart::ticks() {
   const TextStyle& style = tick_style;
-  for (const double v : tick_values(x_, 1)) {
+  for (const double v : tick_values(x_, false)) {
     cairo_move_to(cr_, page_x(v), top_ + side_y_);
     cairo_line_to(cr_, page_x(v), top_ + side_y_ + tick_length);
     stroke({{}, 0.6, {}});
-    const std::string number = text::fixed(v, x_.decimals);
+    const std::string number = tick_text(x_, v);
     show(page_x(v) - measure(number, style).width / 2, top_ + side_y_ + tick_length + gap, number, style);
   }
-  for (const double v : tick_values(y_, 1)) {
+  for (const double v : tick_values(y_, false)) {
     cairo_move_to(cr_, left_ - tick_length, page_y(v));
     cairo_line_to(cr_, left_, page_y(v));
     stroke({{}, 0.6, {}});
-    const std::string number = text::fixed(v, y_.decimals);
+    const std::string number = tick_text(y_, v);
     const Size size = measure(number, style);
     show(left_ - tick_length - gap - size.width, page_y(v) - size.height / 2, number, style);
   }
@@ -173,20 +170,30 @@ void Chart::titles() {
   show(left_ + (side_x_ - x_size.width) / 2, top_ + side_y_ + tick_length + 2 * gap + tick_height, x_.title,
        axis_style);
 
-  const Size y_size = measure(y_.title, axis_style);
+  // Along the frame's height: a title longer than that is wrapped to it, its last line next to
+  // the numbers.
+  const bool long_title = measure(y_.title, axis_style).width > side_y_;
+  const Size y_size = measure(y_.title, axis_style, long_title ? side_y_ : -1);
   cairo_save(cr_);
-  cairo_translate(cr_, left_ - tick_length - 2 * gap - y_tick_width_ - y_size.height, top_ + (side_y_ + y_size.width) / 2);
+  cairo_translate(cr_, left_ - tick_length - 2 * gap - y_tick_width_ - y_size.height,
+                  top_ + (side_y_ + (long_title ? side_y_ : y_size.width)) / 2);
   cairo_rotate(cr_, -std::numbers::pi / 2);
-  show(0, 0, y_.title, axis_style);
+  show(0, 0, y_.title, axis_style, long_title ? side_y_ : -1);
   cairo_restore(cr_);
 
   double bottom = top_ - 2 * gap;
+  const double wrap = page_width_ - 2 * pad;
   for (std::size_t i = title_.size(); i-- > 0;) {
-    const Size size = measure(title_[i], title_styles_[i]);
+    const TextStyle& style = i == 0 ? title_style : subtitle_style;
+    const Size size = measure(title_[i], style, wrap);
     bottom -= size.height;
+    if (measure(title_[i], style).width > wrap) {  // wrapped: its lines centred on the page
+      show(pad, bottom, title_[i], style, wrap);
+      continue;
+    }
     // Centred over the plot area, but never past the page's margins.
     const double left = std::max(pad, std::min(left_ + (side_x_ - size.width) / 2, page_width_ - pad - size.width));
-    show(left, bottom, title_[i], title_styles_[i]);
+    show(left, bottom, title_[i], style);
   }
 }
 
@@ -200,17 +207,27 @@ void Chart::drawframe() {
 }
 
 void Chart::line(const std::vector<design::Point>& points, const Stroke& s) {
-  if (points.size() < 2) return;
+  std::vector<design::Point> fractions;
+  fractions.reserve(points.size());
+  for (const design::Point& p : points) fractions.push_back({axis_fraction(x_, p.x), axis_fraction(y_, p.y)});
+  // Cut at the frame already; the clip trims the strokes' width there, and names the plot area
+  // in an SVG, where the explorer's page finds it.
   cairo_save(cr_);
   cairo_rectangle(cr_, left_, top_, side_x_, side_y_);
   cairo_clip(cr_);
-  auto& drawn = drawn_lines_.emplace_back();
-  for (const design::Point& p : points) {
-    drawn.emplace_back(page_x(p.x), page_y(p.y));
-    cairo_line_to(cr_, drawn.back().first, drawn.back().second);
+  for (const std::vector<design::Point>& run : clip_to_unit_square(fractions)) {
+    std::vector<design::Point> page;
+    page.reserve(run.size());
+    for (const design::Point& f : run) page.push_back({left_ + f.x * side_x_, top_ + side_y_ - f.y * side_y_});
+    auto& drawn = drawn_lines_.emplace_back();
+    cairo_new_path(cr_);  // a text leaves a current point, which would start the line
+    for (const design::Point& p : thin_to_columns(page, 1 / png_pixels_per_point)) {
+      drawn.emplace_back(p.x, p.y);
+      cairo_line_to(cr_, p.x, p.y);
+    }
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    stroke(s);
   }
-  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-  stroke(s);
   cairo_restore(cr_);
 }
 
@@ -237,7 +254,11 @@ void Chart::mark_at(double px, double py, const Marker& marker) {
   stroke({marker.edge, 0.7, {}});
 }
 
-void Chart::mark(design::Point at, const Marker& marker) { mark_at(page_x(at.x), page_y(at.y), marker); }
+void Chart::mark(design::Point at, const Marker& marker) {
+  const double px = page_x(at.x), py = page_y(at.y), r = marker.radius * 1.3;
+  drawnmarks_.push_back({px - r, py - r, px + r, py + r});  // for the legend to keep clear of
+  mark_at(px, py, marker);
+}
 
 Box Chart::text_box(design::Point at, const std::string& text, const TextStyle& style, Placement where) {
   const Size size = measure(text, style);
@@ -266,7 +287,8 @@ bool Chart::is_free(const Box& box) const {
 }
 
 double Chart::covered(const Box& box) const {
-  // Lines count by their length inside the box, a point a page unit; texts by their area.
+  // Lines count by their length inside the box, a point a page unit; texts and markers by
+  // their area.
   double cost = 0;
   for (const auto& line : drawn_lines_)
     for (std::size_t i = 1; i < line.size(); ++i) {
@@ -279,30 +301,71 @@ double Chart::covered(const Box& box) const {
         if (x > box.left && x < box.right && y > box.top && y < box.bottom) cost += 1;
       }
     }
-  for (const Box& t : drawn_texts_)
-    if (t.overlaps(box))
-      cost += (std::min(t.right, box.right) - std::max(t.left, box.left)) *
-              (std::min(t.bottom, box.bottom) - std::max(t.top, box.top));
+  for (const std::vector<Box>* boxes : {&drawn_texts_, &drawnmarks_})
+    for (const Box& t : *boxes)
+      if (t.overlaps(box))
+        cost += (std::min(t.right, box.right) - std::max(t.left, box.left)) *
+                (std::min(t.bottom, box.bottom) - std::max(t.top, box.top));
   return cost;
 }
 
-void Chart::legend(const std::vector<LegendEntry>& entries, const std::vector<Corner>& corners) {
-  constexpr double sample = 16;  // length of a line's sample, points
-  constexpr double inset = 5;    // from the plot area's frame
+namespace {
+constexpr double sample = 16;  // length of a legend line's sample, points
+constexpr double inset = 5;    // of the legend from the plot area's frame
+}  // namespace
+
+Chart::Size Chart::legend_size(int columns) {
   double label_width = 0, row_height = 0;
-  for (const LegendEntry& e : entries) {
+  for (const LegendEntry& e : legend_) {
     const Size size = measure(e.label, legend_style);
     label_width = std::max(label_width, size.width);
     row_height = std::max(row_height, size.height);
   }
-  const double width = gap + sample + 2 * gap + label_width + gap;
-  const double height = gap + row_height * static_cast<double>(entries.size()) + gap;
+  const auto rows = (legend_.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns);
+  const double column = gap + sample + 2 * gap + label_width + gap;
+  return {column * columns, gap + row_height * static_cast<double>(rows) + gap};
+}
+
+void Chart::draw_legend(double left, double top, int columns) {
+  const Size size = legend_size(columns);
+  cairo_rectangle(cr_, left, top, size.width, size.height);
+  cairo_set_source_rgb(cr_, 1, 1, 1);
+  cairo_fill_preserve(cr_);
+  stroke({rgb(0x999999), 0.5, {}});
+  const auto rows = (legend_.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns);
+  const double row_height = (size.height - 2 * gap) / static_cast<double>(rows);
+  const double column = size.width / columns;
+  for (std::size_t i = 0; i < legend_.size(); ++i) {
+    const LegendEntry& e = legend_[i];
+    const double x = left + column * static_cast<double>(i / rows);
+    const double y = top + gap + row_height * static_cast<double>(i % rows);
+    const double middle = y + row_height / 2;
+    if (e.line) {
+      cairo_move_to(cr_, x + gap, middle);
+      cairo_line_to(cr_, x + gap + sample, middle);
+      stroke(*e.line);
+    }
+    if (e.marker) mark_at(x + gap + sample / 2, middle, *e.marker);
+    show(x + 3 * gap + sample, y, e.label, legend_style);
+  }
+}
+
+bool Chart::legend(const std::vector<Corner>& corners) {
+  if (legend_columns_ > 0) {
+    // Under the x axis's title, centred on the page.
+    const Size size = legend_size(legend_columns_);
+    const double tick_height = measure("0", tick_style).height;
+    const double top = top_ + side_y_ + tick_length + 2 * gap + tick_height + measure(x_.title, axis_style).height + gap;
+    draw_legend((page_width_ - size.width) / 2, top, legend_columns_);
+    return true;
+  }
+  const Size size = legend_size(1);
   const auto box_in = [&](Corner corner) {
     const bool right = corner == Corner::lower_right || corner == Corner::upper_right;
     const bool lower = corner == Corner::lower_right || corner == Corner::lower_left;
-    const double left = right ? left_ + side_x_ - inset - width : left_ + inset;
-    const double top = lower ? top_ + side_y_ - inset - height : top_ + inset;
-    return Box{left, top, left + width, top + height};
+    const double left = right ? left_ + side_x_ - inset - size.width : left_ + inset;
+    const double top = lower ? top_ + side_y_ - inset - size.height : top_ + inset;
+    return Box{left, top, left + size.width, top + size.height};
   };
   Box best = box_in(corners.front());
   double least = covered(best);
@@ -313,24 +376,17 @@ void Chart::legend(const std::vector<LegendEntry>& entries, const std::vector<Co
       least = cost;
     }
   }
-  const double left = best.left, top = best.top;
+  draw_legend(best.left, best.top, 1);
+  return least == 0;
+}
 
-  cairo_rectangle(cr_, left, top, width, height);
-  cairo_set_source_rgb(cr_, 1, 1, 1);
-  cairo_fill_preserve(cr_);
-  stroke({rgb(0x999999), 0.5, {}});
-  double y = top + gap;
-  for (const LegendEntry& e : entries) {
-    const double middle = y + row_height / 2;
-    if (e.line) {
-      cairo_move_to(cr_, left + gap, middle);
-      cairo_line_to(cr_, left + gap + sample, middle);
-      stroke(*e.line);
-    }
-    if (e.marker) mark_at(left + gap + sample / 2, middle, *e.marker);
-    show(left + 3 * gap + sample, y, e.label, legend_style);
-    y += row_height;
-  }
+void draw_legend_clear(cairo_t* cr, const std::function<bool(cairo_t*, bool)>& draw) {
+  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* trial = cairo_create(scratch);
+  const bool clear = draw(trial, false);
+  cairo_destroy(trial);
+  cairo_surface_destroy(scratch);
+  draw(cr, !clear);
 }
 
 std::string markup(const std::string& plain) {

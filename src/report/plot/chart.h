@@ -6,11 +6,13 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "design/records.h"
+#include "report/plot/axis.h"
 
 // Pango's own struct names, declared so that this header need not include Pango.
 using PangoContext = struct _PangoContext;  // NOLINT(bugprone-reserved-identifier)
@@ -60,14 +62,6 @@ struct Box {
   bool overlaps(const Box& other) const;
 };
 
-struct Axis {
-  double from = 0, to = 1;
-  double step = 0.1;   ///< between numbered ticks
-  int minor = 2;       ///< grid divisions per step
-  int decimals = 1;    ///< of the tick numbers
-  std::string title;
-};
-
 struct LegendEntry {
   std::string label;
   std::optional<Stroke> line;
@@ -82,17 +76,19 @@ enum class Corner { lower_right, upper_right, upper_left, lower_left };
 class Chart {
  public:
   /// Lays the chart out on a `width` × `height` point page drawn by `cr`: the title lines
-  /// centred on top (the first in bold), the plot area (square when `square`) with room for
-  /// the axes' numbers and titles.
+  /// centred on top (the first in bold, a line too long for the page wrapped), the plot area
+  /// (square when `square`) with room for the axes' numbers and titles, and for the legend's
+  /// `entries` below it when `legend_below`.
   Chart(cairo_t* cr, double width, double height, std::vector<std::string> title, Axis x, Axis y,
-        bool square);
+        bool square, std::vector<LegendEntry> entries, bool legend_below);
   ~Chart();
   Chart(const Chart&) = delete;
   Chart& operator=(const Chart&) = delete;
 
   /// The grid, the frame, the numbered ticks, the axes' titles and the title.
   void drawframe();
-  /// A polyline through `points`, clipped to the plot area.
+  /// A polyline through `points`, cut at the plot area's frame and thinned to the PNG's pixel
+  /// columns.
   void line(const std::vector<design::Point>& points, const Stroke& stroke);
   void mark(design::Point at, const Marker& marker);
   /// The box that `text` would take, placed at `at` by `where`.
@@ -100,9 +96,10 @@ class Chart {
   void text(design::Point at, const std::string& text, const TextStyle& style, Placement where);
   /// `text` drawn in `box`, one that text_box gave (and the caller may have moved).
   void text(const Box& box, const std::string& text, const TextStyle& style);
-  /// The entries in a framed box in the first of `corners` of the plot area where it covers
-  /// the least of what is drawn so far (lines and texts).
-  void legend(const std::vector<LegendEntry>& entries, const std::vector<Corner>& corners);
+  /// The legend in a framed box: below the plot area where the layout put it there, else in the
+  /// first of `corners` of the plot area where it covers the least of what is drawn so far
+  /// (lines, markers and texts). Whether it covers nothing.
+  bool legend(const std::vector<Corner>& corners);
   /// `box` moved the least way to lie inside the plot area.
   Box inside(Box box) const;
   /// Whether `box` covers none of the texts drawn so far.
@@ -114,9 +111,11 @@ class Chart {
   };
   double page_x(double x) const;
   double page_y(double y) const;
-  PangoLayout* layout(const std::string& text, const TextStyle& style);
-  Size measure(const std::string& text, const TextStyle& style);
-  void show(double left, double top, const std::string& text, const TextStyle& style);
+  PangoLayout* layout(const std::string& text, const TextStyle& style, double wrap);
+  Size measure(const std::string& text, const TextStyle& style, double wrap = -1);
+  void show(double left, double top, const std::string& text, const TextStyle& style, double wrap = -1);
+  Size legend_size(int columns);
+  void draw_legend(double left, double top, int columns);
   void layout_plot(double width, double height, bool square);
   void grid(const Axis& axis, bool vertical);
   void ticks();
@@ -128,13 +127,20 @@ class Chart {
   cairo_t* cr_;
   PangoContext* pango_;
   std::vector<std::string> title_;
-  std::vector<TextStyle> title_styles_;
+  std::vector<LegendEntry> legend_;
+  int legend_columns_ = 0;  // below the plot area; 0 where the legend goes inside it
   Axis x_, y_;
   double page_width_;
   double left_ = 0, top_ = 0, side_x_ = 0, side_y_ = 0;  // the plot area on the page
   double y_tick_width_ = 0;
   std::vector<std::vector<std::pair<double, double>>> drawn_lines_;  // page points of each line
   std::vector<Box> drawn_texts_;
+  std::vector<Box> drawnmarks_;
 };
+
+/// Has `draw` draw on `cr` with the legend inside the plot area (its second argument false)
+/// where a trial on a scratch surface finds it covers nothing there, else with it outside (true).
+/// `draw` returns what Chart::legend returned.
+void draw_legend_clear(cairo_t* cr, const std::function<bool(cairo_t*, bool)>& draw);
 
 }  // namespace mt::report

@@ -8,7 +8,7 @@
 #include "report/plot/chart.h"
 #include "report/plot/curve_caption.h"
 #include "report/plot/palette.h"
-#include "report/record_names.h"
+#include "report/plot/pinch_caption.h"
 #include "text/decimal.h"
 
 namespace mt::report {
@@ -124,8 +124,7 @@ std::vector<LegendEntry> legend(const DesignResult& r, const CurveInput& curve) 
     entries.push_back({r.inputs.murphree < 1 ? "Stages, E = " + text::shortest(r.inputs.murphree) : "Equilibrium stages",
                        stair_stroke(), {}});
   if (r.feed_stage) entries.push_back({"Feed stage " + std::to_string(*r.feed_stage), {}, feed_marker});
-  entries.push_back({"Pinch (" + std::string(kind_name(r.pinch.kind)) + ", " + section_name(r.pinch.section) + ")",
-                     {}, pinch_marker});
+  entries.push_back({pinch_legend(r.pinch), {}, pinch_marker});
   entries.push_back({"Minimum reflux, R<sub>min</sub> = " + text::significant(r.reflux_min, 3), minimum_stroke(), {}});
   for (const design::Azeotrope& a : r.azeotropes)
     entries.push_back({"Azeotrope, x = " + text::significant(a.x, 4), {}, azeotrope_marker});
@@ -143,7 +142,7 @@ std::string headline(const DesignResult& r) {
 std::string reflux_text(const DesignResult& r) {
   const design::DesignSpec& in = r.inputs;
   if (in.reflux_factor)
-    return "R = " + text::shortest(*in.reflux_factor) + " R<sub>min</sub> = " + text::significant(r.reflux, 4);
+    return "R = " + text::significant(r.reflux, 4) + " = " + text::shortest(*in.reflux_factor) + " R<sub>min</sub>";
   return "R = " + text::shortest(r.reflux) + " = " + text::significant(r.reflux_factor, 3) + " R<sub>min</sub>";
 }
 
@@ -156,17 +155,19 @@ std::string design_line(const DesignResult& r, const CurveInput& curve) {
 }
 
 std::string figures_line(const DesignResult& r) {
-  std::string line = "R<sub>min</sub> = " + text::significant(r.reflux_min, 4) + " (" + kind_name(r.pinch.kind) +
-                     " pinch), N<sub>min</sub> = " + std::to_string(r.stages_min);
+  std::string line = "R<sub>min</sub> = " + text::significant(r.reflux_min, 4) + " (" + pinch_figure(r.pinch) +
+                     "), N<sub>min</sub> = " + std::to_string(r.stages_min);
   if (r.fenske) line += " (Fenske " + text::fixed(*r.fenske, 2) + ")";
   if (r.gilliland) line += ", Gilliland " + text::fixed(*r.gilliland, 1);
   return line + "; the stages include the reboiler";
 }
 
-void draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const design::Equilibrium& equilibrium) {
+bool draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const design::Equilibrium& equilibrium,
+          bool legend_below) {
   const Axis x{0, 1, 0.1, 2, 1, "Liquid mole fraction of the more volatile component, <i>x</i>"};
   const Axis y{0, 1, 0.1, 2, 1, "Vapour mole fraction of the more volatile component, <i>y</i>"};
-  Chart chart(cr, page_size, page_size, {headline(r), design_line(r, curve), figures_line(r)}, x, y, true);
+  Chart chart(cr, page_size, page_size, {headline(r), design_line(r, curve), figures_line(r)}, x, y, true,
+              legend(r, curve), legend_below);
   chart.drawframe();
   const design::DesignSpec& in = r.inputs;
   chart.line({{0, 0}, {1, 1}}, diagonal_stroke());
@@ -191,7 +192,7 @@ void draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const des
   stage_numbers(chart, r);
   // Below the diagonal is empty but for an azeotrope's tail; above the curve at the top left
   // next.
-  chart.legend(legend(r, curve), {Corner::lower_right, Corner::upper_left});
+  return chart.legend({Corner::lower_right, Corner::upper_left});
 }
 
 std::string plain_title(const DesignResult& r) {
@@ -203,7 +204,9 @@ std::string plain_title(const DesignResult& r) {
 
 Plot mccabe_thiele_plot(const DesignResult& result, const CurveInput& curve, const design::Equilibrium& equilibrium) {
   return {page_size, page_size, plain_title(result),
-          [&result, &curve, &equilibrium](cairo_t* cr) { draw(cr, result, curve, equilibrium); }};
+          [&result, &curve, &equilibrium](cairo_t* cr) {
+            draw_legend_clear(cr, [&](cairo_t* on, bool below) { return draw(on, result, curve, equilibrium, below); });
+          }};
 }
 
 }  // namespace mt::report

@@ -62,6 +62,8 @@ void encode(cairo_surface_t* image, std::string& bytes) {
   // Cairo keeps a pixel as one native 32-bit word 0x00RRGGBB; PNG wants the bytes R, G, B.
   std::vector<png_byte> rgb(width * height * 3);
   PngImage png{static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB, {}, {}};
+  // 72 points to the inch: 288 pixels an inch, 11339 a metre, so the page prints at its size.
+  png.pixels_per_metre = static_cast<png_uint_32>(std::lround(png_pixels_per_point * 72 / 0.0254));
   for (std::size_t y = 0; y < height; ++y) {
     png_byte* row = &rgb[y * width * 3];
     png.rows.push_back(row);

@@ -8,7 +8,7 @@
 #include "report/plot/chart.h"
 #include "report/plot/curve_caption.h"
 #include "report/plot/palette.h"
-#include "report/record_names.h"
+#include "report/plot/pinch_caption.h"
 #include "text/decimal.h"
 
 namespace mt::report {
@@ -27,19 +27,36 @@ Stroke gilliland_stroke() { return {vermillion, 1.2, {4, 2}}; }
 Stroke asymptote_stroke() { return {green, 1, {2, 2}}; }
 Stroke minimum_stroke() { return {dark, 0.9, {3.5, 2}}; }
 
-/// Against R/Rmin, or against R where the minimum reflux is 0 and R/Rmin does not exist.
-bool by_factor(const Sweep& s) { return s.reflux_min > 0; }
+/// Against R/Rmin where the sweep was of it, else (a sweep of R, or a minimum reflux of 0, where
+/// R/Rmin does not exist) against R.
+bool by_factor(const Sweep& s) { return s.range.of == design::RefluxRange::Of::reflux_factor && s.reflux_min > 0; }
 
 double across(const Sweep& s, const SweepPoint& p) { return by_factor(s) ? p.reflux_factor : p.reflux; }
 
-/// An axis over [from, to] in a step of 1, 2 or 5 times a power of ten, about eight of them.
-Axis nice_axis(double from, double to, std::string title) {
-  const double raw = std::max(to - from, 1e-9) / 8;
-  const double power = std::pow(10, std::floor(std::log10(raw)));
-  const double norm = raw / power;
-  const double step = (norm < 1.5 ? 1 : norm < 3.5 ? 2 : norm < 7.5 ? 5 : 10) * power;
-  const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-  return {std::floor(from / step) * step, std::ceil(to / step) * step, step, 2, decimals, std::move(title)};
+/// The minimum reflux on the reflux axis.
+double minimum_across(const Sweep& s) { return by_factor(s) ? 1 : s.reflux_min; }
+
+/// The minimum stages that Gilliland's estimate tends to at total reflux: Fenske's where the
+/// curve has a constant volatility, else the staircase's own at total reflux.
+double stages_min_gilliland(const Sweep& s) { return s.fenske.value_or(s.stages_min_fractional); }
+
+/// The reflux axis: over the points and the minimum reflux, with room before the minimum so
+/// that its mark stands clear of the frame; logarithmic for a geometric sweep.
+Axis reflux_axis(const Sweep& s) {
+  const double minimum = minimum_across(s);
+  const bool log = s.range.geometric && minimum > 0;
+  double low = minimum, high = minimum;
+  for (const SweepPoint& p : s.points) {
+    low = std::min(low, across(s, p));
+    high = std::max(high, across(s, p));
+  }
+  std::string title = by_factor(s) ? "Reflux factor, <i>R</i>/<i>R</i><sub>min</sub>"
+                      : s.reflux_min > 0 ? "Reflux ratio, <i>R</i>"
+                                        : "Reflux ratio, <i>R</i> (<i>R</i><sub>min</sub> = 0)";
+  if (log) return log_axis(low * 0.9, high, std::move(title));
+  Axis x = nice_axis(low, high, std::move(title));
+  if (x.from >= minimum) x.from -= x.step;
+  return x;
 }
 
 /// The stages drawn: up to the largest found, but no higher than four times the minimum, where
@@ -82,8 +99,8 @@ std::string design_line(const Sweep& s, const CurveInput& curve) {
 }
 
 std::string figures_line(const Sweep& s) {
-  std::string line = "R<sub>min</sub> = " + text::significant(s.reflux_min, 4) + " (" + kind_name(s.pinch.kind) +
-                     " pinch), N<sub>min</sub> = " + std::to_string(s.stages_min) + " (" +
+  std::string line = "R<sub>min</sub> = " + text::significant(s.reflux_min, 4) + " (" + pinch_figure(s.pinch) +
+                     "), N<sub>min</sub> = " + std::to_string(s.stages_min) + " (" +
                      text::fixed(s.stages_min_fractional, 2) + ")";
   if (s.fenske) line += ", Fenske " + text::fixed(*s.fenske, 2);
   return line + "; the stages include the reboiler";
@@ -93,38 +110,34 @@ std::vector<LegendEntry> legend(const Sweep& s) {
   return {{"Equilibrium stages", whole_stroke(), {}},
           {"Fractional stages", fractional_stroke(), {}},
           {"Gilliland (Molokanov)", gilliland_stroke(), {}},
-          {"Minimum stages, N<sub>min</sub> = " + text::fixed(s.stages_min_fractional, 2), asymptote_stroke(), {}},
+          {"Minimum stages, N<sub>min</sub> = " + text::fixed(stages_min_gilliland(s), 2) +
+               (s.fenske ? " (Fenske)" : " (at total reflux)"),
+           asymptote_stroke(), {}},
           {"Minimum reflux, R<sub>min</sub> = " + text::significant(s.reflux_min, 3), minimum_stroke(), {}}};
 }
 
-void draw(cairo_t* cr, const Sweep& s, const CurveInput& curve_input) {
-  double low = by_factor(s) ? 1 : 0, high = low;  // the minimum reflux always in view
-  for (const SweepPoint& p : s.points) {
-    low = std::min(low, across(s, p));
-    high = std::max(high, across(s, p));
-  }
-  const double minimum = by_factor(s) ? 1 : 0;
-  Axis x = nice_axis(low, high, by_factor(s) ? "Reflux factor, <i>R</i>/<i>R</i><sub>min</sub>"
-                                           : "Reflux ratio, <i>R</i> (<i>R</i><sub>min</sub> = 0)");
-  // A step of room before the minimum reflux, so that its mark stands clear of the frame.
-  if (x.from >= minimum) x.from -= x.step;
+bool draw(cairo_t* cr, const Sweep& s, const CurveInput& curve_input, bool legend_below) {
+  const Axis x = reflux_axis(s);
+  const double minimum = minimum_across(s);
   const Axis y = nice_axis(0, stages_ceiling(s), "Equilibrium stages, <i>N</i>");
   Chart chart(cr, page_width, page_height, {"Stages against reflux", design_line(s, curve_input), figures_line(s)}, x,
-              y, false);
+              y, false, legend(s), legend_below);
   chart.drawframe();
   chart.line({{minimum, y.from}, {minimum, y.to}}, minimum_stroke());
-  chart.line({{x.from, s.stages_min_fractional}, {x.to, s.stages_min_fractional}}, asymptote_stroke());
+  chart.line({{x.from, stages_min_gilliland(s)}, {x.to, stages_min_gilliland(s)}}, asymptote_stroke());
   chart.line(curve(s, [](const SweepPoint& p) { return p.gilliland; }), gilliland_stroke());
   chart.line(whole_steps(s), whole_stroke());
   chart.line(curve(s, [](const SweepPoint& p) { return p.stages_fractional; }), fractional_stroke());
-  chart.legend(legend(s), {Corner::upper_right, Corner::lower_right, Corner::upper_left});
+  return chart.legend({Corner::upper_right, Corner::lower_right, Corner::upper_left});
 }
 
 }  // namespace
 
 Plot sweep_plot(const Sweep& sweep, const CurveInput& curve) {
   return {page_width, page_height, "Stages against reflux",
-          [&sweep, &curve](cairo_t* cr) { draw(cr, sweep, curve); }};
+          [&sweep, &curve](cairo_t* cr) {
+            draw_legend_clear(cr, [&](cairo_t* on, bool below) { return draw(on, sweep, curve, below); });
+          }};
 }
 
 }  // namespace mt::report
