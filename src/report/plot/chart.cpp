@@ -50,8 +50,8 @@ bool Box::overlaps(const Box& other) const {
 
 Chart::Chart(cairo_t* cr, double width, double height, std::vector<std::string> title, Axis x, Axis y,
              bool square, std::vector<LegendEntry> entries, bool legend_below)
-    : cr_(cr), pango_(pango_cairo_create_context(cr)), title_(std::move(title)), x_(std::move(x)),
-      y_(std::move(y)), page_width_(width), legend_(std::move(entries)) {
+    : cr_(cr), pango_(pango_cairo_create_context(cr)), title_(std::move(title)),
+      legend_(std::move(entries)), x_(std::move(x)), y_(std::move(y)), page_width_(width) {
   // Unhinted metrics lay the text out the same at any resolution: one page in every format.
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -256,7 +256,7 @@ void Chart::mark_at(double px, double py, const Marker& marker) {
 
 void Chart::mark(design::Point at, const Marker& marker) {
   const double px = page_x(at.x), py = page_y(at.y), r = marker.radius * 1.3;
-  drawnmarks_.push_back({px - r, py - r, px + r, py + r});  // for the legend to keep clear of
+  drawn_marks_.push_back({px - r, py - r, px + r, py + r});  // for the legend to keep clear of
   mark_at(px, py, marker);
 }
 
@@ -301,7 +301,7 @@ double Chart::covered(const Box& box) const {
         if (x > box.left && x < box.right && y > box.top && y < box.bottom) cost += 1;
       }
     }
-  for (const std::vector<Box>* boxes : {&drawn_texts_, &drawnmarks_})
+  for (const std::vector<Box>* boxes : {&drawn_texts_, &drawn_marks_})
     for (const Box& t : *boxes)
       if (t.overlaps(box))
         cost += (std::min(t.right, box.right) - std::max(t.left, box.left)) *

@@ -135,7 +135,7 @@ class Chart {
   double y_tick_width_ = 0;
   std::vector<std::vector<std::pair<double, double>>> drawn_lines_;  // page points of each line
   std::vector<Box> drawn_texts_;
-  std::vector<Box> drawnmarks_;
+  std::vector<Box> drawn_marks_;
 };
 
 /// Has `draw` draw on `cr` with the legend inside the plot area (its second argument false)
