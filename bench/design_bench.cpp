@@ -30,15 +30,26 @@ using mt::design::DesignSpec;
 
 void ConstantAlphaDesign(benchmark::State& state) {
   const mt::design::ConstantAlpha curve(2.5);
-  const DesignSpec typical{0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1};
+  const DesignSpec typical{0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1, {}};
   for (auto _ : state) benchmark::DoNotOptimize(mt::design::design_column(typical, curve));
 }
 BENCHMARK(ConstantAlphaDesign);
 
+/// The typical column with two feeds and a liquid side draw, on the sections' lines: within 3
+/// times ConstantAlphaDesign.
+void TwoFeedsOneDrawDesign(benchmark::State& state) {
+  const mt::design::ConstantAlpha curve(2.5);
+  DesignSpec shaped{0.5, 0.95, 0.05, 1, 3.0, std::nullopt, 1, {}};
+  shaped.shape.feeds = {{0.6, 1, 50, std::nullopt}, {0.35, 0.5, 50, std::nullopt}};
+  shaped.shape.side_draws = {{mt::design::Phase::liquid, 0.8, 5, std::nullopt}};
+  for (auto _ : state) benchmark::DoNotOptimize(mt::design::design_column(shaped, curve));
+}
+BENCHMARK(TwoFeedsOneDrawDesign);
+
 /// The same column as a batch row designs it: the counts only, no stage table.
 void ConstantAlphaCounts(benchmark::State& state) {
   const mt::design::ConstantAlpha curve(2.5);
-  const DesignSpec typical{0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1};
+  const DesignSpec typical{0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1, {}};
   for (auto _ : state)
     benchmark::DoNotOptimize(mt::design::design_column(typical, curve, mt::design::counts_only));
 }
@@ -58,7 +69,7 @@ mt::design::TableEquilibrium thirty_points() {
 
 void TableDesign(benchmark::State& state) {
   const mt::design::TableEquilibrium curve = thirty_points();
-  const DesignSpec column{0.3, 0.77, 0.02, 1, std::nullopt, 1.3, 1};
+  const DesignSpec column{0.3, 0.77, 0.02, 1, std::nullopt, 1.3, 1, {}};
   for (auto _ : state) benchmark::DoNotOptimize(mt::design::design_column(column, curve));
 }
 BENCHMARK(TableDesign);

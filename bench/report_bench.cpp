@@ -23,7 +23,7 @@ struct Typical {
   mt::design::ConstantAlpha curve{2.5};
   mt::report::CurveInput input{2.5, "", ""};
   mt::design::DesignResult result =
-      mt::design::design_column({0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1}, curve);
+      mt::design::design_column({0.5, 0.9, 0.1, 1, 2.0, std::nullopt, 1, {}}, curve);
 };
 
 void TextReport(benchmark::State& state) {

@@ -10,7 +10,7 @@ namespace {
 using mt::design::DesignSpec;
 using mt::design::RefluxRange;
 
-const DesignSpec typical{0.5, 0.9, 0.1, 1, std::nullopt, std::nullopt, 1};
+const DesignSpec typical{0.5, 0.9, 0.1, 1, std::nullopt, std::nullopt, 1, {}};
 
 void Sweep1000(benchmark::State& state) {
   const mt::design::ConstantAlpha curve(2.5);

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "commands/stream_options.h"
 #include "design/table.h"
 #include "report/plot_format.h"
 #include "report/text_report.h"
@@ -70,16 +71,29 @@ constexpr std::array curve_kinds{curves::CurveKind::constant_alpha, curves::Curv
 
 }  // namespace
 
-void ColumnOptionSet::add_column() {
+void ColumnOptionSet::add_column(bool feeds_listed) {
   const std::string fractions = "0 < xb < xf < xd < 1";
   const auto number = [&](const std::string& name, double& value, const std::string& help) {
     return app_.add_option(name, value, help)->option_text("X REQUIRED")->check(number_check(fractions))->required();
   };
-  number("--xf", o_.spec.xf, "feed, mole fraction of the more volatile component");
+  xf_ = number("--xf", o_.spec.xf, "feed, mole fraction of the more volatile component");
+  if (feeds_listed) xf_->required(false);
   number("--xd", o_.spec.xd, "distillate, mole fraction");
   number("--xb", o_.spec.xb, "bottoms, mole fraction (" + fractions + ")");
-  app_.add_option("--q", o_.spec.q, "feed quality, any real number (default 1; see below)")
-      ->option_text("Q")->check(number_check("any real number"));
+  q_ = app_.add_option("--q", o_.spec.q, "feed quality, any real number (default 1; see below)")
+           ->option_text("Q")->check(number_check("any real number"));
+}
+
+void ColumnOptionSet::add_shape() {
+  feed_ = app_.add_option("--feed", feeds_, "instead of --xf and --q, repeatable: a feed (flows in any one unit)")
+              ->option_text("x=Z,q=Q,flow=F[,stage=N]");
+  app_.add_option("--side-draw", side_draws_, "repeatable: a saturated side stream, X its composition")
+      ->option_text("liquid|vapour,x=X,flow=S[,stage=N]");
+  app_.add_flag("--open-steam", o_.spec.shape.open_steam, "saturated steam (y = 0) in place of the reboiler");
+  app_.add_option("--condenser", condenser_, "total (the default) or partial: stage 1, the distillate its vapour")
+      ->option_text("total|partial")->check(CLI::IsMember({"total", "partial"}));
+  app_.add_option("--feed-stage", o_.spec.shape.feed_stage, "the feed on stage N (1 the top) instead of the optimal one")
+      ->option_text("N");
 }
 
 void ColumnOptionSet::add_curve_and_outputs(const std::string& csv_help, const std::string& plot_help) {
@@ -115,6 +129,15 @@ void ColumnOptionSet::add_curve_and_outputs(const std::string& csv_help, const s
 }
 
 void ColumnOptionSet::finish() {
+  if (feed_ != nullptr) {
+    if (!feeds_.empty() && (xf_->count() > 0 || q_->count() > 0))
+      throw CLI::ValidationError("--feed", "give the feeds by --feed or the one feed by --xf and --q, not both");
+    for (const std::string& f : feeds_) o_.spec.shape.feeds.push_back(parse_feed(f));
+    for (const std::string& d : side_draws_) o_.spec.shape.side_draws.push_back(parse_side_draw(d));
+    o_.spec.shape.condenser = condenser_ == "partial" ? design::Condenser::partial : design::Condenser::total;
+    if (o_.spec.shape.feed_stage && !feeds_.empty())
+      throw CLI::ValidationError("--feed-stage", "is for the one feed of --xf; give stage=N in each --feed");
+  }
   o_.curve.kind = curve_kinds.at(exactly_one(curve_));
   if (pressure_->count() > 0 && !curves::is_mixture(o_.curve.kind))
     throw CLI::ValidationError("--pressure", "is for a mixture: give --mixture or --components with it");
@@ -129,6 +152,10 @@ std::string conventions_help() {
   for (const char* c = report::stage_conventions; *c != '\0'; ++c) stages += *c == '\n' ? std::string("\n  ") : std::string(1, *c);
   text.replace(text.find("%STAGES%"), 8, stages);
   return text;
+}
+
+bool lists_feeds(std::span<const std::string> args) {
+  return std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--feed" || a.starts_with("--feed="); });
 }
 
 std::string option_name(const std::string& name) {

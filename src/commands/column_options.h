@@ -6,6 +6,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,12 @@ struct HelpText {
 class ColumnOptionSet {
  public:
   explicit ColumnOptionSet(CLI::App& app, ColumnOptions& into) : app_(app), o_(into) {}
-  /// Adds --xf, --xd, --xb and --q (before the command's reflux in the help).
-  void add_column();
+  /// Adds --xf, --xd, --xb and --q (before the command's reflux in the help); --xf is required
+  /// unless `feeds_listed` (the arguments hold --feed).
+  void add_column(bool feeds_listed = false);
+  /// Adds the shape's options: --feed and --side-draw (repeatable), --open-steam, --condenser
+  /// and --feed-stage.
+  void add_shape();
   /// Adds the curve's options (--alpha, --equilibrium with --interpolation and --columns, --mixture or
   /// --components with --model, --parameters and --pressure), --murphree, --format and --plot,
   /// saying what csv and the plot hold ("the diagram: .png (1600 x 1600 px)").
@@ -50,12 +55,20 @@ class ColumnOptionSet {
   CLI::App& app_;
   ColumnOptions& o_;
   std::string interpolation_ = "pchip", format_ = "text", table_columns_;
+  std::vector<std::string> feeds_, side_draws_;
+  std::string condenser_ = "total";
+  CLI::Option* xf_ = nullptr;
+  CLI::Option* q_ = nullptr;
+  CLI::Option* feed_ = nullptr;
   std::vector<Choice> curve_;  ///< the ways of giving the curve, in the order of curve_kinds
   CLI::Option* pressure_ = nullptr;
 };
 
 /// The help's account of the conventions the figures follow, and of the exit statuses.
 std::string conventions_help();
+
+/// Whether `args` list a --feed.
+bool lists_feeds(std::span<const std::string> args);
 
 /// The option at fault for the design model's name of a value: "reflux_factor" is
 /// "--reflux-factor".

@@ -11,17 +11,19 @@ std::variant<DesignOptions, HelpText> parse_design_options(std::span<const std::
   app.get_formatter()->column_width(32);
   app.footer("\nGive one of --reflux, --reflux-factor and --stages." + conventions_help());
   ColumnOptionSet column(app, o);
-  column.add_column();
+  column.add_column(lists_feeds(args));
   // The ways of giving the reflux: exactly one of them.
   const std::vector<Choice> reflux_choice{
-      {app.add_option("--reflux", reflux, "reflux ratio L/D, R > 0")->option_text("R")->check(number_check("R > 0")),
-       "R > 0"},
+      {app.add_option("--reflux", reflux, "reflux ratio L/D, R >= 0 (0: no reflux, where the column works so)")
+           ->option_text("R")->check(number_check("R >= 0")),
+       "R >= 0"},
       {app.add_option("--reflux-factor", reflux_factor, "the reflux as a multiple of the minimum, M > 0")
            ->option_text("M")->check(number_check("M > 0")),
        "M > 0"},
       {app.add_option("--stages", stages, "instead of a reflux: the least reflux at which N stages suffice")
            ->option_text("N"),
        "N >= the minimum stages"}};
+  column.add_shape();
   column.add_curve_and_outputs("the stage table", "the diagram: .png (1600 x 1600 px)");
   if (auto help = parse(app, args)) return HelpText{*help};
   switch (exactly_one(reflux_choice)) {

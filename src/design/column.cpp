@@ -1,5 +1,6 @@
 #include "design/column.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,7 @@
 #include "design/input_check.h"
 #include "design/minimum_reflux.h"
 #include "design/operating_lines.h"
+#include "design/sections.h"
 #include "design/staircase.h"
 #include "design/total_reflux.h"
 
@@ -78,12 +80,118 @@ void add_warnings(DesignResult& r) {
     r.warnings.push_back(std::to_string(*r.stages) + " stages: more than 200");
 }
 
+/// The option that places event `ev` on its stage.
+std::string stage_option(const Event& ev, const DesignSpec& inputs) {
+  if (ev.kind != Event::Kind::feed) return "side_draw";
+  return inputs.shape.feeds.empty() ? "feed_stage" : "feed";
+}
+
+std::string event_name(const Event& ev) {
+  if (ev.kind == Event::Kind::feed) return "the feed at x = " + text::shortest(ev.z);
+  return std::string(ev.kind == Event::Kind::liquid_draw ? "the liquid" : "the vapour") + " draw at " +
+         (ev.kind == Event::Kind::liquid_draw ? "x = " : "y = ") + text::shortest(ev.z);
+}
+
+/// The products must both leave: D > 0, B > 0.
+void require_products(const SectionLines& lines) {
+  if (!(lines.distillate > 0 && lines.bottoms > 0))
+    throw SpecError("xd", "the balances give D = " + text::significant(lines.distillate, 6) + " and B = " +
+                              text::significant(lines.bottoms, 6) +
+                              ": the feeds do not make both products at xd and xb with these draws");
+}
+
+/// The first section below the top that has no liquid or no vapour at the reflux, if any.
+std::optional<std::size_t> empty_section(const SectionLines& lines) {
+  for (std::size_t k = 1; k < lines.sections.size(); ++k)
+    if (!(lines.sections[k].liquid > 0 && lines.sections[k].vapour > 0)) return k;
+  return std::nullopt;
+}
+
+Flows shaped_flows(const SectionLines& lines) {
+  const SectionLine& top = lines.sections.front();
+  const SectionLine& bottom = lines.sections.back();
+  return {lines.distillate, lines.bottoms, top.liquid, top.vapour, bottom.liquid, bottom.vapour,
+          bottom.vapour / lines.bottoms};
+}
+
+/// Each event on its given stage, or SpecError naming the option that placed it.
+void require_given_stages(const DesignSpec& inputs, const ShapedColumn& sc, int stages) {
+  for (std::size_t k = 0; k < sc.events.size(); ++k) {
+    const Event& ev = sc.events[k];
+    if (!ev.stage || *ev.stage == sc.event_stages[k]) continue;
+    const std::string why = *ev.stage > stages ? "the column has only " + std::to_string(stages) + " stages"
+                                               : "the event above it (ordered by composition) is on stage " +
+                                                     std::to_string(sc.event_stages[k]);
+    throw SpecError(stage_option(ev, inputs), "stage " + std::to_string(*ev.stage) + " for " + event_name(ev) +
+                                                  " cannot be: " + why);
+  }
+}
+
+void step_sections(DesignResult& r, ShapedColumn& sc, const Equilibrium& curve, Detail detail) {
+  const ColumnShape& shape = r.inputs.shape;
+  const SectionSteps how{r.inputs.murphree, !shape.open_steam, shape.condenser == Condenser::partial};
+  if (detail.stage_table) r.stage_table.reserve(32);
+  std::vector<int> placed;
+  const Staircase s = stepsections(sc.lines, sc.events, curve, how, detail.stage_table ? &r.stage_table : nullptr, placed);
+  if (!s.complete) {
+    r.infinite = true;
+    r.stop_reason = s.stop_reason;
+    return;
+  }
+  sc.event_stages = std::move(placed);
+  require_given_stages(r.inputs, sc, s.stages);
+  r.stages = s.stages;
+  r.stages_fractional = s.fractional;
+  r.plates = s.stages - (how.reboiler ? 1 : 0) - (how.partial_condenser ? 1 : 0);
+  for (std::size_t k = 0; k < sc.events.size() && !r.feed_stage; ++k)
+    if (sc.events[k].kind == Event::Kind::feed) r.feed_stage = sc.event_stages[k];
+}
+
+/// The design of a shaped column at its reflux: one code for every shape.
+void design_sections(DesignResult& r, const ColumnBasis& basis, const Equilibrium& curve, Detail detail) {
+  const ColumnEvents c = column_events(r.inputs);
+  ShapedColumn sc{c.events, section_lines(c, r.reflux), {}, {}};
+  require_products(sc.lines);
+  if (detail.min_reflux_lines) sc.min_reflux_lines = section_lines(c, r.reflux_min);
+  r.flows = shaped_flows(sc.lines);
+  r.lines = OperatingLines{r.inputs.xd, r.inputs.xb, sc.lines.sections.front().slope, sc.lines.sections.back().slope,
+                           sc.lines.crossings.front()};
+  const bool without_reflux = r.reflux == 0 && basis.minimum.works_without_reflux;
+  if (r.reflux == 0 && !without_reflux)
+    throw SpecError("reflux", "0 does not work for this column: without reflux " +
+                                  std::string(basis.minimum.reflux > 0 ? "the lines cross above the curve" : "a section has no flow") +
+                                  "; the minimum reflux is " + text::shortest(basis.minimum.reflux));
+  const std::optional<std::size_t> empty = empty_section(sc.lines);
+  if ((r.reflux <= r.reflux_min && !without_reflux) || empty) {
+    r.infinite = true;
+    r.stop_reason = empty ? "section " + std::to_string(*empty + 1) + " has no " +
+                               (sc.lines.sections[*empty].liquid > 0 ? "vapour" : "liquid") + " at the reflux " +
+                               text::shortest(r.reflux)
+                         : below_minimum(r);
+  } else {
+    step_sections(r, sc, curve, detail);
+  }
+  r.shaped = std::move(sc);
+}
+
 }  // namespace
+
+bool is_shaped(const DesignSpec& inputs) {
+  return inputs.shape.shaped() || (inputs.reflux && *inputs.reflux == 0);
+}
 
 ColumnBasis column_basis(const DesignSpec& inputs, const Equilibrium& curve) {
   ColumnBasis b{inputs, find_azeotropes(curve), {}, {}};
-  check_azeotropes(inputs, b.azeotropes);
-  b.minimum = minimum_reflux(inputs, curve);
+  if (is_shaped(inputs)) {
+    const ColumnEvents c = column_events(inputs);
+    DesignSpec mean = inputs;
+    if (!inputs.shape.feeds.empty()) mean.xf = std::clamp((c.k / c.d0) * (inputs.xd - inputs.xb) + inputs.xb, inputs.xb, inputs.xd);
+    check_azeotropes(mean, b.azeotropes);
+    b.minimum = minimum_reflux_of_sections(c, curve);
+  } else {
+    check_azeotropes(inputs, b.azeotropes);
+    b.minimum = minimum_reflux(inputs, curve);
+  }
   b.least = minimum_stages(inputs.xd, inputs.xb, curve);
   return b;
 }
@@ -98,13 +206,20 @@ DesignResult design_at(const ColumnBasis& basis, const DesignSpec& inputs, const
   r.reflux = chosen_reflux(inputs, r.reflux_min);
   // The factor as given, where it was: R/Rmin computed back could differ in its last digit.
   r.reflux_factor = inputs.reflux_factor ? *inputs.reflux_factor : r.reflux_min > 0 ? r.reflux / r.reflux_min : 0;
-  r.flows = column_flows(inputs, r.reflux);
-  r.lines = operating_lines(inputs, r.reflux, r.flows);
-  if (detail.min_reflux_lines) r.min_reflux_lines = min_reflux_lines(inputs, r.reflux_min);
-
   const MinimumStages& least = basis.least;
   r.stages_min = least.stages;
   r.stages_min_fractional = least.fractional;
+  if (is_shaped(inputs)) {
+    if (detail.estimates) r.fenske = fenske(inputs.xd, inputs.xb, curve);
+    design_sections(r, basis, curve, detail);
+    if (detail.estimates && !r.infinite && r.reflux_min > 0)
+      r.gilliland = gilliland(r.reflux, r.reflux_min, r.fenske.value_or(least.fractional));
+    add_warnings(r);
+    return r;
+  }
+  r.flows = column_flows(inputs, r.reflux);
+  r.lines = operating_lines(inputs, r.reflux, r.flows);
+  if (detail.min_reflux_lines) r.min_reflux_lines = min_reflux_lines(inputs, r.reflux_min);
   if (detail.estimates) r.fenske = fenske(inputs.xd, inputs.xb, curve);
 
   // Decided before any stepping: at or below the minimum, or with no vapour below the feed,

@@ -36,6 +36,10 @@ struct ColumnBasis {
   MinimumStages least;
 };
 
+/// A column beyond one feed on its optimal stage under a total condenser (or one without
+/// reflux): designed on its sections' lines.
+bool is_shaped(const DesignSpec& inputs);
+
 /// For inputs that passed check_column (check_inputs checks it too): finds the azeotropes, the
 /// minimum reflux and the minimum stages.
 ColumnBasis column_basis(const DesignSpec& inputs, const Equilibrium& curve);

@@ -1,6 +1,8 @@
 #include "design/input_check.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "design/errors.h"
 
@@ -24,6 +26,24 @@ void positive(const char* option, double value, const char* meaning) {
   if (!(value > 0 && std::isfinite(value))) refuse(option, "must be a finite number greater than 0", meaning);
 }
 
+/// `lead` names the value where the option holds more than it ("q=" of a --feed).
+void quality(const char* option, double q, const char* lead) {
+  if (!(std::abs(q) <= q_most))
+    throw SpecError(option, std::string(lead) +
+                                "must be a finite number from -1e+06 to 1e+06 (above 1 a subcooled liquid, 1 a "
+                                "saturated liquid, 0 a saturated vapour, below 0 a superheated vapour)");
+}
+
+/// A feed's or a draw's composition and flow.
+void stream(const char* option, double x, double flow) {
+  if (!(x > 0 && x < 1)) refuse(option, "x must be a mole fraction strictly between 0 and 1", "");
+  positive(option, flow, " (flow=F: the stream's flow, in the feeds' unit)");
+}
+
+void stage(const char* option, const std::optional<int>& n) {
+  if (n && !(*n >= 1 && *n <= 100000)) refuse(option, "the stage must be a whole number from 1 to 100000", " (stage 1 at the top)");
+}
+
 }  // namespace
 
 void check_inputs(const DesignSpec& inputs) {
@@ -32,21 +52,34 @@ void check_inputs(const DesignSpec& inputs) {
     throw SpecError("reflux", "give the reflux or the reflux factor, not both");
   if (!inputs.reflux && !inputs.reflux_factor)
     throw SpecError("reflux", "give the reflux or the reflux factor");
-  if (inputs.reflux) positive("reflux", *inputs.reflux, " (R = L/D)");
+  // No reflux at all is a stripping column, which the design accepts where it works.
+  if (inputs.reflux && !(*inputs.reflux >= 0 && std::isfinite(*inputs.reflux)))
+    refuse("reflux", "must be a finite number, 0 or more", " (R = L/D; 0 for a column without reflux)");
   if (inputs.reflux_factor) positive("reflux_factor", *inputs.reflux_factor, " (R = factor · Rmin)");
 }
 
 void check_column(const DesignSpec& inputs) {
-  fraction("xf", inputs.xf);
+  const ColumnShape& shape = inputs.shape;
+  if (shape.feeds.empty()) fraction("xf", inputs.xf);
   fraction("xd", inputs.xd);
   fraction("xb", inputs.xb);
-  if (!(inputs.xd > inputs.xf)) refuse("xd", "must be above xf", order);
-  if (!(inputs.xb < inputs.xf)) refuse("xb", "must be below xf", order);
-  if (!(std::abs(inputs.q) <= q_most))
-    refuse("q",
-           "must be a finite number from -1e+06 to 1e+06 (above 1 a subcooled liquid, 1 a "
-           "saturated liquid, 0 a saturated vapour, below 0 a superheated vapour)",
-           "");
+  if (shape.feeds.empty()) {
+    if (!(inputs.xd > inputs.xf)) refuse("xd", "must be above xf", order);
+    if (!(inputs.xb < inputs.xf)) refuse("xb", "must be below xf", order);
+    quality("q", inputs.q, "");
+  } else {
+    if (!(inputs.xd > inputs.xb)) refuse("xd", "must be above xb", " (0 < xb < xd < 1)");
+    for (const Feed& f : shape.feeds) {
+      stream("feed", f.x, f.flow);
+      quality("feed", f.q, "q ");
+      stage("feed", f.stage);
+    }
+  }
+  stage("feed_stage", shape.feed_stage);
+  for (const SideDraw& d : shape.side_draws) {
+    stream("side_draw", d.x, d.flow);
+    stage("side_draw", d.stage);
+  }
   if (!(inputs.murphree > 0 && inputs.murphree <= 1))
     refuse("murphree", "must be a number in (0, 1]: the Murphree vapour efficiency", "");
 }

@@ -42,7 +42,7 @@ Touch touch_curve(const Column& c, const Equilibrium& curve, double x) {
 }
 
 MinimumReflux feed_pinch(const Column& c, const Point& p) {
-  return {touch(c, p.x, p.y).rectifying, Pinch{Pinch::Kind::feed, p, Section::rectifying}};
+  return {touch(c, p.x, p.y).rectifying, Pinch{Pinch::Kind::feed, p, Section::rectifying, std::nullopt}};
 }
 
 void require_above_diagonal(const Equilibrium& curve, const std::vector<double>& xs) {
@@ -91,14 +91,14 @@ MinimumReflux searched(const Column& c, const Equilibrium& curve, double xf, dou
   }
   const Touch t = touch_curve(c, curve, at);
   const Section section = t.rectifying <= t.stripping ? Section::rectifying : Section::stripping;
-  return {inside, Pinch{Pinch::Kind::tangent, {at, curve.y(at)}, section}};
+  return {inside, Pinch{Pinch::Kind::tangent, {at, curve.y(at)}, section, std::nullopt}};
 }
 
 /// Where the stripping section runs out of vapour: V' = 0 at R = (1 − q)/D − 1, the lines then
 /// meeting on the feed line at x = xb, t = (xf − xb)/(1 − q) along it (q < 1 wherever it binds).
 MinimumReflux boilup_limit(const DesignSpec& inputs) {
   const Point meet = q_line_point(inputs.xf, inputs.q, (inputs.xf - inputs.xb) / (1 - inputs.q));
-  return {reflux_for_vapour(inputs), Pinch{Pinch::Kind::boilup, meet, Section::stripping}};
+  return {reflux_for_vapour(inputs), Pinch{Pinch::Kind::boilup, meet, Section::stripping, std::nullopt}};
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 
 #include "design/equilibrium.h"
 #include "design/records.h"
+#include "design/sections.h"
 
 namespace mt::design {
 
 struct MinimumReflux {
   double reflux = 0;
   Pinch pinch;
+  /// A shaped column whose every section works with no reflux at all (a stripping column: the
+  /// feed onto the top stage); the minimum is then 0.
+  bool works_without_reflux = false;
 };
 
 /// For a constant relative volatility the feed pinch in closed form (its curve is concave, so no
@@ -21,5 +25,13 @@ struct MinimumReflux {
 /// which the column works at all. Throws SpecError on "equilibrium" where
 /// the curve does not lie above the diagonal between xb and xd. Needs checked inputs.
 MinimumReflux minimum_reflux(const DesignSpec& inputs, const Equilibrium& curve);
+
+/// The same for a shaped column: the least R at which every section below the top has positive
+/// liquid and vapour and no section's line rises above the curve over its span, the pinch naming
+/// its kind and section_index. Event pinches (where an event's q-line meets the curve inside
+/// [xb, xd]) in closed form; for a curve that is not a constant α, tangents inside each
+/// section's span, found by a scan and minimisation and repeated while the spans move. Throws
+/// SpecError on "equilibrium" as minimum_reflux does.
+MinimumReflux minimum_reflux_of_sections(const ColumnEvents& c, const Equilibrium& curve);
 
 }  // namespace mt::design

@@ -9,6 +9,8 @@
 
 #include "design/operating_lines.h"
 #include "design/point.h"
+#include "design/sections.h"
+#include "design/shape.h"
 
 namespace mt::design {
 
@@ -21,6 +23,7 @@ struct DesignSpec {
   std::optional<double> reflux;        ///< R = L/D in the rectifying section
   std::optional<double> reflux_factor;  ///< R / Rmin
   double murphree = 1;                 ///< Murphree vapour efficiency of every plate, (0, 1]
+  ColumnShape shape;                   ///< several feeds, side draws, open steam, ...
 };
 
 /// What binds at the minimum reflux: the operating lines first touching the equilibrium curve,
@@ -28,10 +31,13 @@ struct DesignSpec {
 /// lower still, the stripping section running out of vapour (boilup: V' = 0, the lines meeting
 /// on the feed line at x = xb, the stripping line vertical there).
 struct Pinch {
-  enum class Kind { feed, tangent, boilup };
+  enum class Kind { feed, tangent, boilup, no_liquid };
   Kind kind = Kind::feed;
   Point at;
   Section section = Section::rectifying;  ///< of a tangent pinch; rectifying for a feed pinch, stripping for boilup
+  /// In a shaped column: the section that binds, 0 at the top (boilup and no_liquid: the
+  /// section that runs out of vapour or of liquid; feed: the section above the event).
+  std::optional<int> section_index;
 };
 
 /// One equilibrium stage, counted from the top: the liquid x leaving it and the vapour y rising
@@ -42,6 +48,7 @@ struct Stage {
   double y = 0;
   Section section = Section::rectifying;
   std::optional<double> temperature;  ///< bubble point, °C, where the curve knows it
+  int section_index = 0;  ///< in a shaped column, the section below it, 0 at the top
 };
 
 /// Molar flows per mole of feed.
@@ -84,6 +91,7 @@ struct DesignResult {
   std::vector<Stage> stage_table;
   std::vector<std::string> warnings;   ///< one line each, for the report
   std::string stop_reason;              ///< why stepping stopped short, when it did
+  std::optional<ShapedColumn> shaped;  ///< where the spec's shape is more than one feed
 };
 
 }  // namespace mt::design

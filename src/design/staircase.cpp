@@ -20,9 +20,12 @@ struct Diagonal {
 /// The liquid of a plate of Murphree efficiency `e` below the vapour `y`, between the
 /// equilibrium liquid `xeq` and the liquid `x_above` of the plate above; NaN where the line in
 /// force is not below the curve at both ends (a pinch: no plate fits).
-double murphree_liquid(const OperatingLines& lines, const Equilibrium& curve, double e, double y,
-                      double xeq, double x_above) {
-  const auto pseudo = [&](double x) { return lines.pseudo_curve(curve, e, x) - y; };
+template <class Line>
+double murphree_liquid(const Line& line, const Equilibrium& curve, double e, double y, double xeq, double x_above) {
+  const auto pseudo = [&](double x) {
+    const double op = line.y(x);
+    return op + e * (curve.y(x) - op) - y;
+  };
   const double lo = pseudo(xeq);
   const double hi = pseudo(x_above);
   if (lo == 0) return xeq;
@@ -130,6 +133,51 @@ Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, doub
     if (murphree == 1) return walk_on(EquilibriumPlate{});
     return walk_on(murphree_plate);
   });
+}
+
+Staircase stepsections(const SectionLines& lines, const std::vector<Event>& events, const Equilibrium& curve,
+                       const SectionSteps& how, std::vector<Stage>* table, std::vector<int>& event_stages) {
+  Staircase s;
+  const std::size_t last = events.size();
+  event_stages.assign(last, 0);
+  std::size_t k = 0;  // the section whose line gives the vapour rising to the next stage
+  double x_above = lines.xd;
+  double y = lines.xd;
+  int n = 1;
+  for (; n <= most_stages; ++n) {
+    const double xeq = curve.x(y);
+    const bool at_equilibrium = how.murphree == 1 || (how.reboiler && xeq <= lines.xb) || (n == 1 && how.partial_condenser);
+    const double x = at_equilibrium ? xeq : murphree_liquid(lines.sections[k], curve, how.murphree, y, xeq, x_above);
+    if (!progressing(x_above, x)) break;
+    const bool closes = x <= lines.xb;
+    // An event on stage n: the vapour rising into stage n + 1 comes from the line below it.
+    while (k < last) {
+      const Event& ev = events[k];
+      if (!(closes || (ev.stage ? *ev.stage <= n : x <= lines.crossings[k].x))) break;
+      event_stages[k++] = n;
+    }
+    if (table != nullptr)
+      table->push_back(Stage{n, x, y, k == 0 ? Section::rectifying : Section::stripping, curve.temperature(x),
+                             static_cast<int>(k)});
+    if (closes) {
+      s.complete = true;
+      s.fractional = (n - 1) + (x_above - lines.xb) / (x_above - x);
+      break;
+    }
+    y = lines.sections[k].y(x);
+    x_above = x;
+  }
+  if (s.complete) {
+    s.stages = n;
+    s.feed_stage = event_stages.empty() ? std::optional<int>{} : event_stages.front();
+  } else {
+    s.stages = n - 1;
+    s.stop_reason = n > most_stages ? "more than " + std::to_string(most_stages) +
+                                        " stages before xb: the steps are vanishingly small"
+                                  : stalled(n, x_above, how.murphree == 1 ? "the operating line meets the equilibrium curve"
+                                                                         : "the operating line meets the pseudo-equilibrium curve");
+  }
+  return s;
 }
 
 Staircase step_diagonal(double xd, double xb, const Equilibrium& curve) {

@@ -10,6 +10,7 @@
 #include "design/equilibrium.h"
 #include "design/operating_lines.h"
 #include "design/records.h"
+#include "design/sections.h"
 
 namespace mt::design {
 
@@ -29,6 +30,23 @@ struct Staircase {
 /// passes 100000 stages.
 Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, double murphree,
                      std::vector<Stage>* table);
+
+/// How the stages of a shaped column are taken: plates of Murphree efficiency `murphree`; the
+/// partial reboiler (where there is one, not with open steam) and a partial condenser (stage 1)
+/// at equilibrium.
+struct SectionSteps {
+  double murphree = 1;
+  bool reboiler = true;
+  bool partial_condenser = false;
+};
+
+/// Steps down the sections' lines from (xd, xd) to xb. The staircase moves to the next
+/// section's line below the first stage whose liquid is at or below the two lines' crossing,
+/// or below the event's given stage; `event_stages` gets each event's stage (those still to
+/// come when xb is reached take the last stage). A plate's liquid solves the Murphree equation
+/// on the line of its section. Stops with a reason as stepstages does.
+Staircase stepsections(const SectionLines& lines, const std::vector<Event>& events, const Equilibrium& curve,
+                       const SectionSteps& how, std::vector<Stage>* table, std::vector<int>& event_stages);
 
 /// The staircase at total reflux (both lines the diagonal), at equilibrium: the minimum stages.
 Staircase step_diagonal(double xd, double xb, const Equilibrium& curve);

@@ -69,13 +69,64 @@ json inputs(const design::DesignSpec& spec, const CurveInput& curve) {
   return given;
 }
 
+/// The stage event `kind` number `index` took, null where the column is infinite.
+json event_stage(const design::ShapedColumn& shaped, design::Event::Kind kind, int index) {
+  for (std::size_t k = 0; k < shaped.events.size() && k < shaped.event_stages.size(); ++k)
+    if (shaped.events[k].kind == kind && shaped.events[k].index == index) return shaped.event_stages[k];
+  return nullptr;
+}
+
+/// A shaped column's keys: its feeds and side draws with their stages, its sections from the
+/// top, the steam and the condenser.
+void add_shape(json& j, const design::DesignResult& r) {
+  const design::ShapedColumn& shaped = *r.shaped;
+  const design::ColumnShape& shape = r.inputs.shape;
+  json feeds = json::array();
+  if (shape.feeds.empty()) {
+    feeds.push_back({{"x", json_number(r.inputs.xf)}, {"q", json_number(r.inputs.q)}, {"flow", 1},
+                     {"stage", event_stage(shaped, design::Event::Kind::feed, 0)}});
+  }
+  for (std::size_t i = 0; i < shape.feeds.size(); ++i) {
+    const design::Feed& f = shape.feeds[i];
+    feeds.push_back({{"x", json_number(f.x)}, {"q", json_number(f.q)}, {"flow", json_number(f.flow)},
+                     {"stage", event_stage(shaped, design::Event::Kind::feed, static_cast<int>(i))}});
+  }
+  json draws = json::array();
+  for (std::size_t i = 0; i < shape.side_draws.size(); ++i) {
+    const design::SideDraw& d = shape.side_draws[i];
+    const bool liquid = d.phase == design::Phase::liquid;
+    draws.push_back({{"phase", liquid ? "liquid" : "vapour"}, {"x", json_number(d.x)}, {"flow", json_number(d.flow)},
+                     {"stage", event_stage(shaped, liquid ? design::Event::Kind::liquid_draw : design::Event::Kind::vapour_draw,
+                                           static_cast<int>(i))}});
+  }
+  json sections = json::array();
+  for (std::size_t k = 0; k < shaped.lines.sections.size(); ++k) {
+    const design::SectionLine& line = shaped.lines.sections[k];
+    json top = nullptr;
+    json bottom = nullptr;
+    if (!shaped.event_stages.empty() && r.stages) {
+      top = k == 0 ? 1 : shaped.event_stages[k - 1] + 1;
+      bottom = k == shaped.event_stages.size() ? *r.stages : shaped.event_stages[k];
+    }
+    sections.push_back({{"top_stage", top}, {"bottom_stage", bottom}, {"liquid", json_number(line.liquid)},
+                        {"vapour", json_number(line.vapour)}, {"slope", json_number(line.slope)},
+                        {"intercept", json_number(line.intercept)}});
+  }
+  j["feeds"] = feeds;
+  j["side_draws"] = draws;
+  j["sections"] = sections;
+  j["steam"] = shape.open_steam ? json_number(shaped.lines.steam) : json(nullptr);
+  j["condenser"] = shape.condenser == design::Condenser::partial ? "partial" : "total";
+  if (r.pinch.section_index) j["pinch"]["section_index"] = *r.pinch.section_index;
+}
+
 }  // namespace
 
 json design_json(const design::DesignResult& r, const CurveInput& curve) {
   json pinch = point(r.pinch.at);
   pinch["kind"] = kind_name(r.pinch.kind);
   pinch["section"] = section_name(r.pinch.section);
-  return {{"stages", json_count(r.stages)},
+  json j = {{"stages", json_count(r.stages)},
           {"stages_fractional", json_number(r.stages_fractional)},
           {"plates", json_count(r.plates)},
           {"feed_stage", json_count(r.feed_stage)},
@@ -95,6 +146,8 @@ json design_json(const design::DesignResult& r, const CurveInput& curve) {
           {"inputs", inputs(r.inputs, curve)},
           {"warnings", r.warnings},
           {"stop_reason", r.stop_reason.empty() ? json(nullptr) : json(r.stop_reason)}};
+  if (r.shaped) add_shape(j, r);
+  return j;
 }
 
 }  // namespace mt::report

@@ -7,6 +7,7 @@ const char* kind_name(design::Pinch::Kind kind) {
     case design::Pinch::Kind::feed: return "feed";
     case design::Pinch::Kind::tangent: return "tangent";
     case design::Pinch::Kind::boilup: return "boilup";
+    case design::Pinch::Kind::no_liquid: return "no_liquid";
   }
   return "feed";
 }

@@ -70,16 +70,25 @@ std::string pinch_text(const design::Pinch& pinch) {
   if (pinch.kind == design::Pinch::Kind::boilup)
     return "boil-up limit at " + at(pinch.at) + ": no stripping vapour below Rmin";
   const std::string kind = kind_name(pinch.kind);
+  if (pinch.section_index) return kind + " at " + at(pinch.at) + ", section " + std::to_string(*pinch.section_index + 1);
   return kind + " pinch at " + at(pinch.at) + ", " + section_name(pinch.section) + " section";
 }
 
 void design_data(Report& report, const DesignResult& r, const CurveInput& curve) {
   const design::DesignSpec& in = r.inputs;
   report.heading("Design data");
-  report.row("feed", "xf", text::shortest(in.xf));
+  if (in.shape.feeds.empty()) report.row("feed", "xf", text::shortest(in.xf));
+  for (const design::Feed& f : in.shape.feeds)
+    report.row("feed", "x, q, F", text::shortest(f.x) + ", " + text::shortest(f.q) + " (" + feed_condition(f.q) + "), " +
+                                      text::shortest(f.flow));
   report.row("distillate", "xd", text::shortest(in.xd));
   report.row("bottoms", "xb", text::shortest(in.xb));
-  report.row("feed quality", "q", text::shortest(in.q) + " (" + feed_condition(in.q) + ")");
+  if (in.shape.feeds.empty()) report.row("feed quality", "q", text::shortest(in.q) + " (" + feed_condition(in.q) + ")");
+  for (const design::SideDraw& d : in.shape.side_draws)
+    report.row(d.phase == design::Phase::liquid ? "liquid side draw" : "vapour side draw",
+               d.phase == design::Phase::liquid ? "x, S" : "y, S", text::shortest(d.x) + ", " + text::shortest(d.flow));
+  if (in.shape.condenser == design::Condenser::partial) report.row("condenser", "", "partial (stage 1)");
+  if (in.shape.open_steam) report.row("open steam", "", "in place of the reboiler");
   if (in.reflux) report.row("reflux ratio", "R", text::shortest(*in.reflux));
   if (in.reflux_factor) report.row("reflux factor", "R/Rmin", text::shortest(*in.reflux_factor));
   report.row("Murphree vapour efficiency", "E", text::shortest(in.murphree));
@@ -122,11 +131,11 @@ void figures(Report& report, const DesignResult& r) {
              std::to_string(r.stages_min) + " (" + text::fixed(r.stages_min_fractional, 3) + " fractional)");
   report.row("minimum stages, Fenske", "", r.fenske ? orna(r.fenske, estimate) : "n/a (no constant alpha)");
   report.row("Gilliland (Molokanov)", "", orna(r.gilliland, estimate));
-  report.row("operating lines cross at", "", at(r.lines.intersection));
+  if (!r.shaped) report.row("operating lines cross at", "", at(r.lines.intersection));
 }
 
-void flows(Report& report, const design::Flows& f) {
-  report.heading("Flows per mole of feed");
+void flows(Report& report, const design::Flows& f, bool shaped) {
+  report.heading(shaped ? "Flows (in the feeds' unit; top and bottom sections)" : "Flows per mole of feed");
   report.row("distillate", "D", text::fixed(f.distillate, ratio));
   report.row("bottoms", "B", text::fixed(f.bottoms, ratio));
   report.row("rectifying liquid", "L", text::fixed(f.liquid_rectifying, ratio));
@@ -145,10 +154,51 @@ void azeotropes(Report& report, const std::vector<design::Azeotrope>& found) {
     report.row("azeotrope", "x", text::fixed(a.x, composition) + (a.temperature ? ", boiling at " + text::fixed(*a.temperature, 2) + " °C" : ""));
 }
 
+/// The events a shaped column takes on stage `n`: "feed", "liquid draw", "vapour draw".
+std::string events_on(const design::ShapedColumn& shaped, int n) {
+  std::string text;
+  for (std::size_t k = 0; k < shaped.event_stages.size(); ++k) {
+    if (shaped.event_stages[k] != n) continue;
+    const design::Event::Kind kind = shaped.events[k].kind;
+    text += std::string(text.empty() ? "" : ", ") +
+            (kind == design::Event::Kind::feed ? "feed" : kind == design::Event::Kind::liquid_draw ? "liquid draw" : "vapour draw");
+  }
+  return text;
+}
+
 std::string note(const DesignResult& r, const design::Stage& s) {
+  if (r.shaped) {
+    const design::ColumnShape& shape = r.inputs.shape;
+    std::string text = events_on(*r.shaped, s.stage);
+    const auto add = [&](const char* what) { text = text.empty() ? what : std::string(what) + ", " + text; };
+    if (!r.infinite && r.stages && s.stage == *r.stages && !shape.open_steam) add("reboiler");
+    if (s.stage == 1 && shape.condenser == design::Condenser::partial) add("partial condenser");
+    return text;
+  }
   if (!r.infinite && r.stages && s.stage == *r.stages) return "reboiler";
   if (r.feed_stage && s.stage == *r.feed_stage) return "feed";
   return "";
+}
+
+/// A shaped column's sections, from the top: stages, flows and line.
+void sections(Report& report, const DesignResult& r) {
+  if (!r.shaped) return;
+  const design::ShapedColumn& shaped = *r.shaped;
+  report.heading("Sections (flows in the feeds' unit)");
+  if (shaped.lines.steam > 0) report.row("open steam", "", text::fixed(shaped.lines.steam, ratio));
+  report.line("  section   stages      L          V          slope      intercept");
+  for (std::size_t k = 0; k < shaped.lines.sections.size(); ++k) {
+    const design::SectionLine& line = shaped.lines.sections[k];
+    std::string stages = "-";
+    if (!shaped.event_stages.empty() && r.stages) {
+      const int top = k == 0 ? 1 : shaped.event_stages[k - 1] + 1;
+      const int bottom = k == shaped.event_stages.size() ? *r.stages : shaped.event_stages[k];
+      stages = top > bottom ? "none" : std::to_string(top) + "-" + std::to_string(bottom);
+    }
+    report.line(trimmed("  " + pad_left(std::to_string(k + 1), 7) + pad_left(stages, 9) +
+                        pad_left(text::fixed(line.liquid, ratio), 11) + pad_left(text::fixed(line.vapour, ratio), 11) +
+                        pad_left(text::fixed(line.slope, ratio), 11) + pad_left(text::fixed(line.intercept, ratio), 11)));
+  }
 }
 
 /// The stage's bubble point in °C, in a column of its own where the curve knows it.
@@ -165,7 +215,8 @@ void stage_table(Report& report, const DesignResult& r) {
   for (const design::Stage& s : r.stage_table)
     report.line(trimmed("  " + pad_left(std::to_string(s.stage), 5) + pad_left(text::fixed(s.x, composition), 9) +
                         pad_left(text::fixed(s.y, composition), 9) + temperature(s) + "  " +
-                        pad_right(section_name(s.section), 12) + note(r, s)));
+                        pad_right(r.shaped ? "section " + std::to_string(s.section_index + 1) : section_name(s.section), 12) +
+                        note(r, s)));
 }
 
 }  // namespace
@@ -178,7 +229,8 @@ std::string text_report(const DesignResult& result, const CurveInput& curve) {
   design_data(report, result, curve);
   figures(report, result);
   azeotropes(report, result.azeotropes);
-  flows(report, result.flows);
+  flows(report, result.flows, result.shaped.has_value());
+  sections(report, result);
   stage_table(report, result);
   return report.text() + warning_lines(result.warnings);
 }

@@ -79,9 +79,9 @@ TEST(DesignCommand, EveryMistakeIsNamedWithItsOptionAndRange) {
       {{"--q", "nan"}, false, "--q: 'nan' is not a finite number; any real number", 2},
       {{"--murphree", "inf"}, false, "--murphree: 'inf' is not a finite number; 0 < E <= 1", 2},
       {{"--murphree", "1.5"}, false, "--murphree: must be a number in (0, 1]", 2},
-      {{"--reflux-factor", "1.5"}, false, "--reflux, --reflux-factor, --stages: give only one of --reflux R (R > 0) "
+      {{"--reflux-factor", "1.5"}, false, "--reflux, --reflux-factor, --stages: give only one of --reflux R (R >= 0) "
                                           "or --reflux-factor M (M > 0) or --stages N (N >= the minimum stages)", 2},
-      {with(column, {"--alpha", "2.5"}), true, "--reflux, --reflux-factor, --stages: give one of --reflux R (R > 0) or "
+      {with(column, {"--alpha", "2.5"}), true, "--reflux, --reflux-factor, --stages: give one of --reflux R (R >= 0) or "
                                                "--reflux-factor M (M > 0) or --stages N (N >= the minimum stages)", 2},
       {with(column, {"--reflux", "2"}), true, "--alpha, --equilibrium, --mixture, --components: give one of "
                                               "--alpha A (A > 1) or --equilibrium FILE or --mixture NAME or "
@@ -97,7 +97,7 @@ TEST(DesignCommand, EveryMistakeIsNamedWithItsOptionAndRange) {
       {{"design", "--xf", "0.5", "--xd", "0.4", "--xb", "0.1", "--reflux", "2", "--alpha", "2.5"}, true,
        "--xd: must be above xf (0 < xb < xf < xd < 1)", 2},
       {{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "-1", "--alpha", "2.5"}, true,
-       "--reflux: must be a finite number greater than 0", 2},
+       "--reflux: must be a finite number, 0 or more", 2},
       {{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--alpha", "1"}, true,
        "--alpha: must be a finite number greater than 1", 2},
       // Each names the option the user gave that is at fault, with a range that can be met.
@@ -111,6 +111,17 @@ TEST(DesignCommand, EveryMistakeIsNamedWithItsOptionAndRange) {
        "--reflux-factor: must be at most 3.50", 2},
       {{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--equilibrium", "/nonexistent.csv"},
        true, "/nonexistent.csv: ", 1},
+      // The shapes' options.
+      {{"--feed", "x=0.4,flow=1"}, false, "--feed: give the feeds by --feed or the one feed by --xf and --q, not both", 2},
+      {{"design", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--alpha", "2.5", "--feed", "x=0.4"}, true,
+       "--feed: flow= is missing; the form is x=Z,q=Q,flow=F[,stage=N]", 2},
+      {{"design", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--alpha", "2.5", "--feed", "x=0.4,flow=1,stage=2.5"},
+       true, "--feed: stage=N takes a whole number from 1 to 100000", 2},
+      {{"--side-draw", "steam,x=0.5,flow=1"}, false, "--side-draw: starts with liquid or vapour", 2},
+      {{"--side-draw", "liquid,x=0.7,flow=1,rate=2"}, false, "--side-draw: 'rate' is not known", 2},
+      {{"--feed-stage", "0"}, false, "--feed-stage: the stage must be a whole number from 1 to 100000", 2},
+      {{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "0", "--alpha", "2.5"}, true,
+       "--reflux: 0 does not work for this column", 2},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> args = c.replace ? c.args : with(typical, c.args);

@@ -196,8 +196,9 @@ TEST(Column, BadInputsNameTheirOption) {
       {"factor overflowing", by_factor(good, 1e308), "reflux_factor", "must be at most 3.50", close_boiling},
       {"both", with([](DesignSpec& s) { s.reflux_factor = 1.5; }), "reflux", "not both", curve},
       {"neither", with([](DesignSpec& s) { s.reflux.reset(); }), "reflux", "reflux factor", curve},
-      {"reflux 0", with([](DesignSpec& s) { s.reflux = 0; }), "reflux", "greater than 0", curve},
-      {"reflux NaN", with([&](DesignSpec& s) { s.reflux = nan; }), "reflux", "greater than 0",
+      // No reflux is a stripping column, which this one is not.
+      {"reflux 0", with([](DesignSpec& s) { s.reflux = 0; }), "reflux", "0 does not work for this column", curve},
+      {"reflux NaN", with([&](DesignSpec& s) { s.reflux = nan; }), "reflux", "a finite number, 0 or more",
        curve},
       {"reflux inf", with([&](DesignSpec& s) { s.reflux = inf; }), "reflux", "finite", curve},
       {"factor -1", by_factor(good, -1), "reflux_factor", "greater than 0", curve},

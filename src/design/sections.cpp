@@ -1,0 +1,116 @@
+#include "design/sections.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "design/q_line.h"
+
+namespace mt::design {
+namespace {
+
+/// Σ over the events above section `section` of q·f (a), −(1 − q)·f (b) and −f·z (e): then
+/// L = R·D + a, V = (R + 1)·D + b, V·y = L·x + D·xd + e.
+struct Above {
+  double a = 0;
+  double b = 0;
+  double e = 0;
+};
+
+Above above(const ColumnEvents& c, int section) {
+  Above s;
+  for (int i = 0; i < section; ++i) {
+    const Event& ev = c.events[static_cast<std::size_t>(i)];
+    s.a += ev.q * ev.flow;
+    s.b -= (1 - ev.q) * ev.flow;
+    s.e -= ev.flow * ev.z;
+  }
+  return s;
+}
+
+}  // namespace
+
+ColumnEvents column_events(const DesignSpec& inputs) {
+  ColumnEvents c;
+  c.xd = inputs.xd;
+  c.xb = inputs.xb;
+  c.open_steam = inputs.shape.open_steam;
+  const ColumnShape& shape = inputs.shape;
+  if (shape.feeds.empty()) {
+    c.events.push_back({Event::Kind::feed, 0, inputs.xf, inputs.q, 1, shape.feed_stage});
+  } else {
+    for (std::size_t i = 0; i < shape.feeds.size(); ++i) {
+      const Feed& f = shape.feeds[i];
+      c.events.push_back({Event::Kind::feed, static_cast<int>(i), f.x, f.q, f.flow, f.stage});
+    }
+  }
+  for (std::size_t i = 0; i < shape.side_draws.size(); ++i) {
+    const SideDraw& d = shape.side_draws[i];
+    const bool liquid = d.phase == Phase::liquid;
+    c.events.push_back({liquid ? Event::Kind::liquid_draw : Event::Kind::vapour_draw, static_cast<int>(i), d.x,
+                        liquid ? 1.0 : 0.0, -d.flow, d.stage});
+  }
+  std::stable_sort(c.events.begin(), c.events.end(), [](const Event& a, const Event& b) { return a.z > b.z; });
+  // Overall balances: Σf·z = D·xd + B·xb, and Σf = D + B, or with open steam B = L at the
+  // bottom = R·D + Σq·f (the steam brings no light component).
+  double m = 0;
+  double liquid_added = 0;
+  for (const Event& ev : c.events) {
+    c.feed_total += ev.flow;
+    m += ev.flow * ev.z;
+    liquid_added += ev.q * ev.flow;
+  }
+  if (c.open_steam) {
+    c.k = m - c.xb * liquid_added;
+    c.d0 = c.xd;
+    c.d1 = c.xb;
+  } else {
+    c.k = m - c.xb * c.feed_total;
+    c.d0 = c.xd - c.xb;
+  }
+  return c;
+}
+
+SectionLines section_lines(const ColumnEvents& c, double reflux) {
+  SectionLines s;
+  s.xd = c.xd;
+  s.xb = c.xb;
+  s.distillate = c.distillate(reflux);
+  double liquid = reflux * s.distillate;
+  double vapour = liquid + s.distillate;
+  double balance = s.distillate * c.xd;  // D·xd − Σ f·z above
+  s.sections.reserve(c.events.size() + 1);
+  s.crossings.reserve(c.events.size());
+  const auto add = [&] { s.sections.push_back({liquid, vapour, liquid / vapour, balance / vapour}); };
+  add();
+  for (const Event& ev : c.events) {
+    // On the event's q-line (z + t(q − 1), z + tq): V(z + tq) = L(z + t(q − 1)) + balance.
+    const double t = (balance - (vapour - liquid) * ev.z) / (liquid + ev.q * (vapour - liquid));
+    s.crossings.push_back(q_line_point(ev.z, ev.q, t));
+    liquid += ev.q * ev.flow;
+    vapour -= (1 - ev.q) * ev.flow;
+    balance -= ev.flow * ev.z;
+    add();
+  }
+  s.bottoms = c.open_steam ? liquid : c.feed_total - s.distillate;
+  if (c.open_steam) s.steam = vapour;
+  return s;
+}
+
+double reflux_through(const ColumnEvents& c, int section, Point p) {
+  const Above s = above(c, section);
+  // y((R + 1)D + b) = x(RD + a) + D·xd + e with D = K/(d0 + d1·R), solved for R.
+  const double q = p.x * s.a + s.e - p.y * s.b;
+  return (q * c.d0 + c.k * (c.xd - p.y)) / (c.k * (p.y - p.x) - q * c.d1);
+}
+
+double reflux_for_flow(const ColumnEvents& c, int section, bool liquid) {
+  const Above s = above(c, section);
+  // L = 0: R·K = −a(d0 + d1·R); V = 0: (R + 1)·K = −b(d0 + d1·R).
+  const double flow = liquid ? s.a : s.b;
+  const double denominator = c.k + flow * c.d1;
+  if (!(denominator > 0)) return -std::numeric_limits<double>::infinity();
+  return liquid ? -flow * c.d0 / denominator : (-flow * c.d0 - c.k) / denominator;
+}
+
+}  // namespace mt::design

@@ -1,0 +1,205 @@
+#include "design/sections.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/column.h"
+#include "design/constant_alpha.h"
+#include "design/errors.h"
+#include "design/table.h"
+#include "design_spec.h"
+
+namespace mt::design {
+namespace {
+
+using testing::column;
+
+const std::string ethanol_water = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
+
+/// A single-feed column and the curve it is designed on.
+struct Case {
+  const char* name;
+  DesignSpec spec;
+  bool table = false;
+};
+
+std::vector<Case> single_feeds() {
+  return {{"saturated liquid", column(0.5, 0.9, 0.1, 1, 2)},
+          {"saturated vapour", column(0.4, 0.95, 0.05, 0, 4)},
+          {"partly vaporised", column(0.45, 0.98, 0.02, 0.6, 2.5)},
+          {"subcooled", column(0.3, 0.9, 0.05, 1.3, 1.8)},
+          {"ethanol-water tangent", column(0.1, 0.8, 0.02, 1, 4), true},
+          {"ethanol-water vapour feed", column(0.2, 0.7, 0.02, 0.3, 3), true}};
+}
+
+/// Today's single-feed design beside the same column on the sections' lines, which the shape
+/// `reshape` gives it; the two must agree to rounding.
+template <class Reshape>
+void expect_same_design(Reshape reshape) {
+  const ConstantAlpha alpha(2.5);
+  const TableEquilibrium table = read_table(ethanol_water, Interpolation::pchip);
+  for (const Case& c : single_feeds()) {
+    SCOPED_TRACE(c.name);
+    const Equilibrium& curve = c.table ? static_cast<const Equilibrium&>(table) : alpha;
+    const DesignResult today = design_column(c.spec, curve);
+    DesignSpec shaped = c.spec;
+    reshape(shaped, today);
+    ASSERT_TRUE(is_shaped(shaped));
+    const DesignResult r = design_column(shaped, curve);
+    ASSERT_FALSE(r.infinite) << r.stop_reason;
+    EXPECT_EQ(r.stages, today.stages);
+    EXPECT_EQ(r.feed_stage, today.feed_stage);
+    EXPECT_NEAR(*r.stages_fractional, *today.stages_fractional, 1e-8);
+    EXPECT_NEAR(r.reflux_min, today.reflux_min, 1e-7 * today.reflux_min);
+    EXPECT_EQ(r.pinch.kind, today.pinch.kind);
+    // Flows in the feeds' unit: per mole of feed, today's.
+    double feed = 0;
+    for (const Event& ev : r.shaped->events) feed += ev.flow;
+    EXPECT_NEAR(r.flows.distillate / feed, today.flows.distillate, 1e-11);
+    EXPECT_NEAR(r.flows.vapour_stripping / feed, today.flows.vapour_stripping, 1e-11);
+  }
+}
+
+TEST(Sections, FeedOnItsOptimalStageGivenIsTodaysDesign) {
+  expect_same_design([](DesignSpec& s, const DesignResult& today) { s.shape.feed_stage = today.feed_stage; });
+}
+
+TEST(Sections, TwoFeedsOfOneCompositionAreOneOfTheirSummedFlow) {
+  expect_same_design([](DesignSpec& s, const DesignResult&) {
+    // Flows in any unit: 30 and 70 of the same stream are one feed of 100.
+    s.shape.feeds = {{s.xf, s.q, 30, std::nullopt}, {s.xf, s.q, 70, std::nullopt}};
+  });
+}
+
+TEST(Sections, VanishingSideDrawChangesNothing) {
+  expect_same_design([](DesignSpec& s, const DesignResult&) {
+    s.shape.side_draws = {{Phase::liquid, (s.xf + s.xd) / 2, 1e-12, std::nullopt},
+                          {Phase::vapour, (s.xf + s.xb) / 2, 1e-12, std::nullopt}};
+  });
+}
+
+/// Σ feeds = D + B + draws, for the mixture and for the light component, with the steam where
+/// there is steam.
+void expect_balances_close(const DesignResult& r) {
+  const DesignSpec& in = r.inputs;
+  double total = r.shaped->lines.steam;
+  double light = 0;
+  for (const Feed& f : in.shape.feeds) {
+    total += f.flow;
+    light += f.flow * f.x;
+  }
+  for (const SideDraw& d : in.shape.side_draws) {
+    total -= d.flow;
+    light -= d.flow * d.x;
+  }
+  EXPECT_NEAR(total, r.flows.distillate + r.flows.bottoms, 1e-12);
+  EXPECT_NEAR(light, r.flows.distillate * in.xd + r.flows.bottoms * in.xb, 1e-12);
+}
+
+TEST(Sections, BalancesClose) {
+  const ConstantAlpha curve(2.5);
+  struct Row {
+    const char* name;
+    ColumnShape shape;
+  };
+  const std::vector<Row> rows{
+      {"two feeds", {{{0.6, 1, 0.5, {}}, {0.3, 0.5, 0.5, {}}}, {}, false, Condenser::total, {}}},
+      {"liquid draw", {{{0.5, 1, 1, {}}}, {{Phase::liquid, 0.7, 0.1, {}}}, false, Condenser::total, {}}},
+      {"vapour draw", {{{0.5, 1, 1, {}}}, {{Phase::vapour, 0.3, 0.1, {}}}, false, Condenser::total, {}}},
+      {"open steam", {{{0.5, 1, 1, {}}}, {}, true, Condenser::total, {}}},
+      {"all", {{{0.6, 1.1, 2, {}}, {0.35, 0.2, 1, {}}}, {{Phase::liquid, 0.75, 0.2, {}}}, true, Condenser::partial, {}}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    DesignSpec in = column(0.5, 0.9, 0.05, 1, 3);
+    in.shape = row.shape;
+    const DesignResult r = design_column(in, curve);
+    ASSERT_FALSE(r.infinite) << r.stop_reason;
+    ASSERT_TRUE(r.shaped);
+    expect_balances_close(r);
+    // Each section's line is the balance above it: it passes through (xd, xd) at the top and,
+    // where there is a reboiler, through (xb, xb) at the bottom; with open steam through (xb, 0).
+    const SectionLines& lines = r.shaped->lines;
+    EXPECT_NEAR(lines.sections.front().y(in.xd), in.xd, 1e-14);
+    EXPECT_NEAR(lines.sections.back().y(in.xb), in.shape.open_steam ? 0 : in.xb, 1e-13);
+    // Neighbouring lines cross on the event's q-line.
+    for (std::size_t k = 0; k < r.shaped->events.size(); ++k) {
+      const Point p = lines.crossings[k];
+      EXPECT_NEAR(lines.sections[k].y(p.x), p.y, 1e-13);
+      EXPECT_NEAR(lines.sections[k + 1].y(p.x), p.y, 1e-13);
+    }
+  }
+}
+
+TEST(Sections, PartialCondenserIsStageOneAndNotAPlate) {
+  const ConstantAlpha curve(2.5);
+  DesignSpec in = column(0.5, 0.9, 0.1, 1, 2);
+  const DesignResult total = design_column(in, curve);
+  in.shape.condenser = Condenser::partial;
+  const DesignResult partial = design_column(in, curve);
+  // The same steps: the vapour from stage 1 is the distillate; one equilibrium stage fewer plates.
+  EXPECT_EQ(partial.stages, total.stages);
+  EXPECT_EQ(*partial.plates, *total.plates - 1);
+  EXPECT_DOUBLE_EQ(partial.stage_table.front().y, 0.9);
+}
+
+TEST(Sections, MinimumRefluxNamesWhatBinds) {
+  const ConstantAlpha curve(2.5);
+  struct Row {
+    const char* name;
+    double xb;
+    ColumnShape shape;
+    Pinch::Kind kind;
+    int section;
+    double reflux_min;
+  };
+  const std::vector<Row> rows{
+      // Saturated liquids at 0.7 and 0.3: the upper pinch, R = (xd − y*)/(y* − x) at x = 0.7.
+      {"two feeds, upper binds", 0.1, {{{0.7, 1, 1, {}}, {0.3, 1, 1, {}}}, {}, false, Condenser::total, {}},
+       Pinch::Kind::feed, 0, (0.9 - 1.75 / 2.05) / (1.75 / 2.05 - 0.7)},
+      // The lower feed a vapour at y = 0.4 pinching at x* = 0.4/(2.5 − 1.5·0.4).
+      {"two feeds, lower binds", 0.1, {{{0.7, 1, 1, {}}, {0.4, 0, 1, {}}}, {}, false, Condenser::total, {}},
+       Pinch::Kind::feed, 1, 0.3425925925925926},
+      // Drawing 0.2 of liquid at 0.85 (D = 0.3125): the line below the draw, V·y = L·x + D·xd
+      // + 0.2·0.85, through the feed pinch (0.5, 0.714) at R = 1.912.
+      {"feed below a draw", 0.1, {{{0.5, 1, 1, {}}}, {{Phase::liquid, 0.85, 0.2, {}}}, false, Condenser::total, {}},
+       Pinch::Kind::feed, 1, 1.912},
+      // A vapour feed and a rich bottoms: V' = (R + 1)·D − 1 > 0, D = 0.05/0.45.
+      {"no boil-up", 0.45, {{{0.5, 0, 1, {}}}, {}, false, Condenser::total, {}}, Pinch::Kind::boilup, 1, 8}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    DesignSpec in = column(0.5, 0.9, row.xb, 1, 20);
+    in.shape = row.shape;
+    const DesignResult r = design_column(in, curve);
+    EXPECT_EQ(r.pinch.kind, row.kind);
+    EXPECT_EQ(r.pinch.section_index, row.section);
+    EXPECT_NEAR(r.reflux_min, row.reflux_min, 1e-12 * row.reflux_min);
+    // Just above the minimum the column closes; at it, it does not.
+    in.reflux = r.reflux_min * (1 + 1e-6);
+    EXPECT_FALSE(design_column(in, curve).infinite);
+    in.reflux = r.reflux_min;
+    EXPECT_TRUE(design_column(in, curve).infinite);
+  }
+}
+
+TEST(Sections, StrippingColumnWorksWithoutRefluxWhereItCan) {
+  const ConstantAlpha curve(2.5);
+  // A saturated-liquid feed at 0.5 onto the top stage: the vapour leaving is at most y*(0.5) = 0.714.
+  DesignSpec in = column(0.5, 0.7, 0.05, 1, 0);
+  const DesignResult r = design_column(in, curve);
+  ASSERT_FALSE(r.infinite) << r.stop_reason;
+  EXPECT_EQ(r.feed_stage, 1);
+  EXPECT_EQ(r.reflux_min, 0);
+  in.xd = 0.75;
+  try {
+    design_column(in, curve);
+    FAIL() << "no error";
+  } catch (const SpecError& e) {
+    EXPECT_EQ(e.option(), "reflux");
+    EXPECT_NE(e.reason().find("0 does not work"), std::string::npos) << e.reason();
+  }
+}
+
+}  // namespace
+}  // namespace mt::design
