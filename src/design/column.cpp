@@ -132,7 +132,7 @@ void step_sections(DesignResult& r, ShapedColumn& sc, const Equilibrium& curve, 
   const SectionSteps how{r.inputs.murphree, !shape.open_steam, shape.condenser == Condenser::partial};
   if (detail.stage_table) r.stage_table.reserve(32);
   std::vector<int> placed;
-  const Staircase s = stepsections(sc.lines, sc.events, curve, how, detail.stage_table ? &r.stage_table : nullptr, placed);
+  const Staircase s = step_sections(sc.lines, sc.events, curve, how, detail.stage_table ? &r.stage_table : nullptr, placed);
   if (!s.complete) {
     r.infinite = true;
     r.stop_reason = s.stop_reason;

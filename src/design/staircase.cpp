@@ -135,7 +135,7 @@ Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, doub
   });
 }
 
-Staircase stepsections(const SectionLines& lines, const std::vector<Event>& events, const Equilibrium& curve,
+Staircase step_sections(const SectionLines& lines, const std::vector<Event>& events, const Equilibrium& curve,
                        const SectionSteps& how, std::vector<Stage>* table, std::vector<int>& event_stages) {
   Staircase s;
   const std::size_t last = events.size();

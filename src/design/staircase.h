@@ -45,7 +45,7 @@ struct SectionSteps {
 /// or below the event's given stage; `event_stages` gets each event's stage (those still to
 /// come when xb is reached take the last stage). A plate's liquid solves the Murphree equation
 /// on the line of its section. Stops with a reason as stepstages does.
-Staircase stepsections(const SectionLines& lines, const std::vector<Event>& events, const Equilibrium& curve,
+Staircase step_sections(const SectionLines& lines, const std::vector<Event>& events, const Equilibrium& curve,
                        const SectionSteps& how, std::vector<Stage>* table, std::vector<int>& event_stages);
 
 /// The staircase at total reflux (both lines the diagonal), at equilibrium: the minimum stages.
