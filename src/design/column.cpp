@@ -37,6 +37,7 @@ double chosen_reflux(const DesignSpec& inputs, double reflux_min) {
 std::string pinch_text(const Pinch& p) {
   const std::string where = "(" + text::significant(p.at.x, 6) + ", " + text::significant(p.at.y, 6) + ")";
   if (p.kind == Pinch::Kind::boilup) return "boil-up limit: below it the stripping section has no vapour, the lines meeting at " + where;
+  if (p.kind == Pinch::Kind::no_liquid) return "no-liquid limit: below it a section has no liquid, the lines meeting at " + where;
   const std::string kind = p.kind == Pinch::Kind::feed ? "feed" : "tangent";
   return kind + " pinch " + where;
 }
@@ -49,7 +50,8 @@ std::string below_minimum(const DesignResult& r) {
     return reflux + " leaves no vapour in the stripping section (V' = " + text::significant(r.flows.vapour_stripping, 6) +
            " per mole of feed)";
   const std::string not_above = reflux + " is not above the minimum reflux " + text::shortest(r.reflux_min) + ": ";
-  if (r.pinch.kind == Pinch::Kind::boilup) return not_above + "it is the " + pinch_text(r.pinch);
+  if (r.pinch.kind == Pinch::Kind::boilup || r.pinch.kind == Pinch::Kind::no_liquid)
+    return not_above + "it is the " + pinch_text(r.pinch);
   return not_above + "the operating lines meet the equilibrium curve at the " + pinch_text(r.pinch);
 }
 

@@ -10,10 +10,11 @@
 namespace mt::report {
 
 /// The legend's entry for the pinch marker: "Pinch (feed)", "Pinch (tangent, stripping)",
-/// "Boil-up limit, V′ = 0".
+/// "Boil-up limit, V′ = 0", "No-liquid limit, L = 0" (a draw taking a section's liquid).
 std::string pinch_legend(const design::Pinch& pinch);
 
-/// The pinch after the minimum reflux in a title line: "feed pinch", "boil-up limit".
+/// The pinch after the minimum reflux in a title line: "feed pinch", "boil-up limit",
+/// "no-liquid limit".
 std::string pinch_figure(const design::Pinch& pinch);
 
 }  // namespace mt::report

@@ -21,6 +21,7 @@ TEST(PinchCaption, EachKindByWhatItIs) {
       {{Pinch::Kind::tangent, {0.61, 0.7}, Section::rectifying}, "Pinch (tangent, rectifying)", "tangent pinch"},
       {{Pinch::Kind::tangent, {0.1, 0.3}, Section::stripping}, "Pinch (tangent, stripping)", "tangent pinch"},
       {{Pinch::Kind::boilup, {0.1, 0.1}, Section::stripping}, "Boil-up limit, V′ = 0", "boil-up limit"},
+      {{Pinch::Kind::no_liquid, {0.4, 0.6}, Section::stripping}, "No-liquid limit, L = 0", "no-liquid limit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.legend);
