@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "design/column.h"
@@ -40,8 +41,10 @@ BENCHMARK(ConstantAlphaDesign);
 void TwoFeedsOneDrawDesign(benchmark::State& state) {
   const mt::design::ConstantAlpha curve(2.5);
   DesignSpec shaped{0.5, 0.95, 0.05, 1, 3.0, std::nullopt, 1, {}};
-  shaped.shape.feeds = {{0.6, 1, 50, std::nullopt}, {0.35, 0.5, 50, std::nullopt}};
-  shaped.shape.side_draws = {{mt::design::Phase::liquid, 0.8, 5, std::nullopt}};
+  mt::design::ColumnShape shape;
+  shape.feeds = {{0.6, 1, 50, std::nullopt}, {0.35, 0.5, 50, std::nullopt}};
+  shape.side_draws = {{mt::design::Phase::liquid, 0.8, 5, std::nullopt}};
+  shaped.shape = std::make_shared<const mt::design::ColumnShape>(shape);
   for (auto _ : state) benchmark::DoNotOptimize(mt::design::design_column(shaped, curve));
 }
 BENCHMARK(TwoFeedsOneDrawDesign);

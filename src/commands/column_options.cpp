@@ -89,10 +89,10 @@ void ColumnOptionSet::add_shape() {
               ->option_text("x=Z,q=Q,flow=F[,stage=N]");
   app_.add_option("--side-draw", side_draws_, "repeatable: a saturated side stream, X its composition")
       ->option_text("liquid|vapour,x=X,flow=S[,stage=N]");
-  app_.add_flag("--open-steam", o_.spec.shape.open_steam, "saturated steam (y = 0) in place of the reboiler");
+  app_.add_flag("--open-steam", shape_.open_steam, "saturated steam (y = 0) in place of the reboiler");
   app_.add_option("--condenser", condenser_, "total (the default) or partial: stage 1, the distillate its vapour")
       ->option_text("total|partial")->check(CLI::IsMember({"total", "partial"}));
-  app_.add_option("--feed-stage", o_.spec.shape.feed_stage, "the feed on stage N (1 the top) instead of the optimal one")
+  app_.add_option("--feed-stage", shape_.feed_stage, "the feed on stage N (1 the top) instead of the optimal one")
       ->option_text("N");
 }
 
@@ -132,11 +132,12 @@ void ColumnOptionSet::finish() {
   if (feed_ != nullptr) {
     if (!feeds_.empty() && (xf_->count() > 0 || q_->count() > 0))
       throw CLI::ValidationError("--feed", "give the feeds by --feed or the one feed by --xf and --q, not both");
-    for (const std::string& f : feeds_) o_.spec.shape.feeds.push_back(parse_feed(f));
-    for (const std::string& d : side_draws_) o_.spec.shape.side_draws.push_back(parse_side_draw(d));
-    o_.spec.shape.condenser = condenser_ == "partial" ? design::Condenser::partial : design::Condenser::total;
-    if (o_.spec.shape.feed_stage && !feeds_.empty())
+    for (const std::string& f : feeds_) shape_.feeds.push_back(parse_feed(f));
+    for (const std::string& d : side_draws_) shape_.side_draws.push_back(parse_side_draw(d));
+    shape_.condenser = condenser_ == "partial" ? design::Condenser::partial : design::Condenser::total;
+    if (shape_.feed_stage && !feeds_.empty())
       throw CLI::ValidationError("--feed-stage", "is for the one feed of --xf; give stage=N in each --feed");
+    if (shape_.shaped()) o_.spec.shape = std::make_shared<const design::ColumnShape>(shape_);
   }
   o_.curve.kind = curve_kinds.at(exactly_one(curve_));
   if (pressure_->count() > 0 && !curves::is_mixture(o_.curve.kind))

@@ -57,6 +57,7 @@ class ColumnOptionSet {
   std::string interpolation_ = "pchip", format_ = "text", table_columns_;
   std::vector<std::string> feeds_, side_draws_;
   std::string condenser_ = "total";
+  design::ColumnShape shape_;  ///< read here, shared into the spec where it is more than one feed
   CLI::Option* xf_ = nullptr;
   CLI::Option* q_ = nullptr;
   CLI::Option* feed_ = nullptr;

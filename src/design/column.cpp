@@ -85,7 +85,7 @@ void add_warnings(DesignResult& r) {
 /// The option that places event `ev` on its stage.
 std::string stage_option(const Event& ev, const DesignSpec& inputs) {
   if (ev.kind != Event::Kind::feed) return "side_draw";
-  return inputs.shape.feeds.empty() ? "feed_stage" : "feed";
+  return inputs.column_shape().feeds.empty() ? "feed_stage" : "feed";
 }
 
 std::string event_name(const Event& ev) {
@@ -130,7 +130,7 @@ void require_given_stages(const DesignSpec& inputs, const ShapedColumn& sc, int 
 }
 
 void step_sections(DesignResult& r, ShapedColumn& sc, const Equilibrium& curve, Detail detail) {
-  const ColumnShape& shape = r.inputs.shape;
+  const ColumnShape& shape = r.inputs.column_shape();
   const SectionSteps how{r.inputs.murphree, !shape.open_steam, shape.condenser == Condenser::partial};
   if (detail.stage_table) r.stage_table.reserve(32);
   std::vector<int> placed;
@@ -173,21 +173,17 @@ void design_sections(DesignResult& r, const ColumnBasis& basis, const Equilibriu
   } else {
     step_sections(r, sc, curve, detail);
   }
-  r.shaped = std::move(sc);
+  r.shaped = std::make_shared<const ShapedColumn>(std::move(sc));
 }
 
 }  // namespace
-
-bool is_shaped(const DesignSpec& inputs) {
-  return inputs.shape.shaped() || (inputs.reflux && *inputs.reflux == 0);
-}
 
 ColumnBasis column_basis(const DesignSpec& inputs, const Equilibrium& curve) {
   ColumnBasis b{inputs, find_azeotropes(curve), {}, {}};
   if (is_shaped(inputs)) {
     const ColumnEvents c = column_events(inputs);
     DesignSpec mean = inputs;
-    if (!inputs.shape.feeds.empty()) mean.xf = std::clamp((c.k / c.d0) * (inputs.xd - inputs.xb) + inputs.xb, inputs.xb, inputs.xd);
+    if (!inputs.column_shape().feeds.empty()) mean.xf = std::clamp((c.k / c.d0) * (inputs.xd - inputs.xb) + inputs.xb, inputs.xb, inputs.xd);
     check_azeotropes(mean, b.azeotropes);
     b.minimum = minimum_reflux_of_sections(c, curve);
   } else {

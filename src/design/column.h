@@ -38,7 +38,9 @@ struct ColumnBasis {
 
 /// A column beyond one feed on its optimal stage under a total condenser (or one without
 /// reflux): designed on its sections' lines.
-bool is_shaped(const DesignSpec& inputs);
+inline bool is_shaped(const DesignSpec& inputs) {
+  return (inputs.shape && inputs.shape->shaped()) || (inputs.reflux && *inputs.reflux == 0);
+}
 
 /// For inputs that passed check_column (check_inputs checks it too): finds the azeotropes, the
 /// minimum reflux and the minimum stages.

@@ -58,28 +58,36 @@ void check_inputs(const DesignSpec& inputs) {
   if (inputs.reflux_factor) positive("reflux_factor", *inputs.reflux_factor, " (R = factor · Rmin)");
 }
 
-void check_column(const DesignSpec& inputs) {
-  const ColumnShape& shape = inputs.shape;
-  if (shape.feeds.empty()) fraction("xf", inputs.xf);
-  fraction("xd", inputs.xd);
-  fraction("xb", inputs.xb);
-  if (shape.feeds.empty()) {
-    if (!(inputs.xd > inputs.xf)) refuse("xd", "must be above xf", order);
-    if (!(inputs.xb < inputs.xf)) refuse("xb", "must be below xf", order);
-    quality("q", inputs.q, "");
-  } else {
-    if (!(inputs.xd > inputs.xb)) refuse("xd", "must be above xb", " (0 < xb < xd < 1)");
-    for (const Feed& f : shape.feeds) {
-      stream("feed", f.x, f.flow);
-      quality("feed", f.q, "q ");
-      stage("feed", f.stage);
-    }
+namespace {
+
+/// The streams of a shape and the stages it gives them.
+void check_shape(const DesignSpec& inputs, const ColumnShape& shape) {
+  if (!shape.feeds.empty() && !(inputs.xd > inputs.xb)) refuse("xd", "must be above xb", " (0 < xb < xd < 1)");
+  for (const Feed& f : shape.feeds) {
+    stream("feed", f.x, f.flow);
+    quality("feed", f.q, "q ");
+    stage("feed", f.stage);
   }
   stage("feed_stage", shape.feed_stage);
   for (const SideDraw& d : shape.side_draws) {
     stream("side_draw", d.x, d.flow);
     stage("side_draw", d.stage);
   }
+}
+
+}  // namespace
+
+void check_column(const DesignSpec& inputs) {
+  const bool one_feed = !inputs.shape || inputs.shape->feeds.empty();
+  if (one_feed) fraction("xf", inputs.xf);
+  fraction("xd", inputs.xd);
+  fraction("xb", inputs.xb);
+  if (one_feed) {
+    if (!(inputs.xd > inputs.xf)) refuse("xd", "must be above xf", order);
+    if (!(inputs.xb < inputs.xf)) refuse("xb", "must be below xf", order);
+    quality("q", inputs.q, "");
+  }
+  if (inputs.shape) check_shape(inputs, *inputs.shape);
   if (!(inputs.murphree > 0 && inputs.murphree <= 1))
     refuse("murphree", "must be a number in (0, 1]: the Murphree vapour efficiency", "");
 }

@@ -3,6 +3,7 @@
 // feed. The model fills these; the writers only read them.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,11 @@ struct DesignSpec {
   std::optional<double> reflux;        ///< R = L/D in the rectifying section
   std::optional<double> reflux_factor;  ///< R / Rmin
   double murphree = 1;                 ///< Murphree vapour efficiency of every plate, (0, 1]
-  ColumnShape shape;                   ///< several feeds, side draws, open steam, ...
+  /// Several feeds, side draws, open steam, ...; null for the one feed (xf, q) on its optimal
+  /// stage under a total condenser. Shared, as it never changes once read.
+  std::shared_ptr<const ColumnShape> shape;
+  /// The shape, or the one-feed column's where there is none.
+  const ColumnShape& column_shape() const;
 };
 
 /// What binds at the minimum reflux: the operating lines first touching the equilibrium curve,
@@ -91,7 +96,12 @@ struct DesignResult {
   std::vector<Stage> stage_table;
   std::vector<std::string> warnings;   ///< one line each, for the report
   std::string stop_reason;              ///< why stepping stopped short, when it did
-  std::optional<ShapedColumn> shaped;  ///< where the spec's shape is more than one feed
+  std::shared_ptr<const ShapedColumn> shaped;  ///< where the spec's shape is more than one feed
 };
+
+inline const ColumnShape& DesignSpec::column_shape() const {
+  static const ColumnShape one_feed;
+  return shape ? *shape : one_feed;
+}
 
 }  // namespace mt::design

@@ -34,8 +34,8 @@ ColumnEvents column_events(const DesignSpec& inputs) {
   ColumnEvents c;
   c.xd = inputs.xd;
   c.xb = inputs.xb;
-  c.open_steam = inputs.shape.open_steam;
-  const ColumnShape& shape = inputs.shape;
+  const ColumnShape& shape = inputs.column_shape();
+  c.open_steam = shape.open_steam;
   if (shape.feeds.empty()) {
     c.events.push_back({Event::Kind::feed, 0, inputs.xf, inputs.q, 1, shape.feed_stage});
   } else {

@@ -80,7 +80,7 @@ json event_stage(const design::ShapedColumn& shaped, design::Event::Kind kind, i
 /// top, the steam and the condenser.
 void add_shape(json& j, const design::DesignResult& r) {
   const design::ShapedColumn& shaped = *r.shaped;
-  const design::ColumnShape& shape = r.inputs.shape;
+  const design::ColumnShape& shape = r.inputs.column_shape();
   json feeds = json::array();
   if (shape.feeds.empty()) {
     feeds.push_back({{"x", json_number(r.inputs.xf)}, {"q", json_number(r.inputs.q)}, {"flow", 1},

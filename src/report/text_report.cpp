@@ -76,19 +76,20 @@ std::string pinch_text(const design::Pinch& pinch) {
 
 void design_data(Report& report, const DesignResult& r, const CurveInput& curve) {
   const design::DesignSpec& in = r.inputs;
+  const design::ColumnShape& shape = in.column_shape();
   report.heading("Design data");
-  if (in.shape.feeds.empty()) report.row("feed", "xf", text::shortest(in.xf));
-  for (const design::Feed& f : in.shape.feeds)
+  if (shape.feeds.empty()) report.row("feed", "xf", text::shortest(in.xf));
+  for (const design::Feed& f : shape.feeds)
     report.row("feed", "x, q, F", text::shortest(f.x) + ", " + text::shortest(f.q) + " (" + feed_condition(f.q) + "), " +
                                       text::shortest(f.flow));
   report.row("distillate", "xd", text::shortest(in.xd));
   report.row("bottoms", "xb", text::shortest(in.xb));
-  if (in.shape.feeds.empty()) report.row("feed quality", "q", text::shortest(in.q) + " (" + feed_condition(in.q) + ")");
-  for (const design::SideDraw& d : in.shape.side_draws)
+  if (shape.feeds.empty()) report.row("feed quality", "q", text::shortest(in.q) + " (" + feed_condition(in.q) + ")");
+  for (const design::SideDraw& d : shape.side_draws)
     report.row(d.phase == design::Phase::liquid ? "liquid side draw" : "vapour side draw",
                d.phase == design::Phase::liquid ? "x, S" : "y, S", text::shortest(d.x) + ", " + text::shortest(d.flow));
-  if (in.shape.condenser == design::Condenser::partial) report.row("condenser", "", "partial (stage 1)");
-  if (in.shape.open_steam) report.row("open steam", "", "in place of the reboiler");
+  if (shape.condenser == design::Condenser::partial) report.row("condenser", "", "partial (stage 1)");
+  if (shape.open_steam) report.row("open steam", "", "in place of the reboiler");
   if (in.reflux) report.row("reflux ratio", "R", text::shortest(*in.reflux));
   if (in.reflux_factor) report.row("reflux factor", "R/Rmin", text::shortest(*in.reflux_factor));
   report.row("Murphree vapour efficiency", "E", text::shortest(in.murphree));
@@ -168,7 +169,7 @@ std::string events_on(const design::ShapedColumn& shaped, int n) {
 
 std::string note(const DesignResult& r, const design::Stage& s) {
   if (r.shaped) {
-    const design::ColumnShape& shape = r.inputs.shape;
+    const design::ColumnShape& shape = r.inputs.column_shape();
     std::string text = events_on(*r.shaped, s.stage);
     const auto add = [&](const char* what) { text = text.empty() ? what : std::string(what) + ", " + text; };
     if (!r.infinite && r.stages && s.stage == *r.stages && !shape.open_steam) add("reboiler");
@@ -229,7 +230,7 @@ std::string text_report(const DesignResult& result, const CurveInput& curve) {
   design_data(report, result, curve);
   figures(report, result);
   azeotropes(report, result.azeotropes);
-  flows(report, result.flows, result.shaped.has_value());
+  flows(report, result.flows, result.shaped != nullptr);
   sections(report, result);
   stage_table(report, result);
   return report.text() + warning_lines(result.warnings);

@@ -15,6 +15,8 @@ namespace mt::design {
 namespace {
 
 using testing::column;
+using testing::reshaped;
+using testing::with_shape;
 
 const std::string ethanol_water = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
 
@@ -44,8 +46,7 @@ void expect_same_design(Reshape reshape) {
     SCOPED_TRACE(c.name);
     const Equilibrium& curve = c.table ? static_cast<const Equilibrium&>(table) : alpha;
     const DesignResult today = design_column(c.spec, curve);
-    DesignSpec shaped = c.spec;
-    reshape(shaped, today);
+    const DesignSpec shaped = reshaped(c.spec, [&](ColumnShape& s) { reshape(s, c.spec, today); });
     ASSERT_TRUE(is_shaped(shaped));
     const DesignResult r = design_column(shaped, curve);
     ASSERT_FALSE(r.infinite) << r.stop_reason;
@@ -63,20 +64,21 @@ void expect_same_design(Reshape reshape) {
 }
 
 TEST(Sections, FeedOnItsOptimalStageGivenIsTodaysDesign) {
-  expect_same_design([](DesignSpec& s, const DesignResult& today) { s.shape.feed_stage = today.feed_stage; });
+  expect_same_design(
+      [](ColumnShape& s, const DesignSpec&, const DesignResult& today) { s.feed_stage = today.feed_stage; });
 }
 
 TEST(Sections, TwoFeedsOfOneCompositionAreOneOfTheirSummedFlow) {
-  expect_same_design([](DesignSpec& s, const DesignResult&) {
+  expect_same_design([](ColumnShape& s, const DesignSpec& c, const DesignResult&) {
     // Flows in any unit: 30 and 70 of the same stream are one feed of 100.
-    s.shape.feeds = {{s.xf, s.q, 30, std::nullopt}, {s.xf, s.q, 70, std::nullopt}};
+    s.feeds = {{c.xf, c.q, 30, std::nullopt}, {c.xf, c.q, 70, std::nullopt}};
   });
 }
 
 TEST(Sections, VanishingSideDrawChangesNothing) {
-  expect_same_design([](DesignSpec& s, const DesignResult&) {
-    s.shape.side_draws = {{Phase::liquid, (s.xf + s.xd) / 2, 1e-12, std::nullopt},
-                          {Phase::vapour, (s.xf + s.xb) / 2, 1e-12, std::nullopt}};
+  expect_same_design([](ColumnShape& s, const DesignSpec& c, const DesignResult&) {
+    s.side_draws = {{Phase::liquid, (c.xf + c.xd) / 2, 1e-12, std::nullopt},
+                    {Phase::vapour, (c.xf + c.xb) / 2, 1e-12, std::nullopt}};
   });
 }
 
@@ -86,11 +88,11 @@ void expect_balances_close(const DesignResult& r) {
   const DesignSpec& in = r.inputs;
   double total = r.shaped->lines.steam;
   double light = 0;
-  for (const Feed& f : in.shape.feeds) {
+  for (const Feed& f : in.shape->feeds) {
     total += f.flow;
     light += f.flow * f.x;
   }
-  for (const SideDraw& d : in.shape.side_draws) {
+  for (const SideDraw& d : in.shape->side_draws) {
     total -= d.flow;
     light -= d.flow * d.x;
   }
@@ -112,8 +114,7 @@ TEST(Sections, BalancesClose) {
       {"all", {{{0.6, 1.1, 2, {}}, {0.35, 0.2, 1, {}}}, {{Phase::liquid, 0.75, 0.2, {}}}, true, Condenser::partial, {}}}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    DesignSpec in = column(0.5, 0.9, 0.05, 1, 3);
-    in.shape = row.shape;
+    const DesignSpec in = with_shape(column(0.5, 0.9, 0.05, 1, 3), row.shape);
     const DesignResult r = design_column(in, curve);
     ASSERT_FALSE(r.infinite) << r.stop_reason;
     ASSERT_TRUE(r.shaped);
@@ -122,7 +123,7 @@ TEST(Sections, BalancesClose) {
     // where there is a reboiler, through (xb, xb) at the bottom; with open steam through (xb, 0).
     const SectionLines& lines = r.shaped->lines;
     EXPECT_NEAR(lines.sections.front().y(in.xd), in.xd, 1e-14);
-    EXPECT_NEAR(lines.sections.back().y(in.xb), in.shape.open_steam ? 0 : in.xb, 1e-13);
+    EXPECT_NEAR(lines.sections.back().y(in.xb), row.shape.open_steam ? 0 : in.xb, 1e-13);
     // Neighbouring lines cross on the event's q-line.
     for (std::size_t k = 0; k < r.shaped->events.size(); ++k) {
       const Point p = lines.crossings[k];
@@ -134,10 +135,10 @@ TEST(Sections, BalancesClose) {
 
 TEST(Sections, PartialCondenserIsStageOneAndNotAPlate) {
   const ConstantAlpha curve(2.5);
-  DesignSpec in = column(0.5, 0.9, 0.1, 1, 2);
+  const DesignSpec in = column(0.5, 0.9, 0.1, 1, 2);
   const DesignResult total = design_column(in, curve);
-  in.shape.condenser = Condenser::partial;
-  const DesignResult partial = design_column(in, curve);
+  const DesignResult partial =
+      design_column(reshaped(in, [](ColumnShape& s) { s.condenser = Condenser::partial; }), curve);
   // The same steps: the vapour from stage 1 is the distillate; one equilibrium stage fewer plates.
   EXPECT_EQ(partial.stages, total.stages);
   EXPECT_EQ(*partial.plates, *total.plates - 1);
@@ -169,8 +170,7 @@ TEST(Sections, MinimumRefluxNamesWhatBinds) {
       {"no boil-up", 0.45, {{{0.5, 0, 1, {}}}, {}, false, Condenser::total, {}}, Pinch::Kind::boilup, 1, 8}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    DesignSpec in = column(0.5, 0.9, row.xb, 1, 20);
-    in.shape = row.shape;
+    DesignSpec in = with_shape(column(0.5, 0.9, row.xb, 1, 20), row.shape);
     const DesignResult r = design_column(in, curve);
     EXPECT_EQ(r.pinch.kind, row.kind);
     EXPECT_EQ(r.pinch.section_index, row.section);

@@ -1,6 +1,8 @@
 // A column specification in one call, for the tests of the design model.
 #pragma once
 
+#include <memory>
+
 #include "design/records.h"
 
 namespace mt::testing {
@@ -20,6 +22,21 @@ inline design::DesignSpec column(double xf, double xd, double xb, double q, doub
 inline design::DesignSpec by_factor(design::DesignSpec in, double factor) {
   in.reflux.reset();
   in.reflux_factor = factor;
+  return in;
+}
+
+/// `in` with its shape changed by `change`, a function of a design::ColumnShape&.
+template <class Change>
+design::DesignSpec reshaped(design::DesignSpec in, Change change) {
+  design::ColumnShape shape = in.column_shape();
+  change(shape);
+  in.shape = std::make_shared<const design::ColumnShape>(shape);
+  return in;
+}
+
+/// `in` with the shape `shape`.
+inline design::DesignSpec with_shape(design::DesignSpec in, const design::ColumnShape& shape) {
+  in.shape = std::make_shared<const design::ColumnShape>(shape);
   return in;
 }
 
