@@ -9,6 +9,7 @@
 #include "report/plot/curve_caption.h"
 #include "report/plot/palette.h"
 #include "report/plot/pinch_caption.h"
+#include "report/plot/section_lines.h"
 #include "text/decimal.h"
 
 namespace mt::report {
@@ -34,6 +35,7 @@ constexpr Marker feed_marker{Marker::Shape::diamond, 2.8, orange, black};
 constexpr Marker pinch_marker{Marker::Shape::circle, 3.4, {}, vermillion};
 constexpr Marker product_marker{Marker::Shape::dot, 1.4, black, black};
 constexpr Marker azeotrope_marker{Marker::Shape::diamond, 2.4, {1, 1, 1}, black};
+SectionStrokes section_strokes() { return {rectifying_stroke(), stripping_stroke(), q_stroke(), minimum_stroke(), feed_marker}; }
 constexpr TextStyle stage_style{6.5, false, {}};
 constexpr TextStyle product_style{8, false, {}};
 
@@ -101,6 +103,7 @@ void products(Chart& chart, const design::DesignSpec& in) {
   const std::pair<double, const char*> marks[] = {
       {in.xb, "x<sub>B</sub>"}, {in.xf, "x<sub>F</sub>"}, {in.xd, "x<sub>D</sub>"}};
   for (const auto& [x, name] : marks) {
+    if (x == in.xf && !in.column_shape().feeds.empty()) continue;  // the listed feeds' lines show them
     chart.mark({x, x}, product_marker);
     chart.text(chart.inside(chart.text_box({x, x}, name, product_style, {0, 0, 3, 1.5})), name, product_style);
   }
@@ -117,13 +120,18 @@ std::vector<LegendEntry> legend(const DesignResult& r, const CurveInput& curve) 
   if (r.inputs.murphree < 1)
     entries.push_back({"Pseudo-equilibrium curve, E = " + text::shortest(r.inputs.murphree), pseudo_stroke(), {}});
   entries.push_back({"Diagonal, y = x", diagonal_stroke(), {}});
-  entries.push_back({"Rectifying line, R = " + text::significant(r.reflux, 3), rectifying_stroke(), {}});
-  entries.push_back({"Stripping line, V′/B = " + text::significant(r.flows.boilup_ratio, 3), stripping_stroke(), {}});
-  entries.push_back({"q-line, q = " + text::shortest(r.inputs.q), q_stroke(), {}});
+  if (r.shaped) {
+    const std::vector<LegendEntry> sections = section_legend(r, section_strokes());
+    entries.insert(entries.end(), sections.begin(), sections.end());
+  } else {
+    entries.push_back({"Rectifying line, R = " + text::significant(r.reflux, 3), rectifying_stroke(), {}});
+    entries.push_back({"Stripping line, V′/B = " + text::significant(r.flows.boilup_ratio, 3), stripping_stroke(), {}});
+    entries.push_back({"q-line, q = " + text::shortest(r.inputs.q), q_stroke(), {}});
+  }
   if (!r.stage_table.empty())
     entries.push_back({r.inputs.murphree < 1 ? "Stages, E = " + text::shortest(r.inputs.murphree) : "Equilibrium stages",
                        stair_stroke(), {}});
-  if (r.feed_stage) entries.push_back({"Feed stage " + std::to_string(*r.feed_stage), {}, feed_marker});
+  if (r.feed_stage && !r.shaped) entries.push_back({"Feed stage " + std::to_string(*r.feed_stage), {}, feed_marker});
   entries.push_back({pinch_legend(r.pinch), {}, pinch_marker});
   entries.push_back({"Minimum reflux, R<sub>min</sub> = " + text::significant(r.reflux_min, 3), minimum_stroke(), {}});
   for (const design::Azeotrope& a : r.azeotropes)
@@ -148,8 +156,10 @@ std::string reflux_text(const DesignResult& r) {
 
 std::string design_line(const DesignResult& r, const CurveInput& curve) {
   const design::DesignSpec& in = r.inputs;
-  std::string line = "x<sub>F</sub> = " + text::shortest(in.xf) + ", x<sub>D</sub> = " + text::shortest(in.xd) +
-                     ", x<sub>B</sub> = " + text::shortest(in.xb) + ", q = " + text::shortest(in.q) + ", " + reflux_text(r);
+  const std::string feed = in.column_shape().feeds.empty() ? "x<sub>F</sub> = " + text::shortest(in.xf) + ", q = " + text::shortest(in.q)
+                                                           : feeds_text(in.column_shape());
+  std::string line = feed + ", x<sub>D</sub> = " + text::shortest(in.xd) + ", x<sub>B</sub> = " + text::shortest(in.xb) + ", " +
+                     reflux_text(r);
   if (in.murphree < 1) line += ", E = " + text::shortest(in.murphree);
   return line + ", " + curve_caption(curve);
 }
@@ -162,15 +172,9 @@ std::string figures_line(const DesignResult& r) {
   return line + "; the stages include the reboiler";
 }
 
-bool draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const design::Equilibrium& equilibrium,
-          bool legend_below) {
-  const Axis x{0, 1, 0.1, 2, 1, "Liquid mole fraction of the more volatile component, <i>x</i>"};
-  const Axis y{0, 1, 0.1, 2, 1, "Vapour mole fraction of the more volatile component, <i>y</i>"};
-  Chart chart(cr, page_size, page_size, {headline(r), design_line(r, curve), figures_line(r)}, x, y, true,
-              legend(r, curve), legend_below);
-  chart.drawframe();
+/// The lines of one feed on its optimal stage, and the feed stage marked.
+void draw_single_feed(Chart& chart, const DesignResult& r, const design::Equilibrium& equilibrium) {
   const design::DesignSpec& in = r.inputs;
-  chart.line({{0, 0}, {1, 1}}, diagonal_stroke());
   if (r.min_reflux_lines) {
     const Point corner = r.min_reflux_lines->intersection;
     chart.line({{in.xd, in.xd}, corner}, minimum_stroke());
@@ -185,6 +189,27 @@ bool draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const des
   if (r.feed_stage && *r.feed_stage >= 1 && static_cast<std::size_t>(*r.feed_stage) <= r.stage_table.size()) {
     const design::Stage& feed = r.stage_table[static_cast<std::size_t>(*r.feed_stage - 1)];
     chart.mark({feed.x, feed.y}, feed_marker);
+  }
+}
+
+bool draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const design::Equilibrium& equilibrium,
+          bool legend_below) {
+  const Axis x{0, 1, 0.1, 2, 1, "Liquid mole fraction of the more volatile component, <i>x</i>"};
+  const Axis y{0, 1, 0.1, 2, 1, "Vapour mole fraction of the more volatile component, <i>y</i>"};
+  Chart chart(cr, page_size, page_size, {headline(r), design_line(r, curve), figures_line(r)}, x, y, true,
+              legend(r, curve), legend_below);
+  chart.drawframe();
+  const design::DesignSpec& in = r.inputs;
+  chart.line({{0, 0}, {1, 1}}, diagonal_stroke());
+  if (r.shaped) {
+    draw_minimum_sections(chart, *r.shaped, section_strokes());
+    chart.line(curve_points(equilibrium), curve_stroke());
+    if (in.murphree < 1) chart.line(pseudo_points(r, equilibrium), pseudo_stroke());
+    draw_section_lines(chart, *r.shaped, section_strokes());
+    chart.line(staircase(r), stair_stroke());
+    mark_event_stages(chart, *r.shaped, r.stage_table, section_strokes());
+  } else {
+    draw_single_feed(chart, r, equilibrium);
   }
   chart.mark(r.pinch.at, pinch_marker);
   for (const design::Azeotrope& a : r.azeotropes) chart.mark({a.x, a.x}, azeotrope_marker);

@@ -36,5 +36,22 @@ TEST(McCabeThielePlot, TheRefluxIsRThenItsMultipleOfTheMinimum) {
   }
 }
 
+TEST(McCabeThielePlot, AShapedColumnNamesEverySectionAndEvent) {
+  design::ColumnShape shape;
+  shape.feeds = {{0.6, 1, 50, std::nullopt}, {0.35, 0.5, 50, std::nullopt}};
+  shape.side_draws = {{design::Phase::liquid, 0.8, 5, std::nullopt}};
+  const std::string text = plot_words(testing::with_shape(testing::column(0, 0.95, 0.05, 1, 3), shape), 2.5);
+  for (const char* words : {"Section 1 (rectifying) line, R = 3", "Section 2 line", "Section 3 line",
+                            "Section 4 (stripping) line", "Liquid draw line, x = 0.8", "q-line, feed x = 0.6, q = 1",
+                            "q-line, feed x = 0.35, q = 0.5", "Liquid draw on stage 2", "Feed on stage 4",
+                            "Feed on stage 6", "feeds xF = 0.6 (q = 1), 0.35 (q = 0.5)"}) {
+    SCOPED_TRACE(words);
+    EXPECT_NE(text.find(words), std::string::npos) << text;
+  }
+  // Not the one feed's lines.
+  EXPECT_EQ(text.find("Stripping line"), std::string::npos) << text;
+  EXPECT_EQ(text.find("xF = 0,"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace mt
