@@ -16,4 +16,13 @@ const char* section_name(design::Section section) {
   return section == design::Section::rectifying ? "rectifying" : "stripping";
 }
 
+const char* event_name(design::Event::Kind kind) {
+  switch (kind) {
+    case design::Event::Kind::feed: return "feed";
+    case design::Event::Kind::liquid_draw: return "liquid_draw";
+    case design::Event::Kind::vapour_draw: return "vapour_draw";
+  }
+  return "feed";
+}
+
 }  // namespace mt::report

@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "design/column.h"
 #include "design/constant_alpha.h"
 #include "report/design_json.h"
 #include "report/plot/curve_caption.h"
@@ -13,6 +14,7 @@
 #include "report/plot_format.h"
 #include "report/stage_csv.h"
 #include "report/text_report.h"
+#include "design_spec.h"
 #include "report_records.h"
 
 namespace mt {
@@ -100,6 +102,20 @@ TEST(StageCsv, HeaderThenOneRowAStage) {
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 9);
   EXPECT_NE(csv.find("\n8,0.0475620074264441,0.11098688032661197,stripping\n"), std::string::npos);
   EXPECT_EQ(report::stage_csv(infinite_result()), "stage,x,y,section\n");
+}
+
+TEST(StageCsv, AShapedColumnMarksItsEventsStages) {
+  design::ColumnShape shape;
+  shape.feeds = {{0.6, 1, 50, std::nullopt}, {0.35, 0.5, 50, std::nullopt}};
+  shape.side_draws = {{design::Phase::liquid, 0.8, 5, std::nullopt}, {design::Phase::vapour, 0.27, 5, 6}};
+  const design::DesignResult r =
+      design::design_column(testing::with_shape(testing::column(0, 0.95, 0.05, 1, 3), shape), design::ConstantAlpha(2.5));
+  const std::string csv = report::stage_csv(r);
+  ASSERT_TRUE(csv.starts_with("stage,x,y,section,section_number,events\n1,")) << csv;
+  // The draw on the line below stage 2; both the lower feed and the vapour draw on stage 6.
+  EXPECT_NE(csv.find(",stripping,2,liquid_draw\n3,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",stripping,5,feed;vapour_draw\n7,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",stripping,5,\n"), std::string::npos) << csv;
 }
 
 TEST(TextReport, SaysTheConventionsFiguresAndWarnings) {
