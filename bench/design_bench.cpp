@@ -23,6 +23,7 @@
 
 #include "design/column.h"
 #include "design/constant_alpha.h"
+#include "design/rate.h"
 #include "design/table.h"
 
 namespace {
@@ -57,6 +58,19 @@ void ConstantAlphaCounts(benchmark::State& state) {
     benchmark::DoNotOptimize(mt::design::design_column(typical, curve, mt::design::counts_only));
 }
 BENCHMARK(ConstantAlphaCounts);
+
+/// The rating of `mccabe-thiele rate --stages 20 --feed-stage 12 --xf 0.5 --reflux 3
+/// --distillate 0.5 --alpha 2.5` without the design of the answer: under 50 µs.
+void RateConstantAlpha(benchmark::State& state) {
+  const mt::design::ConstantAlpha curve(2.5);
+  DesignSpec column{0.5, 0, 0, 1, 3.0, std::nullopt, 1, {}};
+  mt::design::ColumnShape shape;
+  shape.feed_stage = 12;
+  column.shape = std::make_shared<const mt::design::ColumnShape>(shape);
+  const mt::design::RateSpec spec{column, 20, {mt::design::ProductSpec::Kind::distillate, 0.5}};
+  for (auto _ : state) benchmark::DoNotOptimize(mt::design::rated_column(spec, curve));
+}
+BENCHMARK(RateConstantAlpha)->Unit(benchmark::kMicrosecond);
 
 /// 30 points of a curve with a two-suffix Margules relative volatility, α = 2·exp(1.2(1 − 2x)),
 /// which has an azeotrope near x = 0.79 and pinches the rectifying line on a tangent below it.

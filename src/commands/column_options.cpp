@@ -71,15 +71,19 @@ constexpr std::array curve_kinds{curves::CurveKind::constant_alpha, curves::Curv
 
 }  // namespace
 
-void ColumnOptionSet::add_column(bool feeds_listed) {
+void ColumnOptionSet::add_column(bool feeds_listed, bool products_required) {
   const std::string fractions = "0 < xb < xf < xd < 1";
   const auto number = [&](const std::string& name, double& value, const std::string& help) {
     return app_.add_option(name, value, help)->option_text("X REQUIRED")->check(number_check(fractions))->required();
   };
   xf_ = number("--xf", o_.spec.xf, "feed, mole fraction of the more volatile component");
   if (feeds_listed) xf_->required(false);
-  number("--xd", o_.spec.xd, "distillate, mole fraction");
-  number("--xb", o_.spec.xb, "bottoms, mole fraction (" + fractions + ")");
+  xd_ = number("--xd", o_.spec.xd, "distillate, mole fraction")->required(products_required);
+  xb_ = number("--xb", o_.spec.xb, "bottoms, mole fraction (" + fractions + ")")->required(products_required);
+  if (!products_required) {
+    xd_->option_text("X");
+    xb_->option_text("X");
+  }
   q_ = app_.add_option("--q", o_.spec.q, "feed quality, any real number (default 1; see below)")
            ->option_text("Q")->check(number_check("any real number"));
 }

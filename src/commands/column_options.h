@@ -39,8 +39,12 @@ class ColumnOptionSet {
  public:
   explicit ColumnOptionSet(CLI::App& app, ColumnOptions& into) : app_(app), o_(into) {}
   /// Adds --xf, --xd, --xb and --q (before the command's reflux in the help); --xf is required
-  /// unless `feeds_listed` (the arguments hold --feed).
-  void add_column(bool feeds_listed = false);
+  /// unless `feeds_listed` (the arguments hold --feed); --xd and --xb only where
+  /// `products_required` (a rating finds them).
+  void add_column(bool feeds_listed = false, bool products_required = true);
+  /// --xd and --xb, as add_column added them.
+  CLI::Option* xd_option() const { return xd_; }
+  CLI::Option* xb_option() const { return xb_; }
   /// Adds the shape's options: --feed and --side-draw (repeatable), --open-steam, --condenser
   /// and --feed-stage.
   void add_shape();
@@ -59,6 +63,8 @@ class ColumnOptionSet {
   std::string condenser_ = "total";
   design::ColumnShape shape_;  ///< read here, shared into the spec where it is more than one feed
   CLI::Option* xf_ = nullptr;
+  CLI::Option* xd_ = nullptr;
+  CLI::Option* xb_ = nullptr;
   CLI::Option* q_ = nullptr;
   CLI::Option* feed_ = nullptr;
   std::vector<Choice> curve_;  ///< the ways of giving the curve, in the order of curve_kinds

@@ -20,13 +20,19 @@ design::DesignSpec with_reflux(const DesignOptions& o, const design::Equilibrium
 
 }  // namespace
 
-DesignedColumn design_from_options(const DesignOptions& o) {
+DesignedColumn column_on_curve(const ColumnOptions& o,
+                               const std::function<design::DesignResult(const design::Equilibrium&)>& design) {
   curves::Curve made = curves::make_curve(o.curve);
-  const design::Equilibrium& equilibrium = made.equilibrium();
-  design::DesignResult result = design::design_column(with_reflux(o, equilibrium), equilibrium);
+  design::DesignResult result = design(made.equilibrium());
   result.warnings.insert(result.warnings.end(), made.warnings().begin(), made.warnings().end());
   report::CurveInput input = curves::curve_input(o.curve, made);
   return {std::move(made), std::move(input), std::move(result)};
+}
+
+DesignedColumn design_from_options(const DesignOptions& o) {
+  return column_on_curve(o, [&](const design::Equilibrium& equilibrium) {
+    return design::design_column(with_reflux(o, equilibrium), equilibrium);
+  });
 }
 
 std::string design_report(Format format, const DesignedColumn& column) {

@@ -3,6 +3,7 @@
 // writing of either, nor the plot file.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "commands/design_options.h"
@@ -17,6 +18,10 @@ struct DesignedColumn {
   report::CurveInput curve;  ///< as given, completed with what a mixture says of itself
   design::DesignResult result;  ///< the curve's warnings among its own
 };
+
+/// The column that `design` finds on the curve `o` gives, with the curve's warnings among its own.
+DesignedColumn column_on_curve(const ColumnOptions& o,
+                               const std::function<design::DesignResult(const design::Equilibrium&)>& design);
 
 /// Designs the column `o` gives: its reflux as given or the least for the stages asked for.
 /// Throws design::SpecError for values that make no column, design::FileError for a table file.

@@ -7,6 +7,7 @@
 #include "commands/design_command.h"
 #include "commands/batch_command.h"
 #include "commands/mixtures_command.h"
+#include "commands/rate_command.h"
 #include "commands/sweep_command.h"
 #include "run/exit_status.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 using Command = int (*)(std::span<const std::string>, ByteSink&);
 
-constexpr std::array<std::pair<std::string_view, Command>, 4> commands{{{"design", design_command},
+constexpr std::array<std::pair<std::string_view, Command>, 5> commands{{{"design", design_command},
+                                                                         {"rate", rate_command},
                                                                          {"sweep", sweep_command},
                                                                          {"batch", batch_command},
                                                                          {"mixtures", mixtures_command}}};

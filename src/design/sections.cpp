@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <limits>
 
 #include "design/q_line.h"
@@ -51,24 +52,49 @@ ColumnEvents column_events(const DesignSpec& inputs) {
                         liquid ? 1.0 : 0.0, -d.flow, d.stage});
   }
   std::stable_sort(c.events.begin(), c.events.end(), [](const Event& a, const Event& b) { return a.z > b.z; });
-  // Overall balances: Σf·z = D·xd + B·xb, and Σf = D + B, or with open steam B = L at the
-  // bottom = R·D + Σq·f (the steam brings no light component).
-  double m = 0;
+  for (const Event& ev : c.events) c.feed_total += ev.flow;
+  set_products(c, inputs.xd, inputs.xb);
+  return c;
+}
+
+namespace {
+
+/// Σ f·z, the light component the events bring (draws negative), and the liquid they add, Σ q·f.
+std::pair<double, double> light_and_liquid(const ColumnEvents& c) {
+  double light = 0;
   double liquid_added = 0;
   for (const Event& ev : c.events) {
-    c.feed_total += ev.flow;
-    m += ev.flow * ev.z;
+    light += ev.flow * ev.z;
     liquid_added += ev.q * ev.flow;
   }
+  return {light, liquid_added};
+}
+
+}  // namespace
+
+void set_products(ColumnEvents& c, double xd, double xb) {
+  // Overall balances: Σf·z = D·xd + B·xb, and Σf = D + B, or with open steam B = L at the
+  // bottom = R·D + Σq·f (the steam brings no light component).
+  const auto [m, liquid_added] = light_and_liquid(c);
+  c.xd = xd;
+  c.xb = xb;
   if (c.open_steam) {
-    c.k = m - c.xb * liquid_added;
-    c.d0 = c.xd;
-    c.d1 = c.xb;
+    c.k = m - xb * liquid_added;
+    c.d0 = xd;
+    c.d1 = xb;
   } else {
-    c.k = m - c.xb * c.feed_total;
-    c.d0 = c.xd - c.xb;
+    c.k = m - xb * c.feed_total;
+    c.d0 = xd - xb;
+    c.d1 = 0;
   }
-  return c;
+}
+
+double bottoms_for(const ColumnEvents& c, double xd, double distillate, double reflux) {
+  // D·(d0 + d1·R) = K solved for xb: without steam D(xd − xb) = m − xb·Σf, with it
+  // D(xd + xb·R) = m − xb·Σq·f.
+  const auto [m, liquid_added] = light_and_liquid(c);
+  const double per_xb = c.open_steam ? distillate * reflux + liquid_added : c.feed_total - distillate;
+  return (m - distillate * xd) / per_xb;
 }
 
 SectionLines section_lines(const ColumnEvents& c, double reflux) {

@@ -52,6 +52,12 @@ struct ColumnEvents {
 /// The events of `inputs` (the one feed from xf and q where no feeds are listed).
 ColumnEvents column_events(const DesignSpec& inputs);
 
+/// Sets `c`'s products to xd and xb, and the balances that fix D with them.
+void set_products(ColumnEvents& c, double xd, double xb);
+
+/// The xb at which the distillate at `reflux` is `distillate` with the distillate xd.
+double bottoms_for(const ColumnEvents& c, double xd, double distillate, double reflux);
+
 /// The sections' lines at one reflux: sections.size() = events.size() + 1, and crossings[i]
 /// where sections i and i + 1 cross, on event i's q-line.
 struct SectionLines {

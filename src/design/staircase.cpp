@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/math/tools/toms748_solve.hpp>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <typeinfo>
@@ -135,6 +136,19 @@ Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, doub
   });
 }
 
+namespace {
+
+/// The liquid of stage `n` below the vapour `y`, on section `k`'s line: a plate of the Murphree
+/// efficiency, or at equilibrium where that is the reboiler or a partial condenser.
+double stage_liquid(const SectionLines& lines, std::size_t k, const Equilibrium& curve, const SectionSteps& how, int n,
+                    double y, double x_above) {
+  const double xeq = curve.x(y);
+  const bool at_equilibrium = how.murphree == 1 || (how.reboiler && xeq <= lines.xb) || (n == 1 && how.partial_condenser);
+  return at_equilibrium ? xeq : murphree_liquid(lines.sections[k], curve, how.murphree, y, xeq, x_above);
+}
+
+}  // namespace
+
 Staircase step_sections(const SectionLines& lines, const std::vector<Event>& events, const Equilibrium& curve,
                        const SectionSteps& how, std::vector<Stage>* table, std::vector<int>& event_stages) {
   Staircase s;
@@ -145,9 +159,7 @@ Staircase step_sections(const SectionLines& lines, const std::vector<Event>& eve
   double y = lines.xd;
   int n = 1;
   for (; n <= most_stages; ++n) {
-    const double xeq = curve.x(y);
-    const bool at_equilibrium = how.murphree == 1 || (how.reboiler && xeq <= lines.xb) || (n == 1 && how.partial_condenser);
-    const double x = at_equilibrium ? xeq : murphree_liquid(lines.sections[k], curve, how.murphree, y, xeq, x_above);
+    const double x = stage_liquid(lines, k, curve, how, n, y, x_above);
     if (!progressing(x_above, x)) break;
     const bool closes = x <= lines.xb;
     // An event on stage n: the vapour rising into stage n + 1 comes from the line below it.
@@ -178,6 +190,21 @@ Staircase step_sections(const SectionLines& lines, const std::vector<Event>& eve
                                                                          : "the operating line meets the pseudo-equilibrium curve");
   }
   return s;
+}
+
+double liquid_leaving(const SectionLines& lines, const std::vector<Event>& events, const Equilibrium& curve,
+                      const SectionSteps& how, int stages) {
+  std::size_t k = 0;
+  double x_above = lines.xd;
+  double y = lines.xd;
+  for (int n = 1;; ++n) {
+    const double x = stage_liquid(lines, k, curve, how, n, y, x_above);
+    if (std::isnan(x)) return x_above;  // no plate fits: the staircase stays where it is
+    if (n >= stages || !progressing(x_above, x)) return x;
+    while (k < events.size() && events[k].stage.value_or(0) <= n) ++k;
+    y = lines.sections[k].y(x);
+    x_above = x;
+  }
 }
 
 Staircase step_diagonal(double xd, double xb, const Equilibrium& curve) {

@@ -48,6 +48,12 @@ struct SectionSteps {
 Staircase step_sections(const SectionLines& lines, const std::vector<Event>& events, const Equilibrium& curve,
                        const SectionSteps& how, std::vector<Stage>* table, std::vector<int>& event_stages);
 
+/// The liquid leaving stage `stages` of the staircase that step_sections walks, every event on
+/// its given stage (one without is taken as on stage 0); the liquid of the stage where a step
+/// makes no progress, or of the one above where no plate fits, where that comes first.
+double liquid_leaving(const SectionLines& lines, const std::vector<Event>& events, const Equilibrium& curve,
+                      const SectionSteps& how, int stages);
+
 /// The staircase at total reflux (both lines the diagonal), at equilibrium: the minimum stages.
 Staircase step_diagonal(double xd, double xb, const Equilibrium& curve);
 

@@ -1,0 +1,102 @@
+// Rating as the inverse of the design: a design's whole stages and feed stage, rated with its
+// xb, give a distillate at least as pure as its xd, whose staircase has exactly those stages.
+#include "design/rate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/constant_alpha.h"
+#include "design/errors.h"
+#include "design/table.h"
+#include "design_spec.h"
+
+namespace mt::design {
+namespace {
+
+using testing::column;
+using testing::reshaped;
+
+const std::string ethanol_water = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv";
+
+struct Case {
+  const char* name;
+  DesignSpec spec;
+  bool table = false;
+};
+
+std::vector<Case> designs() {
+  DesignSpec murphree = column(0.5, 0.95, 0.05, 1, 2.5);
+  murphree.murphree = 0.7;
+  return {{"saturated liquid", column(0.5, 0.9, 0.1, 1, 2)},
+          {"saturated vapour", column(0.4, 0.95, 0.05, 0, 4)},
+          {"subcooled, sharp", column(0.3, 0.999, 0.001, 1.3, 3)},
+          {"Murphree 0.7", murphree},
+          {"partial condenser",
+           reshaped(column(0.45, 0.98, 0.02, 0.6, 2.5), [](ColumnShape& s) { s.condenser = Condenser::partial; })},
+          {"open steam", reshaped(column(0.3, 0.9, 0.02, 1, 3), [](ColumnShape& s) { s.open_steam = true; })},
+          {"ethanol-water", column(0.1, 0.8, 0.02, 1, 4), true}};
+}
+
+/// The rating of `d`'s column with its stages, its feed stage and the product `product`.
+DesignResult rated(const DesignResult& d, ProductSpec product, const Equilibrium& curve) {
+  const DesignSpec spec =
+      reshaped(d.inputs, [&](ColumnShape& s) { s.feed_stage = d.feed_stage; });
+  return rate_column({spec, *d.stages, product}, curve);
+}
+
+TEST(Rate, IsTheInverseOfTheDesign) {
+  const ConstantAlpha alpha(2.5);
+  const TableEquilibrium table = read_table(ethanol_water, Interpolation::pchip);
+  for (const Case& c : designs()) {
+    SCOPED_TRACE(c.name);
+    const Equilibrium& curve = c.table ? static_cast<const Equilibrium&>(table) : alpha;
+    const DesignResult d = design_column(c.spec, curve);
+    ASSERT_FALSE(d.infinite) << d.stop_reason;
+    const DesignResult r = rated(d, {ProductSpec::Kind::xb, c.spec.xb}, curve);
+    ASSERT_FALSE(r.infinite) << r.stop_reason;
+    EXPECT_EQ(r.stages, d.stages);
+    EXPECT_EQ(r.feed_stage, d.feed_stage);
+    EXPECT_NEAR(*r.stages_fractional, *d.stages, 1e-7);
+    // The whole count is the fractional one rounded up: the rated column is at least as pure.
+    EXPECT_GE(r.inputs.xd, c.spec.xd);
+    EXPECT_DOUBLE_EQ(r.inputs.xb, c.spec.xb);
+    // Rated again by its xd or its distillate, the same column.
+    for (const ProductSpec other : {ProductSpec{ProductSpec::Kind::xd, r.inputs.xd},
+                                    ProductSpec{ProductSpec::Kind::distillate, r.flows.distillate}}) {
+      const DesignResult again = rated(d, other, curve);
+      EXPECT_NEAR(again.inputs.xd, r.inputs.xd, 1e-8);
+      EXPECT_NEAR(again.inputs.xb, r.inputs.xb, 1e-8);
+      EXPECT_EQ(again.stages, d.stages);
+    }
+  }
+}
+
+TEST(Rate, SaysWhenNoColumnGivesTheProduct) {
+  const ConstantAlpha curve(2.5);
+  const DesignSpec spec = reshaped(column(0.5, 0.9, 0.1, 1, 3), [](ColumnShape& s) { s.feed_stage = 3; });
+  struct Row {
+    const char* name;
+    int stages;
+    ProductSpec product;
+    const char* option;
+  };
+  const Row rows[] = {
+      // Five stages cannot take the bottoms to 1e-9 from any distillate above the feed.
+      {"purer than the stages give", 5, {ProductSpec::Kind::xb, 1e-9}, "xb"},
+      {"feed below the column", 2, {ProductSpec::Kind::xb, 0.1}, "feed_stage"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    try {
+      rate_column({spec, row.stages, row.product}, curve);
+      ADD_FAILURE() << "rated";
+    } catch (const SpecError& e) {
+      EXPECT_EQ(e.option(), row.option) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mt::design
