@@ -34,12 +34,26 @@ Conventions:
   Minimum stages: at total reflux, stepped on the diagonal (whole and fractional), and by
   Fenske's equation for a constant alpha. Gilliland's correlation in Molokanov's form gives N
   from R, Rmin and the minimum stages, beside the stepped count as a check.
-  Flows are per mole of feed. Tables: two columns x, y separated by a comma or blanks; a
-  header line (no number in it) and lines starting with # are allowed; x strictly increasing
-  within [0, 1], y not decreasing; (0, 0) and (1, 1) are added when missing. A table of more
-  columns (T, x, y as books print them) gives x and y by --columns 2,3, by names in its header
-  (--columns x1,y1), or by a header naming columns x and y; --interpolation applies to the
-  columns picked. At most 8 MiB, lines of at most 64 KiB; a pipe is read to its end.
+  Column shapes (--feed, --side-draw, --open-steam, --condenser partial, --feed-stage,
+  --reflux 0): constant molar overflow. Each feed and side draw is an event of composition z,
+  quality q and signed flow f (into the column positive): a liquid draw is saturated liquid
+  taken from L (q = 1, z its x), a vapour draw saturated vapour taken from V (q = 0, z its y).
+  Going down past an event L += q f and V -= (1 - q) f; each section's line is the balance over
+  the column above it, V y = L x + D xd - (sum of f z above). Events are ordered from the top
+  by composition, the richest first. The staircase moves to the next section's line below the
+  first stage whose liquid is at or below the x where the two lines cross (the optimal place),
+  or below the event's given stage=N: an event on stage n means the vapour rising into stage
+  n + 1 comes from the line below it. Stages include the partial reboiler and a partial
+  condenser (stage 1, the distillate its vapour); plates = stages - reboiler - partial
+  condenser. Open steam is saturated steam of the heavier component (y = 0) in place of the
+  reboiler, B the liquid leaving the bottom stage.
+  Flows are per mole of feed (with --feed, in the feeds' unit). Tables: two columns x, y
+  separated by a comma or blanks; a header line (no number in it) and lines starting with #
+  are allowed; x strictly increasing within [0, 1], y not decreasing; (0, 0) and (1, 1) are
+  added when missing. A table of more columns (T, x, y as books print them) gives x and y by
+  --columns 2,3, by names in its header (--columns x1,y1), or by a header naming columns x
+  and y; --interpolation applies to the columns picked. At most 8 MiB, lines of at most
+  64 KiB; a pipe is read to its end.
   Mixtures: the curve is the bubble point of each liquid at the pressure by modified Raoult's
   law, y P = x gamma Psat(T), with Antoine vapour pressures and the model's activity
   coefficients; each stage's temperature is its bubble point in degrees C. A warning says where
