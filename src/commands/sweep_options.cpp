@@ -41,7 +41,7 @@ std::variant<SweepOptions, HelpText> parse_sweep_options(std::span<const std::st
       "are those of the column, found once." +
       conventions_help());
   ColumnOptionSet column(app, o);
-  column.add_column();
+  column.add_column(lists_feeds(args));
   const std::vector<Choice> reflux_choice{
       {app.add_option("--reflux", reflux, "reflux ratios L/D, FROM:TO:COUNT")
            ->option_text("FROM:TO:COUNT")->check(range_check()),
@@ -50,6 +50,7 @@ std::variant<SweepOptions, HelpText> parse_sweep_options(std::span<const std::st
            ->option_text("FROM:TO:COUNT")->check(range_check()),
        "0 < FROM < TO"}};
   app.add_flag("--log", geometric, "space the values geometrically (a constant ratio), not evenly");
+  column.add_shape();
   column.add_curve_and_outputs("one row a point", "stages against R/Rmin: .png (1600 x 1200 px)");
   if (auto help = parse(app, args)) return HelpText{*help};
   const std::size_t given = exactly_one(reflux_choice);

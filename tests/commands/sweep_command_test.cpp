@@ -55,6 +55,33 @@ TEST(SweepCommand, StagesAgainstTheRefluxFactorInEachFormat) {
     EXPECT_NE(text.out.find(line), std::string::npos) << line << "\n" << text.out;
 }
 
+TEST(SweepCommand, EachPointOfAShapedColumnIsItsDesign) {
+  const std::vector<std::string> shapes[] = {
+      {"--feed", "x=0.6,q=1,flow=50", "--feed", "x=0.35,q=0.5,flow=50", "--side-draw", "liquid,x=0.8,flow=5"},
+      {"--xf", "0.5", "--condenser", "partial", "--feed-stage", "6"},
+      {"--xf", "0.4", "--q", "0.8", "--open-steam"}};
+  for (const std::vector<std::string>& shape : shapes) {
+    SCOPED_TRACE(shape[1]);
+    std::vector<std::string> args{"sweep", "--xd", "0.95", "--xb", "0.05", "--alpha", "2.5", "--reflux", "2:4:2", "--format", "json"};
+    args.insert(args.end(), shape.begin(), shape.end());
+    const ProcessResult r = run_program(args, "");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json points = json::parse(r.out)["points"];
+    ASSERT_EQ(points.size(), 2U);
+    for (const json& point : points) {
+      std::vector<std::string> design{"design", "--xd", "0.95", "--xb", "0.05", "--alpha", "2.5", "--format", "json",
+                                      "--reflux", point["reflux"].dump()};
+      design.insert(design.end(), shape.begin(), shape.end());
+      const ProcessResult d = run_program(design, "");
+      ASSERT_EQ(d.status, 0) << d.err;
+      const json j = json::parse(d.out);
+      EXPECT_EQ(point["stages"], j["stages"]);
+      EXPECT_EQ(point["stages_fractional"], j["stages_fractional"]);
+      EXPECT_EQ(point["feed_stage"], j["feed_stage"]);
+    }
+  }
+}
+
 TEST(SweepCommand, ThePlotInItsThreeFormats) {
   const Scratch scratch;
   for (const char* name : {"s.png", "s.svg", "s.pdf"}) {

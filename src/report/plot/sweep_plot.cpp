@@ -9,6 +9,7 @@
 #include "report/plot/curve_caption.h"
 #include "report/plot/palette.h"
 #include "report/plot/pinch_caption.h"
+#include "report/plot/section_lines.h"
 #include "text/decimal.h"
 
 namespace mt::report {
@@ -92,8 +93,10 @@ std::vector<Point> curve(const Sweep& s, Value value) {
 
 std::string design_line(const Sweep& s, const CurveInput& curve) {
   const design::DesignSpec& in = s.inputs;
-  std::string line = "x<sub>F</sub> = " + text::shortest(in.xf) + ", x<sub>D</sub> = " + text::shortest(in.xd) +
-                     ", x<sub>B</sub> = " + text::shortest(in.xb) + ", q = " + text::shortest(in.q);
+  const bool one_feed = in.column_shape().feeds.empty();
+  std::string line = (one_feed ? "x<sub>F</sub> = " + text::shortest(in.xf) : feeds_text(in.column_shape())) +
+                     ", x<sub>D</sub> = " + text::shortest(in.xd) + ", x<sub>B</sub> = " + text::shortest(in.xb);
+  if (one_feed) line += ", q = " + text::shortest(in.q);
   if (in.murphree < 1) line += ", E = " + text::shortest(in.murphree);
   return line + ", " + curve_caption(curve);
 }
