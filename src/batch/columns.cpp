@@ -23,6 +23,12 @@ void require(bool present, const std::string& reason) {
 
 }  // namespace
 
+std::vector<std::string> Columns::results() const {
+  std::vector<std::string> carried = result_columns;
+  if (feed_stage) carried.erase(std::find(carried.begin(), carried.end(), "feed_stage"));
+  return carried;
+}
+
 Columns read_header(const Fields& header) {
   Columns c;
   const std::pair<const char*, std::optional<std::size_t> Columns::*> known[] = {
@@ -31,12 +37,14 @@ Columns read_header(const Fields& header) {
       {"reflux", &Columns::reflux},   {"reflux_factor", &Columns::reflux_factor},
       {"alpha", &Columns::alpha},     {"equilibrium", &Columns::equilibrium},
       {"interpolation", &Columns::interpolation}, {"murphree", &Columns::murphree},
+      {"condenser", &Columns::condenser}, {"open_steam", &Columns::open_steam},
+      {"feed_stage", &Columns::feed_stage},
   };
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string name(i == 0 ? without_bom(header[i]) : header[i]);
     if (std::find(c.names.begin(), c.names.end(), name) != c.names.end())
       throw HeaderError("the header names the column " + name + " twice");
-    if (std::find(result_columns.begin(), result_columns.end(), name) != result_columns.end())
+    if (name != "feed_stage" && std::find(result_columns.begin(), result_columns.end(), name) != result_columns.end())
       throw HeaderError("the header names the column " + name + ", which the batch writes; rename it");
     for (const auto& [known_name, member] : known)
       if (name == known_name) c.*member = i;

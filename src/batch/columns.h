@@ -22,7 +22,12 @@ class HeaderError : public std::runtime_error {
 struct Columns {
   std::vector<std::string> names;
   std::optional<std::size_t> xf, xd, xb, q, reflux, reflux_factor, alpha, equilibrium, interpolation,
-      murphree;
+      murphree, condenser, open_steam;
+  /// The feed's given stage, which the output's column of that name then holds: the stage the
+  /// design put the feed on (the given one, or the optimal one where the row leaves it empty).
+  std::optional<std::size_t> feed_stage;
+  /// The result columns this header's rows carry: all but feed_stage where an input names it.
+  std::vector<std::string> results() const;
 };
 
 /// The columns the batch adds to each row, in order.
@@ -30,7 +35,7 @@ extern const std::vector<std::string> result_columns;
 
 /// Reads a header row. Throws HeaderError naming the column at fault: xf, xd or xb missing,
 /// neither reflux nor reflux_factor, neither alpha nor equilibrium, a name given twice or one of
-/// the result columns. A UTF-8 byte order mark before the first name is dropped.
+/// the result columns (but feed_stage, an input too). A UTF-8 byte order mark before the first name is dropped.
 Columns read_header(const Fields& header);
 
 }  // namespace mt::batch

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "curves/make_curve.h"
 #include "design/column.h"
@@ -41,6 +42,28 @@ void read_into(std::optional<double>& value, const Fields& fields, std::optional
   if (!text.empty()) value = parsed(text);
 }
 
+/// The shape the row's condenser, open_steam and feed_stage give, null where they give none.
+std::shared_ptr<const design::ColumnShape> read_shape(const Fields& fields, const Columns& c) {
+  const std::string_view condenser = field(fields, c.condenser);
+  const std::string_view steam = field(fields, c.open_steam);
+  const std::string_view stage = field(fields, c.feed_stage);
+  if (condenser.empty() && steam.empty() && stage.empty()) return nullptr;
+  design::ColumnShape shape;
+  if (condenser == "partial") shape.condenser = design::Condenser::partial;
+  else if (!condenser.empty() && condenser != "total") throw SpecError("condenser", "must be total or partial");
+  if (steam == "true" || steam == "yes" || steam == "1") shape.open_steam = true;
+  else if (!steam.empty() && steam != "false" && steam != "no" && steam != "0")
+    throw SpecError("open_steam", "must be true or false (yes or no, 1 or 0)");
+  if (!stage.empty()) {
+    const double n = parsed(stage);
+    if (!(n >= 1 && n <= 100000 && n == std::floor(n)))
+      throw SpecError("feed_stage", "the stage must be a whole number from 1 to 100000 (stage 1 at the top)");
+    shape.feed_stage = static_cast<int>(n);
+  }
+  if (!shape.shaped()) return nullptr;
+  return std::make_shared<const design::ColumnShape>(shape);
+}
+
 design::DesignSpec read_spec(const Fields& fields, const Columns& c) {
   constexpr double missing = std::numeric_limits<double>::quiet_NaN();
   design::DesignSpec spec;
@@ -51,6 +74,7 @@ design::DesignSpec read_spec(const Fields& fields, const Columns& c) {
   read_into(spec.reflux, fields, c.reflux);
   read_into(spec.reflux_factor, fields, c.reflux_factor);
   spec.murphree = number(fields, c.murphree, 1);
+  if (c.condenser || c.open_steam || c.feed_stage) spec.shape = read_shape(fields, c);
   return spec;
 }
 

@@ -28,20 +28,21 @@ char* write_number(char* out, std::optional<int> value) {
 
 /// The most bytes a row's CSV line can take.
 std::size_t row_bound(const Fields& fields, const Columns& columns, const RowResult& r) {
-  std::size_t bound = columns.names.size() + result_columns.size() + 1;  // commas and line end
+  std::size_t bound = columns.names.size() + result_columns.size() + 1 + int_length;  // commas, line end, feed stage
   for (std::size_t i = 0; i < fields.size() && i < columns.names.size(); ++i) bound += field_bound(fields[i].size());
   bound += 3 * static_cast<std::size_t>(text::shortest_length) + 3 * int_length;
   return bound + std::char_traits<char>::length(status_name(r.status)) + field_bound(r.message.size());
 }
 
 bool read_as_number(const Columns& c, std::size_t column) {
-  for (const auto& numeric : {c.xf, c.xd, c.xb, c.q, c.reflux, c.reflux_factor, c.alpha, c.murphree})
+  for (const auto& numeric : {c.xf, c.xd, c.xb, c.q, c.reflux, c.reflux_factor, c.alpha, c.murphree, c.feed_stage})
     if (numeric == column) return true;
   return false;
 }
 
 bool design_input(const Columns& c, std::size_t column) {
-  return read_as_number(c, column) || c.equilibrium == column || c.interpolation == column;
+  return read_as_number(c, column) || c.equilibrium == column || c.interpolation == column || c.condenser == column ||
+         c.open_steam == column;
 }
 
 /// A number column's value: its number, null when empty, its text when it is not a number.
@@ -56,7 +57,8 @@ json input_json(std::string_view text) {
 
 void append_csv_header(std::string& out, const Columns& columns) {
   bool first = true;
-  for (const std::vector<std::string>* names : {&columns.names, &result_columns})
+  const std::vector<std::string> results = columns.results();
+  for (const std::vector<std::string>* names : {&columns.names, &results})
     for (const std::string& name : *names) {
       if (!first) out += ',';
       first = false;
@@ -72,15 +74,18 @@ void append_csv_row(std::string& out, const Fields& fields, const Columns& colum
   out.resize(at + row_bound(fields, columns, r));
   char* p = out.data() + at;
   for (std::size_t i = 0; i < columns.names.size(); ++i) {
-    if (i < fields.size()) p = write_field(p, fields[i]);
+    if (i == columns.feed_stage && r.feed_stage) p = write_number(p, r.feed_stage);
+    else if (i < fields.size()) p = write_field(p, fields[i]);
     *p++ = ',';
   }
   p = write_number(p, r.stages);
   *p++ = ',';
   p = write_number(p, r.stages_fractional);
   *p++ = ',';
-  p = write_number(p, r.feed_stage);
-  *p++ = ',';
+  if (!columns.feed_stage) {
+    p = write_number(p, r.feed_stage);
+    *p++ = ',';
+  }
   p = write_number(p, r.reflux_min);
   *p++ = ',';
   p = write_number(p, r.stages_min);
@@ -105,7 +110,7 @@ json row_json(const Fields& fields, const Columns& columns, const RowResult& r) 
   }
   row["stages"] = report::json_count(r.stages);
   row["stages_fractional"] = report::json_number(r.stages_fractional);
-  row["feed_stage"] = report::json_count(r.feed_stage);
+  if (!columns.feed_stage || r.feed_stage) row["feed_stage"] = report::json_count(r.feed_stage);
   row["reflux_min"] = report::json_number(r.reflux_min);
   row["stages_min"] = report::json_count(r.stages_min);
   row["stages_min_fractional"] = report::json_number(r.stages_min_fractional);

@@ -18,8 +18,11 @@ const char* const footer = R"(
 The first row names the columns. Each row needs xf, xd and xb; reflux or reflux_factor; and
 alpha or equilibrium (an x-y table's file, read once however many rows name it; the column
 interpolation, pchip or linear, says how it is read). q (default 1) and murphree (default 1)
-may be given; other columns are carried to the output as they are. Quoted fields and CR LF line
-ends are read as CSV has them; numbers are read and written in the C locale's form.
+may be given, and the column's shape as design takes it: condenser (total, the default, or
+partial), open_steam (true or false) and feed_stage (the feed's stage; empty for the optimal
+one, which the output's feed_stage then holds in place of a result column of its own). Other
+columns are carried to the output as they are. Quoted fields and CR LF line ends are read as
+CSV has them; numbers are read and written in the C locale's form.
 
 Each output row is its input row, then stages, stages_fractional, feed_stage, reflux_min,
 stages_min, stages_min_fractional, status and message, in the order of the input whatever the

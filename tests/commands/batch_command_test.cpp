@@ -244,6 +244,43 @@ TEST(Batch, AnOutputThatCannotBeWrittenFails) {
   }
 }
 
+// The shape's columns: each row the design that `design` gives with the same options, its
+// feed_stage column the stage the design put the feed on.
+TEST(Batch, ShapeColumnsAreTheDesignsOptions) {
+  struct Row {
+    const char* what;
+    const char* fields;  // condenser,open_steam,feed_stage
+    std::vector<std::string> options;
+  };
+  const Row rows[] = {
+      {"one feed", ",,", {}},
+      {"partial condenser", "partial,,", {"--condenser", "partial"}},
+      {"open steam", ",true,", {"--open-steam"}},
+      {"feed on stage 6", ",,6", {"--feed-stage", "6"}},
+      {"all three", "partial,yes,7", {"--condenser", "partial", "--open-steam", "--feed-stage", "7"}},
+  };
+  std::string csv = "name,xf,xd,xb,reflux,alpha,condenser,open_steam,feed_stage\n";
+  for (const Row& row : rows) csv += std::string(row.what) + ",0.5,0.9,0.05,2,2.5," + row.fields + "\n";
+  const ProcessResult r = run_program({"batch", "-", "--format", "json"}, csv);
+  ASSERT_EQ(r.status, 0) << r.out;
+  const json batch = json::parse(r.out);
+  ASSERT_EQ(batch.size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].what);
+    std::vector<std::string> args{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.05", "--reflux", "2", "--alpha", "2.5",
+                                  "--format", "json"};
+    args.insert(args.end(), rows[i].options.begin(), rows[i].options.end());
+    const ProcessResult single = run_program(args, "");
+    ASSERT_EQ(single.status, 0) << single.err;
+    const json design = json::parse(single.out);
+    for (const std::string& key : result_keys) EXPECT_EQ(batch[i][key], design[key]) << key;
+  }
+  // A word that is none of the column's is the row's error, named by its column.
+  const ProcessResult bad = run_program({"batch", "-"}, "xf,xd,xb,reflux,alpha,condenser\n0.5,0.9,0.1,2,2.5,half\n");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.out.find("error,condenser: must be total or partial"), std::string::npos) << bad.out;
+}
+
 TEST(Batch, AHeaderWithoutTheColumnsADesignNeedsIsAUsageError) {
   struct Case {
     const char* header;
