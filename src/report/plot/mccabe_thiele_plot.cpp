@@ -156,10 +156,10 @@ std::string reflux_text(const DesignResult& r) {
 
 std::string design_line(const DesignResult& r, const CurveInput& curve) {
   const design::DesignSpec& in = r.inputs;
-  const std::string feed = in.column_shape().feeds.empty() ? "x<sub>F</sub> = " + text::shortest(in.xf) + ", q = " + text::shortest(in.q)
-                                                           : feeds_text(in.column_shape());
-  std::string line = feed + ", x<sub>D</sub> = " + text::shortest(in.xd) + ", x<sub>B</sub> = " + text::shortest(in.xb) + ", " +
-                     reflux_text(r);
+  const bool one_feed = in.column_shape().feeds.empty();
+  std::string line = (one_feed ? "x<sub>F</sub> = " + text::shortest(in.xf) : feeds_text(in.column_shape())) +
+                     ", x<sub>D</sub> = " + text::shortest(in.xd) + ", x<sub>B</sub> = " + text::shortest(in.xb) +
+                     (one_feed ? ", q = " + text::shortest(in.q) : "") + ", " + reflux_text(r);
   if (in.murphree < 1) line += ", E = " + text::shortest(in.murphree);
   return line + ", " + curve_caption(curve);
 }
