@@ -26,13 +26,11 @@ void positive(const char* option, double value, const char* meaning) {
   if (!(value > 0 && std::isfinite(value))) refuse(option, "must be a finite number greater than 0", meaning);
 }
 
-/// `lead` names the value where the option holds more than it ("q=" of a --feed).
-void quality(const char* option, double q, const char* lead) {
-  if (!(std::abs(q) <= q_most))
-    throw SpecError(option, std::string(lead) +
-                                "must be a finite number from -1e+06 to 1e+06 (above 1 a subcooled liquid, 1 a "
-                                "saturated liquid, 0 a saturated vapour, below 0 a superheated vapour)");
-}
+constexpr const char* quality_range =
+    "must be a finite number from -1e+06 to 1e+06 (above 1 a subcooled liquid, 1 a saturated liquid, 0 a saturated "
+    "vapour, below 0 a superheated vapour)";
+
+bool is_quality(double q) { return std::abs(q) <= q_most; }
 
 /// A feed's or a draw's composition and flow.
 void stream(const char* option, double x, double flow) {
@@ -60,12 +58,13 @@ void check_inputs(const DesignSpec& inputs) {
 
 namespace {
 
-/// The streams of a shape and the stages it gives them.
-void check_shape(const DesignSpec& inputs, const ColumnShape& shape) {
+/// The streams of a shape and the stages it gives them. Out of line, for the reason `refuse`
+/// gives: a column without a shape makes none of these checks.
+[[gnu::noinline]] void check_shape(const DesignSpec& inputs, const ColumnShape& shape) {
   if (!shape.feeds.empty() && !(inputs.xd > inputs.xb)) refuse("xd", "must be above xb", " (0 < xb < xd < 1)");
   for (const Feed& f : shape.feeds) {
     stream("feed", f.x, f.flow);
-    quality("feed", f.q, "q ");
+    if (!is_quality(f.q)) refuse("feed", "q ", quality_range);
     stage("feed", f.stage);
   }
   stage("feed_stage", shape.feed_stage);
@@ -85,7 +84,7 @@ void check_column(const DesignSpec& inputs) {
   if (one_feed) {
     if (!(inputs.xd > inputs.xf)) refuse("xd", "must be above xf", order);
     if (!(inputs.xb < inputs.xf)) refuse("xb", "must be below xf", order);
-    quality("q", inputs.q, "");
+    if (!is_quality(inputs.q)) refuse("q", quality_range, "");
   }
   if (inputs.shape) check_shape(inputs, *inputs.shape);
   if (!(inputs.murphree > 0 && inputs.murphree <= 1))
