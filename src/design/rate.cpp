@@ -90,8 +90,13 @@ const char* product_name(ProductSpec::Kind kind) {
   return "xb";
 }
 
-/// Each event on a given stage within the column.
-void require_stages(const RateSpec& spec) {
+/// The product figure in its range, and each event on a given stage within the column.
+void require_rating(const RateSpec& spec) {
+  const ProductSpec& p = spec.product;
+  if (!(p.value > 0 && p.value < 1))
+    throw SpecError(product_name(p.kind), p.kind == ProductSpec::Kind::distillate
+                                              ? "must be a number strictly between 0 and 1: the distillate per mole of feed"
+                                              : "must be a mole fraction strictly between 0 and 1");
   if (!(spec.stages >= 2 && spec.stages <= 100000)) throw SpecError("stages", "must be a whole number from 2 to 100000");
   const ColumnShape& shape = spec.column.column_shape();
   const auto within = [&](const char* option, const std::optional<int>& stage, const char* what) {
@@ -119,7 +124,7 @@ void require_stages(const RateSpec& spec) {
 }  // namespace
 
 DesignSpec rated_column(const RateSpec& spec, const Equilibrium& curve) {
-  require_stages(spec);
+  require_rating(spec);
   if (!spec.column.reflux) throw SpecError("reflux", "a rating needs the reflux ratio");
   Rating rating(spec, curve);
   const Unknown range = rating.range();
