@@ -109,8 +109,8 @@ void Chart::layout_plot(double width, double height, bool square) {
   const double tick_height = measure("0", tick_style).height;
   const double axis_title = measure(x_.title, axis_style).height;
   const double above = pad + title_height + 2 * gap;
-  const double legendheight = legend_columns_ > 0 ? legend_size(legend_columns_).height + 2 * gap : 0;
-  const double below = tick_length + gap + tick_height + gap + axis_title + legendheight + pad;
+  const double legend_height = legend_columns_ > 0 ? legend_size(legend_columns_).height + 2 * gap : 0;
+  const double below = tick_length + gap + tick_height + gap + axis_title + legend_height + pad;
   const double left_side = pad + axis_title + 2 * gap + y_tick_width_ + tick_length;
   const double right_side = pad + gap;  // room for half the last number on the x axis
   side_x_ = width - left_side - right_side;
