@@ -23,9 +23,6 @@ struct ColumnOptions {
   curves::CurveDescription curve;
   Format format = Format::text;
   std::string plot;  ///< where to save the diagram; empty for nowhere
-  /// The table's text itself, in place of reading the file `curve.table` names (which then only
-  /// names it): a table sent to the explorer is never a path on the server.
-  std::optional<std::string> table_text;
 };
 
 /// What the user asked for when it was the help text.
