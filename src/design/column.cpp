@@ -53,7 +53,8 @@ std::string below_minimum(const DesignResult& r) {
 
 void step(DesignResult& r, const Equilibrium& curve, Detail detail) {
   if (detail.stage_table) r.stage_table.reserve(32);
-  const Staircase s = stepstages(r.lines, curve, r.inputs.murphree, detail.stage_table ? &r.stage_table : nullptr);
+  const Staircase s =
+      stepstages(r.lines, curve, r.inputs.murphree, detail.stage_table ? &r.stage_table : nullptr, detail.stages_enough);
   if (!s.complete) {
     r.infinite = true;
     r.stop_reason = s.stop_reason;

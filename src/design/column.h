@@ -4,6 +4,7 @@
 // Gilliland) live in their own files.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "design/equilibrium.h"
@@ -21,6 +22,9 @@ struct Detail {
   bool stage_table = true;
   bool estimates = true;         ///< Fenske's minimum stages and Gilliland's stages
   bool min_reflux_lines = true;  ///< the lines at the minimum reflux, which a diagram draws
+  /// For a caller that asks only whether this many stages suffice: the staircase stops once it
+  /// passes them, and the column reads as not closing (no stage count). None: stepped to xb.
+  std::optional<int> stages_enough{};
 };
 
 /// The stage counts and minimums alone.
