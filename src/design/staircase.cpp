@@ -110,8 +110,8 @@ Staircase on_curve(const Equilibrium& curve, Step step) {
 }  // namespace
 
 Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, double murphree,
-                     std::vector<Stage>* table, std::optional<int> most_stages) {
-  const int most = std::min(most_stages.value_or(most_stages), most_stages);
+                     std::vector<Stage>* table, std::optional<int> stage_limit) {
+  const int most = std::min(stage_limit.value_or(most_stages), most_stages);
   const auto murphree_plate = [&](double y, double xeq, double x_above) {
     return murphree_liquid(lines, curve, murphree, y, xeq, x_above);
   };

@@ -26,9 +26,9 @@ struct Staircase {
 /// x*(yₙ)); the step whose equilibrium liquid x*(yₙ) reaches xb is the reboiler, taken at
 /// equilibrium. The feed stage is the first whose liquid is at or below the lines'
 /// intersection. Stops with a reason, never loops, when a step makes no progress or the walk
-/// passes 100000 stages, or `most_stages` where fewer are given.
+/// passes 100000 stages, or `stage_limit` where fewer are given.
 Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, double murphree,
-                     std::vector<Stage>* table, std::optional<int> most_stages = std::nullopt);
+                     std::vector<Stage>* table, std::optional<int> stage_limit = std::nullopt);
 
 /// The staircase at total reflux (both lines the diagonal), at equilibrium: the minimum stages.
 Staircase step_diagonal(double xd, double xb, const Equilibrium& curve);

@@ -337,8 +337,10 @@ void Chart::draw_legend(double left, double top, int columns) {
   const double column = size.width / columns;
   for (std::size_t i = 0; i < legend_.size(); ++i) {
     const LegendEntry& e = legend_[i];
-    const double x = left + column * static_cast<double>(i / rows);
-    const double y = top + gap + row_height * static_cast<double>(i % rows);
+    // Down each column first, then across.
+    const std::size_t column_index = i / rows, row_index = i % rows;
+    const double x = left + column * static_cast<double>(column_index);
+    const double y = top + gap + row_height * static_cast<double>(row_index);
     const double middle = y + row_height / 2;
     if (e.line) {
       cairo_move_to(cr_, x + gap, middle);
