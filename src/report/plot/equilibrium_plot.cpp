@@ -54,7 +54,7 @@ std::string caption(const EquilibriumListing& l) {
 }
 
 std::string measured_label(const std::string& what, std::size_t count) {
-  return "Measured " + what + " (" + std::to_string(count) + " points)";
+  return "Measured " + what + " (" + std::to_string(count) + (count == 1 ? " point)" : " points)");
 }
 
 /// The measured points that give a temperature: those the boiling-point diagram can show.
