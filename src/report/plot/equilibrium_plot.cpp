@@ -96,6 +96,8 @@ bool draw_boiling_points(cairo_t* cr, const EquilibriumListing& l, const std::ve
               entries, legend_below);
   chart.drawframe();
   std::vector<Point> bubble, dew;
+  bubble.reserve(curve.size());
+  dew.reserve(curve.size());
   for (const Sample& s : curve) {
     bubble.push_back({s.x, *s.temperature});
     dew.push_back({s.y, *s.temperature});
@@ -124,6 +126,7 @@ bool draw_xy(cairo_t* cr, const EquilibriumListing& l, const std::vector<Sample>
   chart.drawframe();
   chart.line({{0, 0}, {1, 1}}, diagonal_stroke());
   std::vector<Point> points;
+  points.reserve(curve.size());
   for (const Sample& s : curve) points.push_back({s.x, s.y});
   chart.line(points, bubble_stroke());
   if (l.measured)
