@@ -82,7 +82,7 @@ void ColumnOptionSet::add_column() {
       ->option_text("Q")->check(number_check("any real number"));
 }
 
-void ColumnOptionSet::add_curve_and_outputs(const std::string& csv_help, const std::string& plot_help) {
+void ColumnOptionSet::add_curve() {
   CLI::Option* alpha = app_.add_option("--alpha", o_.curve.alpha, "constant relative volatility, A > 1")
                           ->option_text("A")->check(number_check("A > 1"));
   CLI::Option* table = app_.add_option("--equilibrium", o_.curve.table, "an x-y table of the equilibrium curve (see below)")
@@ -106,12 +106,20 @@ void ColumnOptionSet::add_curve_and_outputs(const std::string& csv_help, const s
   app_.add_option("--columns", table_columns_,
                   "with --equilibrium: its x and y columns, numbers from 1 or header names")
       ->option_text("X,Y")->needs(table);
-  app_.add_option("--murphree", o_.spec.murphree, "Murphree vapour efficiency of every plate, 0 < E <= 1 (default 1)")
-      ->option_text("E")->check(number_check("0 < E <= 1"));
+}
+
+void ColumnOptionSet::add_outputs(const std::string& csv_help, const std::string& plot_help) {
   app_.add_option("--format", format_, "the report on standard output (default text; csv: " + csv_help + ")")
       ->option_text("text|json|csv")->check(CLI::IsMember({"text", "json", "csv"}));
   app_.add_option("--plot", o_.plot, "also save " + plot_help + ", .svg or .pdf")
       ->option_text("FILE")->check(plot_file());
+}
+
+void ColumnOptionSet::add_curve_and_outputs(const std::string& csv_help, const std::string& plot_help) {
+  add_curve();
+  app_.add_option("--murphree", o_.spec.murphree, "Murphree vapour efficiency of every plate, 0 < E <= 1 (default 1)")
+      ->option_text("E")->check(number_check("0 < E <= 1"));
+  add_outputs(csv_help, plot_help);
 }
 
 void ColumnOptionSet::finish() {

@@ -40,6 +40,10 @@ class ColumnOptionSet {
   /// --components with --model, --parameters and --pressure), --murphree, --format and --plot,
   /// saying what csv and the plot hold ("the diagram: .png (1600 x 1600 px)").
   void add_curve_and_outputs(const std::string& csv_help, const std::string& plot_help);
+  /// The curve's options alone, as add_curve_and_outputs adds them.
+  void add_curve();
+  /// --format and --plot alone, as add_curve_and_outputs adds them.
+  void add_outputs(const std::string& csv_help, const std::string& plot_help);
   /// After the parse: the equilibrium given one way, the words read.
   void finish();
 

@@ -124,6 +124,12 @@ std::optional<double> MixtureEquilibrium::temperature(double x) const {
   return (*t_)(std::clamp(x, 0.0, 1.0));
 }
 
+std::array<double, 2> MixtureEquilibrium::activity_coefficients(double x) const {
+  const double x1 = std::clamp(x, 0.0, 1.0);
+  const auto [ln_gamma1, ln_gamma2] = system_.model->ln_gamma(x1, *temperature(x1) + zero_celsius);
+  return {std::exp(ln_gamma1), std::exp(ln_gamma2)};
+}
+
 std::string MixtureEquilibrium::describe() const {
   return "mixture " + info_.name + " (" + std::string(model_title(info_.model)) + ") at " +
          text::shortest(system_.pressure_kpa) + " kPa";

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "png_size.h"
 #include "process.h"
 #include "scratch.h"
 
@@ -191,16 +192,6 @@ TEST(DesignCommand, HelpStatesTheOptionsAndTheConventions) {
                            "The feed stage is the first stage", "Fractional stages = (n - 1)", "Murphree: the liquid",
                            "Minimum reflux: the smallest R", "Gilliland's correlation in Molokanov's form"})
     EXPECT_NE(r.out.find(text), std::string::npos) << text;
-}
-
-/// The width and height in a PNG's header, after its signature.
-std::pair<unsigned, unsigned> png_size(const std::string& png) {
-  const auto word = [&](std::size_t at) {
-    unsigned v = 0;
-    for (std::size_t i = at; i < at + 4; ++i) v = v << 8 | static_cast<unsigned char>(png[i]);
-    return v;
-  };
-  return {word(16), word(20)};
 }
 
 TEST(DesignCommand, ThePlotInItsThreeFormats) {
