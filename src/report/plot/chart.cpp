@@ -10,6 +10,7 @@
 #include "report/plot/clause_wrap.h"
 #include "report/plot/plot.h"
 #include "report/plot/polyline.h"
+#include "report/plot/svg_text.h"
 
 namespace mt::report {
 namespace {
@@ -69,6 +70,7 @@ Chart::Chart(cairo_t* cr, double width, double height, std::vector<std::string> 
   wrap_title(width - 2 * pad);
   layout_plot(width, height, square);
   if (legend_columns_ > 0) page_height_ += legend_size(legend_columns_).height + 2 * gap;
+  page_height_ = std::ceil(page_height_);  // whole points, whole pixels of the PNG
 }
 
 Chart::~Chart() { g_object_unref(pango_); }
@@ -100,7 +102,7 @@ void Chart::show(double left, double top, const std::string& text, const TextSty
   const LayoutPtr made(layout(text, style, wrap));
   cairo_set_source_rgb(cr_, style.colour.r, style.colour.g, style.colour.b);
   cairo_move_to(cr_, left, top);
-  pango_cairo_show_layout(cr_, made.get());
+  show_layout(cr_, made.get());
 }
 
 void Chart::wrap_title(double width) {
@@ -132,9 +134,13 @@ void Chart::layout_plot(double width, double height, bool square) {
   const double right_side = pad + gap;  // room for half the last number on the x axis
   side_x_ = width - left_side - right_side;
   side_y_ = height - above - below;
-  if (square) side_x_ = side_y_ = std::min(side_x_, side_y_);
-  left_ = left_side + (width - left_side - right_side - side_x_) / 2;
-  top_ = above + (height - above - below - side_y_) / 2;
+  // A square one as wide as the page allows, whatever its title takes: the page's height follows.
+  if (square) {
+    side_y_ = side_x_;
+    page_height_ = above + side_y_ + below;
+  }
+  left_ = left_side;
+  top_ = above;
 }
 
 double Chart::page_x(double x) const { return left_ + axis_fraction(x_, x) * side_x_; }

@@ -78,9 +78,10 @@ class Chart {
  public:
   /// Lays the chart out on a `width` × `height` point page drawn by `cr`: the title lines
   /// centred on top (the first in bold, a line too long for the page wrapped between its
-  /// clauses), the plot area (square when `square`) with room for the axes' numbers and titles.
-  /// With `legend_below` the legend's `entries` go under it and the page grows to hold them
-  /// (page_height), the plot area keeping its size.
+  /// clauses), the plot area with room for the axes' numbers and titles: filling the page, or
+  /// square and as wide as the page allows, the page as tall as it takes (page_height). With
+  /// `legend_below` the legend's `entries` go under it and the page grows to hold them, the
+  /// plot area keeping its size.
   Chart(cairo_t* cr, double width, double height, std::vector<std::string> title, Axis x, Axis y,
         bool square, std::vector<LegendEntry> entries, bool legend_below);
   ~Chart();

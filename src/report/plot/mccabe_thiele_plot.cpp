@@ -83,8 +83,9 @@ constexpr double stage_margin = 1.5;  // points kept clear about a stage's numbe
 
 /// The stage numbers that fit: the first, the feed stage and the last before the rest, each
 /// in the first of its places where it covers nothing drawn (no line, curve, marker or
-/// number), else left out.
-void stage_numbers(Chart& chart, const DesignResult& r) {
+/// number), else left out. Off a pseudo-curve, the last place tried is above and left of the
+/// equilibrium curve over the stage's corner.
+void stage_numbers(Chart& chart, const DesignResult& r, const design::Equilibrium& equilibrium) {
   const auto& table = r.stage_table;
   if (table.empty()) return;
   std::vector<std::size_t> order{0};
@@ -98,10 +99,13 @@ void stage_numbers(Chart& chart, const DesignResult& r) {
     done[i] = true;
     const Point at{table[i].x, table[i].y};
     const std::string number = std::to_string(table[i].stage);
-    for (const Placement& place : stage_places)
-      if (const Box box = chart.inside(chart.text_box(at, number, stage_style, place));
-          chart.is_clear({box.left - stage_margin, box.top - stage_margin, box.right + stage_margin,
-                          box.bottom + stage_margin})) {
+    std::vector<Box> boxes;
+    for (const Placement& place : stage_places) boxes.push_back(chart.text_box(at, number, stage_style, place));
+    if (r.inputs.murphree < 1)
+      boxes.push_back(chart.text_box({at.x, equilibrium.y(at.x)}, number, stage_style, stage_places[0]));
+    for (const Box& placed : boxes)
+      if (const Box box = chart.inside(placed); chart.is_clear({box.left - stage_margin, box.top - stage_margin,
+                                                                box.right + stage_margin, box.bottom + stage_margin})) {
         chart.text(box, number, stage_style);
         break;
       }
@@ -206,7 +210,7 @@ Drawn draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const de
   chart.mark(r.pinch.at, pinch_marker);
   for (const design::Azeotrope& a : r.azeotropes) chart.mark({a.x, a.x}, azeotrope_marker);
   products(chart, in);
-  stage_numbers(chart, r);
+  stage_numbers(chart, r, equilibrium);
   // Below the diagonal is empty but for an azeotrope's tail; above the curve at the top left
   // next.
   return {chart.legend({Corner::lower_right, Corner::upper_left}), chart.page_height()};
