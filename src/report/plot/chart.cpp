@@ -360,7 +360,8 @@ void Chart::draw_legend(double left, double top, int columns) {
   const double column = size.width / columns;
   for (std::size_t i = 0; i < legend_.size(); ++i) {
     const LegendEntry& e = legend_[i];
-    const double x = left + column * static_cast<double>(i / rows);
+    const std::size_t column_index = i / rows;  // filled down, then across
+    const double x = left + column * static_cast<double>(column_index);
     const double y = top + gap + row_height * static_cast<double>(i % rows);
     const double middle = y + row_height / 2;
     if (e.line) {
