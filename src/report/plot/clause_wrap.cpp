@@ -11,7 +11,9 @@ std::vector<std::string> wrap_clauses(const std::string& line, double width,
   for (std::size_t from = 0;;) {
     const std::size_t end = std::min(line.find(", ", from), line.find("; ", from));
     const std::string clause = line.substr(from, end == std::string::npos ? end : end + 1 - from);
-    const std::string joined = current.empty() ? clause : current + " " + clause;
+    std::string joined = current;
+    if (!joined.empty()) joined += ' ';
+    joined += clause;
     if (current.empty() || width_of(joined) <= width) {
       current = joined;
     } else {
