@@ -34,7 +34,6 @@ std::string azeotrope_text(const design::Azeotrope& a) {
 std::string equilibrium_text(const EquilibriumListing& listing) {
   std::string text = "Equilibrium: " + curve_text(listing.curve) + "\n";
   if (!listing.curve.source.empty()) text += "  source: " + listing.curve.source + "\n";
-  const std::string first = listing.components.empty() ? "1" : listing.components[0];
   text += "\n" + pad_left("x", 10) + pad_left("y", 10) + "      t °C" + pad_left("gamma1", 10) +
           pad_left("gamma2", 10) + "\n";
   for (const EquilibriumPoint& p : listing.points) {
@@ -43,8 +42,12 @@ std::string equilibrium_text(const EquilibriumListing& listing) {
     row.erase(row.find_last_not_of(' ') + 1);
     text += row + "\n";
   }
-  text += "\nx and y are mole fractions of " + first + "; gamma1 and gamma2 the activity coefficients of the\n"
-          "liquid at its bubble point.\n";
+  // A constant α or a table names no components and has no temperatures.
+  if (listing.components.empty())
+    text += "\nx and y are mole fractions of the more volatile component.\n";
+  else
+    text += "\nx and y are mole fractions of " + listing.components[0] +
+            "; gamma1 and gamma2 the activity coefficients of the\nliquid at its bubble point.\n";
   text += "azeotropes: ";
   if (listing.azeotropes.empty()) text += "none";
   for (std::size_t i = 0; i < listing.azeotropes.size(); ++i)

@@ -66,11 +66,17 @@ std::string at(const design::Point& p) {
   return "x = " + text::fixed(p.x, composition) + ", y = " + text::fixed(p.y, composition);
 }
 
+/// Where a feed pinch lies: not in either section (its record names one all the same).
+constexpr const char* between_sections = "on the q-line, between the sections";
+
+std::string section_text(const design::Pinch& pinch) { return std::string(section_name(pinch.section)) + " section"; }
+
 std::string pinch_text(const design::Pinch& pinch) {
   if (pinch.kind == design::Pinch::Kind::boilup)
     return "boil-up limit at " + at(pinch.at) + ": no stripping vapour below Rmin";
   const std::string kind = kind_name(pinch.kind);
-  return kind + " pinch at " + at(pinch.at) + ", " + section_name(pinch.section) + " section";
+  return kind + " pinch at " + at(pinch.at) + ", " +
+         (pinch.kind == design::Pinch::Kind::feed ? between_sections : section_text(pinch));
 }
 
 void design_data(Report& report, const DesignResult& r, const CurveInput& curve) {
@@ -103,7 +109,8 @@ void infinite_column(Report& report, const DesignResult& r) {
   }
   report.line("  the operating lines touch the equilibrium curve at the " + std::string(kind_name(r.pinch.kind)) +
               " pinch");
-  report.line("  (" + at(r.pinch.at) + ") in the " + section_name(r.pinch.section) + " section.");
+  report.line("  (" + at(r.pinch.at) + ") " +
+              (r.pinch.kind == design::Pinch::Kind::feed ? between_sections : "in the " + section_text(r.pinch)) + ".");
 }
 
 void figures(Report& report, const DesignResult& r) {

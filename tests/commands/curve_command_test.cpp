@@ -97,7 +97,8 @@ TEST(CurveCommand, MistakesAreUsageErrors) {
   }
 }
 
-// The two diagrams side by side, each 400 pt square; the x-y diagram alone for a constant α.
+// The two diagrams side by side, each 400 pt wide, the page as tall as their titles and squares
+// take; the x-y diagram alone for a constant α.
 TEST(CurveCommand, ThePlotInItsThreeFormats) {
   const Scratch scratch;
   for (const char* name : {"c.png", "c.svg", "c.pdf"}) {
@@ -106,13 +107,15 @@ TEST(CurveCommand, ThePlotInItsThreeFormats) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
   }
-  EXPECT_EQ(png_size(slurp(scratch.path("c.png"))), std::make_pair(3200U, 1600U));
+  const auto [png_width, png_height] = png_size(slurp(scratch.path("c.png")));
+  EXPECT_EQ(png_width, 3200U);
+  EXPECT_GE(png_height, 1600U);
   const std::string svg = slurp(scratch.path("c.svg"));
-  EXPECT_NE(svg.find("width=\"800pt\" height=\"400pt\""), std::string::npos);
+  EXPECT_NE(svg.find("width=\"800pt\" height=\""), std::string::npos);
   EXPECT_NE(svg.find("<title>Equilibrium of acetone-benzene at 101.325 kPa</title>"), std::string::npos);
   EXPECT_EQ(command_output("rsvg-convert -o '" + scratch.path("svg.png") + "' '" + scratch.path("c.svg") + "'"), "");
   const auto [width, height] = png_size(slurp(scratch.path("svg.png")));
-  EXPECT_NEAR(width, 2 * height, 1);  // 800 by 400 pt at 96 px to the inch, each rounded
+  EXPECT_NEAR(static_cast<double>(width) / height, 3200.0 / png_height, 0.01);  // the PNG's page
   const std::string text = words(command_output("pdftotext -raw '" + scratch.path("c.pdf") + "' -"));
   for (const char* label : {"Boiling-point diagram", "x–y diagram", "Measured liquid (17 points)",
                             "Temperature, t (°C)", "Mole fraction of acetone, x or y"})
@@ -120,7 +123,9 @@ TEST(CurveCommand, ThePlotInItsThreeFormats) {
 
   const ProcessResult alpha = run_program({"curve", "--alpha", "2.5", "--plot", scratch.path("a.png")}, "");
   EXPECT_EQ(alpha.status, 0) << alpha.err;
-  EXPECT_EQ(png_size(slurp(scratch.path("a.png"))), std::make_pair(1600U, 1600U));
+  const auto [alpha_width, alpha_height] = png_size(slurp(scratch.path("a.png")));
+  EXPECT_EQ(alpha_width, 1600U);
+  EXPECT_GE(alpha_height, 1600U);
 }
 
 }  // namespace

@@ -210,23 +210,24 @@ TEST(DesignCommand, ThePlotInItsThreeFormats) {
   const std::string png = slurp(scratch.path("d.png"));
   ASSERT_GT(png.size(), 24U);
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
-  EXPECT_EQ(png_size(png), std::make_pair(1600U, 1600U));
+  // The square diagram as wide as the page allows, the page as tall as its titles take.
+  EXPECT_EQ(png_size(png), std::make_pair(1600U, 1780U));
   // 288 pixels an inch (11339 a metre) both ways: the 400 pt page prints at its size.
   EXPECT_NE(png.find(std::string("pHYs\0\0\x2c\x4b\0\0\x2c\x4b\x01", 13)), std::string::npos);
 
-  // Cairo writes an SVG's text as outlines: the drawing is checked by rendering it, its title
-  // by reading it. The PDF keeps its text, which carries the labels.
+  // The SVG is checked by rendering it and its title by reading it (its texts: the plot's own
+  // tests). The PDF keeps its text, which carries the labels.
   const std::string svg = slurp(scratch.path("d.svg"));
-  EXPECT_NE(svg.find("width=\"400pt\" height=\"400pt\""), std::string::npos);
+  EXPECT_NE(svg.find("width=\"400pt\" height=\"445pt\""), std::string::npos);
   EXPECT_NE(svg.find("<title>McCabe-Thiele diagram: 8 equilibrium stages</title>"), std::string::npos);
   EXPECT_EQ(command_output("rsvg-convert -o '" + scratch.path("svg.png") + "' '" + scratch.path("d.svg") + "'"), "");
   const auto [width, height] = png_size(slurp(scratch.path("svg.png")));
   EXPECT_GT(width, 500U);  // 400 pt at 96 px to the inch
-  EXPECT_EQ(width, height);
+  EXPECT_NEAR(static_cast<double>(height) / width, 445.0 / 400, 0.005);
 
   const std::string pdf = slurp(scratch.path("d.pdf"));
   EXPECT_TRUE(pdf.starts_with("%PDF-"));
-  EXPECT_NE(words(command_output("pdfinfo '" + scratch.path("d.pdf") + "'")).find("Page size: 400 x 400 pts"),
+  EXPECT_NE(words(command_output("pdfinfo '" + scratch.path("d.pdf") + "'")).find("Page size: 400 x 445 pts"),
             std::string::npos);
   const std::string text = words(command_output("pdftotext -raw '" + scratch.path("d.pdf") + "' -"));
   for (const std::string& label : labels) EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;

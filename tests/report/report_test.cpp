@@ -114,7 +114,7 @@ TEST(TextReport, SaysTheConventionsFiguresAndWarnings) {
       "  plates                                7\n",
       "  feed stage                            4\n",
       "  minimum reflux                Rmin    0.8667\n",
-      "  pinch                                 feed pinch at x = 0.5000, y = 0.7143, rectifying section\n",
+      "  pinch                                 feed pinch at x = 0.5000, y = 0.7143, on the q-line, between the sections\n",
       "  minimum stages, Fenske                4.80\n",
       "  boil-up ratio                 V'/B    3.0000\n",
       "      4   0.4244   0.6483  stripping   feed\n",
@@ -129,7 +129,7 @@ TEST(TextReport, AnInfiniteColumnSaysItsMinimumRefluxAndPinch) {
   const std::string text = report::text_report(infinite_result(), table);
   EXPECT_NE(text.find("No finite column: the reflux ratio R = 0.5000 is at or below the minimum reflux "
                       "Rmin = 0.8667;\n  the operating lines touch the equilibrium curve at the feed pinch\n"
-                      "  (x = 0.5000, y = 0.7143) in the rectifying section.\n"),
+                      "  (x = 0.5000, y = 0.7143) on the q-line, between the sections.\n"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("  equilibrium stages            N       infinite\n"), std::string::npos);

@@ -1,6 +1,7 @@
 #include "report/plot/equilibrium_plot.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,8 @@ Axis temperature_axis(const std::vector<Sample>& curve, const EquilibriumListing
   return nice_axis(low, high, "Temperature, <i>t</i> (°C)");
 }
 
-bool draw_boiling_points(cairo_t* cr, const EquilibriumListing& l, const std::vector<Sample>& curve,
-                         bool legend_below) {
+Drawn draw_boiling_points(cairo_t* cr, const EquilibriumListing& l, const std::vector<Sample>& curve,
+                          bool legend_below) {
   const Axis x{0, 1, 0.1, 2, 1, "Mole fraction of " + lighter(l) + ", <i>x</i> or <i>y</i>"};
   std::vector<LegendEntry> entries{{"Bubble line, liquid <i>x</i>", bubble_stroke(), {}},
                                    {"Dew line, vapour <i>y</i>", dew_stroke(), {}}};
@@ -113,10 +114,11 @@ bool draw_boiling_points(cairo_t* cr, const EquilibriumListing& l, const std::ve
   }
   for (const design::Azeotrope& a : l.azeotropes)
     if (a.temperature) chart.mark({a.x, *a.temperature}, azeotrope_marker);
-  return chart.legend({Corner::upper_right, Corner::lower_left, Corner::upper_left, Corner::lower_right});
+  return {chart.legend({Corner::upper_right, Corner::lower_left, Corner::upper_left, Corner::lower_right}),
+          chart.page_height()};
 }
 
-bool draw_xy(cairo_t* cr, const EquilibriumListing& l, const std::vector<Sample>& curve, bool legend_below) {
+Drawn draw_xy(cairo_t* cr, const EquilibriumListing& l, const std::vector<Sample>& curve, bool legend_below) {
   const Axis x{0, 1, 0.1, 2, 1, "Liquid mole fraction of " + lighter(l) + ", <i>x</i>"};
   const Axis y{0, 1, 0.1, 2, 1, "Vapour mole fraction of " + lighter(l) + ", <i>y</i>"};
   std::vector<LegendEntry> entries{{"Equilibrium curve", bubble_stroke(), {}}, {"Diagonal, y = x", diagonal_stroke(), {}}};
@@ -132,15 +134,14 @@ bool draw_xy(cairo_t* cr, const EquilibriumListing& l, const std::vector<Sample>
   if (l.measured)
     for (const EquilibriumPoint& p : l.measured->points) chart.mark({p.x, p.y}, liquid_marker);
   for (const design::Azeotrope& a : l.azeotropes) chart.mark({a.x, a.x}, azeotrope_marker);
-  return chart.legend({Corner::lower_right, Corner::upper_left});
+  return {chart.legend({Corner::lower_right, Corner::upper_left}), chart.page_height()};
 }
 
-/// Has `draw` draw one panel `offset` points from the page's left edge.
-template <typename Draw>
-void panel(cairo_t* cr, double offset, Draw draw) {
+/// Draws `panel` `offset` points from the page's left edge.
+void draw_panel(cairo_t* cr, double offset, const Plot& panel) {
   cairo_save(cr);
   cairo_translate(cr, offset, 0);
-  draw_legend_clear(cr, draw);
+  panel.draw(cr);
   cairo_restore(cr);
 }
 
@@ -155,13 +156,19 @@ std::string plain_title(const EquilibriumListing& l) {
 
 Plot equilibrium_plot(const EquilibriumListing& listing, const design::Equilibrium& equilibrium) {
   const bool boiling = equilibrium.temperature(0).has_value();
-  return {boiling ? 2 * panel_size : panel_size, panel_size, plain_title(listing),
-          [&listing, &equilibrium, boiling](cairo_t* cr) {
-            const std::vector<Sample> curve = samples(equilibrium);
-            if (boiling)
-              panel(cr, 0, [&](cairo_t* on, bool below) { return draw_boiling_points(on, listing, curve, below); });
-            panel(cr, boiling ? panel_size : 0,
-                  [&](cairo_t* on, bool below) { return draw_xy(on, listing, curve, below); });
+  // Each panel places its own legend, the page as tall as the taller of them.
+  auto curve = std::make_shared<const std::vector<Sample>>(samples(equilibrium));
+  const Plot xy = plot_with_clear_legend(panel_size, "", [&listing, curve](cairo_t* cr, bool below) {
+    return draw_xy(cr, listing, *curve, below);
+  });
+  if (!boiling) return {panel_size, xy.height, plain_title(listing), xy.draw};
+  const Plot temperatures = plot_with_clear_legend(panel_size, "", [&listing, curve](cairo_t* cr, bool below) {
+    return draw_boiling_points(cr, listing, *curve, below);
+  });
+  return {2 * panel_size, std::max(xy.height, temperatures.height), plain_title(listing),
+          [xy, temperatures](cairo_t* cr) {
+            draw_panel(cr, 0, temperatures);
+            draw_panel(cr, panel_size, xy);
           }};
 }
 
