@@ -22,15 +22,18 @@ class HeaderError : public std::runtime_error {
 struct Columns {
   std::vector<std::string> names;
   std::optional<std::size_t> xf, xd, xb, q, reflux, reflux_factor, alpha, equilibrium, interpolation,
-      murphree;
+      murphree, mixture, pressure;
 };
 
 /// The columns the batch adds to each row, in order.
 extern const std::vector<std::string> result_columns;
 
-/// Reads a header row. Throws HeaderError naming the column at fault: xf, xd or xb missing,
-/// neither reflux nor reflux_factor, neither alpha nor equilibrium, a name given twice or one of
-/// the result columns. A UTF-8 byte order mark before the first name is dropped.
+/// Reads a header row; names are known in any case (XF, Reflux_Factor) and carried as written.
+/// Throws HeaderError naming the column at fault: xf, xd or xb missing, neither reflux nor
+/// reflux_factor, none of alpha, equilibrium and mixture, a name given twice (in any case) or
+/// one of the result columns; or a header of one name holding semicolons or tabs, a file
+/// separated by them rather than by commas. A UTF-8 byte order mark before the first name is
+/// dropped.
 Columns read_header(const Fields& header);
 
 }  // namespace mt::batch

@@ -26,13 +26,15 @@ Conventions:
   Murphree: the liquid x[n] leaving a plate solves y[n] = yop(x[n]) + E (y*(x[n]) - yop(x[n])),
   yop being the operating line in force at x[n] and y* the equilibrium curve (the
   pseudo-equilibrium curve). The step whose equilibrium liquid reaches xb or below is the
-  reboiler, taken at equilibrium.
+  reboiler, taken at equilibrium. With E < 1 the stages are real plates and the reboiler; the
+  overall efficiency is the same column's equilibrium plates (at E = 1) over its real plates.
   Minimum reflux: the smallest R at which neither operating line rises above the equilibrium
   curve between xb and xd. For a constant alpha that is the feed pinch, in closed form; a table
   may pinch at a tangent inside a section. R <= Rmin is an infinite column (exit status 0).
   Minimum stages: at total reflux, stepped on the diagonal (whole and fractional), and by
   Fenske's equation for a constant alpha. Gilliland's correlation in Molokanov's form gives N
-  from R, Rmin and the minimum stages, beside the stepped count as a check.
+  from R, Rmin and the minimum stages, beside the stepped count as a check; a warning where
+  X = (R - Rmin)/(R + 1) is outside 0.01 to 0.9, the span of the data it was fitted to.
   Flows are per mole of feed. Tables: two columns x, y separated by a comma or blanks; a
   header line (no number in it) and lines starting with # are allowed; x strictly increasing
   within [0, 1], y not decreasing; (0, 0) and (1, 1) are added when missing. A table of more
@@ -42,13 +44,13 @@ Conventions:
   Mixtures: the curve is the bubble point of each liquid at the pressure by modified Raoult's
   law, y P = x gamma Psat(T), with Antoine vapour pressures and the model's activity
   coefficients; each stage's temperature is its bubble point in degrees C. A warning says where
-  a component's Antoine constants are used beyond the range they were fitted on. Parameters:
-  ideal none; margules and vanlaar A12, A21 (ln gamma at infinite dilution); wilson a12, a21
-  (cal/mol), V1, V2 (cm3/mol), or ln Lij = lambda_aij + lambda_bij/T (K); nrtl alpha and
-  tauij = bij/RT (cal/mol) + tau_aij + tau_bij/T (K) + tau_eij ln T + tau_fij T, each term 0
-  unless given, alpha + alpha_T (T - 273.15) for alpha. 'mccabe-thiele mixtures' lists the
-  bundled mixtures, their sources, the measured data they were checked against, and the
-  components.
+  a component's Antoine constants are used beyond the range they were fitted on. Parameters
+  by --model: ideal (an ideal liquid) none; margules (Margules) and vanlaar (van Laar) A12, A21
+  (ln gamma at infinite dilution); wilson (Wilson) a12, a21 (cal/mol), V1, V2 (cm3/mol), or
+  ln Lij = lambda_aij + lambda_bij/T (K); nrtl (NRTL) alpha and tauij = bij/RT (cal/mol) +
+  tau_aij + tau_bij/T (K) + tau_eij ln T + tau_fij T, each term 0 unless given, alpha +
+  alpha_T (T - 273.15) for alpha. 'mccabe-thiele mixtures' lists the bundled mixtures, their
+  sources, the measured data they were checked against, and the components.
 
 Exit status: 0 a design, also an infinite one; 1 a table that cannot be read, an output or a
 plot that cannot be written; 2 a bad option or value, or a malformed table row (FILE:LINE).
@@ -73,18 +75,18 @@ constexpr std::array curve_kinds{curves::CurveKind::constant_alpha, curves::Curv
 void ColumnOptionSet::add_column() {
   const std::string fractions = "0 < xb < xf < xd < 1";
   const auto number = [&](const std::string& name, double& value, const std::string& help) {
-    return app_.add_option(name, value, help)->option_text("X REQUIRED")->check(number_check(fractions))->required();
+    return app_.add_option(name, value, help)->option_text("X REQUIRED")->transform(number_check(fractions))->required();
   };
   number("--xf", o_.spec.xf, "feed, mole fraction of the more volatile component");
   number("--xd", o_.spec.xd, "distillate, mole fraction");
   number("--xb", o_.spec.xb, "bottoms, mole fraction (" + fractions + ")");
-  app_.add_option("--q", o_.spec.q, "feed quality, any real number (default 1; see below)")
-      ->option_text("Q")->check(number_check("any real number"));
+  app_.add_option("--q", o_.spec.q, "feed quality, -1e6 <= Q <= 1e6 (default 1; see below)")
+      ->option_text("Q")->transform(number_check("-1e6 <= Q <= 1e6"));
 }
 
 void ColumnOptionSet::add_curve() {
   CLI::Option* alpha = app_.add_option("--alpha", o_.curve.alpha, "constant relative volatility, A > 1")
-                          ->option_text("A")->check(number_check("A > 1"));
+                          ->option_text("A")->transform(number_check("A > 1"));
   CLI::Option* table = app_.add_option("--equilibrium", o_.curve.table, "an x-y table of the equilibrium curve (see below)")
                           ->option_text("FILE");
   CLI::Option* mixture = app_.add_option("--mixture", o_.curve.mixture, "a bundled mixture (see 'mccabe-thiele mixtures')")
@@ -100,7 +102,7 @@ void ColumnOptionSet::add_curve() {
   app_.add_option("--parameters", o_.curve.parameters, "with --components: the model's name=value,... (see below)")
       ->option_text("LIST")->needs(components);
   pressure_ = app_.add_option("--pressure", o_.curve.pressure, "with a mixture: its pressure in kPa, P > 0 (default 101.325)")
-                  ->option_text("P")->check(number_check("P > 0"));
+                  ->option_text("P")->transform(number_check("P > 0"));
   app_.add_option("--interpolation", interpolation_, "with --equilibrium: pchip (the default) or linear")
       ->option_text("pchip|linear")->check(CLI::IsMember({"pchip", "linear"}))->needs(table);
   app_.add_option("--columns", table_columns_,
@@ -118,7 +120,7 @@ void ColumnOptionSet::add_outputs(const std::string& csv_help, const std::string
 void ColumnOptionSet::add_curve_and_outputs(const std::string& csv_help, const std::string& plot_help) {
   add_curve();
   app_.add_option("--murphree", o_.spec.murphree, "Murphree vapour efficiency of every plate, 0 < E <= 1 (default 1)")
-      ->option_text("E")->check(number_check("0 < E <= 1"));
+      ->option_text("E")->transform(number_check("0 < E <= 1"));
   add_outputs(csv_help, plot_help);
 }
 

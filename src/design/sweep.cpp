@@ -82,7 +82,7 @@ Sweep sweep_reflux(const DesignSpec& inputs, const Equilibrium& curve, const Ref
   s.points.reserve(values.size());
   for (const double v : values)
     s.points.push_back(point(design_at(basis, with_reflux(s.inputs, range.of, v), curve,
-                                             {.stage_table = false, .min_reflux_lines = false})));
+                                             {.stage_table = false, .min_reflux_lines = false, .overall_efficiency = false})));
   return s;
 }
 

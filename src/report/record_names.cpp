@@ -15,4 +15,10 @@ const char* section_name(design::Section section) {
   return section == design::Section::rectifying ? "rectifying" : "stripping";
 }
 
+const char* stage_note(const design::DesignResult& result, const design::Stage& stage) {
+  if (!result.infinite && result.stages && stage.stage == *result.stages) return "reboiler";
+  if (result.feed_stage && stage.stage == *result.feed_stage) return "feed";
+  return "";
+}
+
 }  // namespace mt::report

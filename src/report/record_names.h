@@ -1,5 +1,6 @@
 // The words the reports use for the design records' enumerations: "feed"/"tangent"/"boilup" for
-// what binds at the minimum reflux, "rectifying"/"stripping" for a section. The same words in every output format.
+// what binds at the minimum reflux, "rectifying"/"stripping" for a section, "feed"/"reboiler" for
+// the stages that are more than a plate. The same words in every output format.
 #pragma once
 
 #include "design/records.h"
@@ -8,5 +9,8 @@ namespace mt::report {
 
 const char* kind_name(design::Pinch::Kind kind);
 const char* section_name(design::Section section);
+
+/// "reboiler" for the last stage of a finite column, "feed" for its feed stage, else "".
+const char* stage_note(const design::DesignResult& result, const design::Stage& stage);
 
 }  // namespace mt::report

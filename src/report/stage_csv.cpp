@@ -6,9 +6,14 @@
 namespace mt::report {
 
 std::string stage_csv(const design::DesignResult& result) {
-  std::string csv = "stage,x,y,section\n";
-  for (const design::Stage& s : result.stage_table)
-    csv += std::to_string(s.stage) + "," + text::shortest(s.x) + "," + text::shortest(s.y) + "," + section_name(s.section) + "\n";
+  const bool temperatures = !result.stage_table.empty() && result.stage_table.front().temperature.has_value();
+  std::string csv = temperatures ? "stage,x,y,section,temperature,note\n" : "stage,x,y,section,note\n";
+  for (const design::Stage& s : result.stage_table) {
+    csv += std::to_string(s.stage) + "," + text::shortest(s.x) + "," + text::shortest(s.y) + "," + section_name(s.section) + ",";
+    if (temperatures) csv += (s.temperature ? text::shortest(*s.temperature) : "") + ",";
+    csv += stage_note(result, s);
+    csv += "\n";
+  }
   return csv;
 }
 

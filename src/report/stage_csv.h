@@ -1,6 +1,7 @@
-// The stage table as CSV: a header `stage,x,y,section`, then one row per equilibrium stage from
-// the top, compositions in their shortest round-trip form. Only the table; the figures are in
-// the text and JSON reports.
+// The stage table as CSV: a header `stage,x,y,section[,temperature],note`, then one row per
+// equilibrium stage from the top, compositions and bubble points (°C, with a mixture's curve) in
+// their shortest round-trip form, the note "feed" or "reboiler" where the stage is one. Only the
+// table; the figures are in the text and JSON reports.
 #pragma once
 
 #include <string>

@@ -53,7 +53,7 @@ TEST(DesignCommand, TheTypicalColumnsFigures) {
 
   const ProcessResult csv = run_program(with(typical, {"--format", "csv"}), "");
   EXPECT_EQ(csv.status, 0);
-  EXPECT_TRUE(csv.out.starts_with("stage,x,y,section\n1,0.782608695652174,0.9,rectifying\n")) << csv.out;
+  EXPECT_TRUE(csv.out.starts_with("stage,x,y,section,note\n1,0.782608695652174,0.9,rectifying,\n")) << csv.out;
 }
 
 TEST(DesignCommand, BelowTheMinimumRefluxIsAnInfiniteColumn) {
@@ -77,7 +77,7 @@ TEST(DesignCommand, EveryMistakeIsNamedWithItsOptionAndRange) {
   const std::vector<std::string> column{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1"};
   const Case cases[] = {
       {{"--murphree", "abc"}, false, "--murphree: 'abc' is not a finite number; 0 < E <= 1", 2},
-      {{"--q", "nan"}, false, "--q: 'nan' is not a finite number; any real number", 2},
+      {{"--q", "nan"}, false, "--q: 'nan' is not a finite number; -1e6 <= Q <= 1e6", 2},
       {{"--murphree", "inf"}, false, "--murphree: 'inf' is not a finite number; 0 < E <= 1", 2},
       {{"--murphree", "1.5"}, false, "--murphree: must be a number in (0, 1]", 2},
       {{"--reflux-factor", "1.5"}, false, "--reflux, --reflux-factor, --stages: give only one of --reflux R (R > 0) "
@@ -187,7 +187,7 @@ TEST(DesignCommand, HelpStatesTheOptionsAndTheConventions) {
   const ProcessResult r = run_program({"design", "--help"}, "");
   EXPECT_EQ(r.status, 0);
   for (const char* text : {"--xf X REQUIRED", "--reflux-factor M", "--equilibrium FILE", "--interpolation pchip|linear",
-                           "--murphree E", "--format text|json|csv", "--plot FILE", "include the partial reboiler",
+                           "--murphree E", "--q Q", "-1e6 <= Q <= 1e6", "--format text|json|csv", "--plot FILE", "include the partial reboiler",
                            "the total condenser is not", "plates = stages - 1", "starts at (xd, xd)",
                            "The feed stage is the first stage", "Fractional stages = (n - 1)", "Murphree: the liquid",
                            "Minimum reflux: the smallest R", "Gilliland's correlation in Molokanov's form"})
