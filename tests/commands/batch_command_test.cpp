@@ -195,16 +195,22 @@ TEST(Batch, AGigabyteOfInputInBoundedMemory) {
     return piece;
   };
   // The sanitizers' quarantine of freed memory would stand for the program's own.
-  const ProcessResult r = run_program({"batch", "-"}, "",
-                                     {.env = {"ASAN_OPTIONS=quarantine_size_mb=16"},
-                                      .timeout_seconds = 280,
-                                      .stdout_path = "/dev/null",
-                                      .input_pieces = pieces});
+  const ProcessOptions options{.env = {"ASAN_OPTIONS=quarantine_size_mb=16"},
+                               .timeout_seconds = 280,
+                               .stdout_path = "/dev/null",
+                               .input_pieces = pieces};
+  const ProcessResult r = run_program({"batch", "-"}, "", options);
   EXPECT_FALSE(r.timed_out);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_GT(made, total);
-  EXPECT_LT(r.peak_kilobytes, 96 * 1024);  // about 16 MB on 15 threads: the chunks in flight
+  // What the gigabyte adds to the program's own memory (its code and data, and under the
+  // sanitizers their shadow of them), measured on one row: about 11 MB on 15 threads, the
+  // chunks in flight, and some 40 MB more under the sanitizers for their threads' caches.
+  const ProcessResult one_row = run_program({"batch", "-"}, "note,xf,xd,xb,q,reflux,alpha\nn,0.5,0.9,0.1,1,2,2.5\n",
+                                            {.env = options.env, .stdout_path = "/dev/null"});
+  ASSERT_EQ(one_row.status, 0) << one_row.err;
+  EXPECT_LT(r.peak_kilobytes - one_row.peak_kilobytes, 48 * 1024);
 }
 
 TEST(Batch, QuotedFieldsAndCrLfLineEnds) {
