@@ -1,13 +1,15 @@
 #include "serve/http_server.h"
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <atomic>
 #include <csignal>
 #include <map>
 #include <mutex>
@@ -43,10 +45,7 @@ class Registry {
     const std::lock_guard lock(mutex_);
     open_.erase(session);
   }
-  bool stopping() const {
-    const std::lock_guard lock(mutex_);
-    return stopping_;
-  }
+  bool stopping() const { return stopping_; }
   /// Marks the stop; returns the connections open now.
   std::vector<std::shared_ptr<Session>> stop() {
     const std::lock_guard lock(mutex_);
@@ -58,14 +57,14 @@ class Registry {
   }
 
  private:
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   std::size_t most_;
-  bool stopping_ = false;
+  std::atomic<bool> stopping_ = false;
   std::map<Session*, std::weak_ptr<Session>> open_;
 };
 
 /// One connection: requests read and answered in turn until it closes, times out or the server
-/// stops. Its handlers run on its own strand.
+/// stops. Its handlers run on its loop's one thread.
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(tcp::socket socket, Registry& registry, const ServerLimits& limits)
@@ -160,18 +159,33 @@ class Session : public std::enable_shared_from_this<Session> {
 
 }  // namespace
 
+/// One event loop a thread: a connection's reads, answers and writes all run on the thread that
+/// accepted it for that loop, so no request is handed from one thread to another.
+struct Loop {
+  net::io_context context{1};
+  net::executor_work_guard<net::io_context::executor_type> busy = net::make_work_guard(context);
+};
+
 struct HttpServer::Parts {
   ServerLimits limits;
-  net::io_context context;
+  std::vector<std::unique_ptr<Loop>> loops;
+  net::io_context context{1};  // the acceptor's and the signals' loop: the first thread's
   tcp::acceptor acceptor{context};
   net::signal_set signals{context, SIGINT, SIGTERM};
   net::steady_timer retry{context};
   Registry registry{limits.connections};
+  std::size_t next_loop = 0;
 
   explicit Parts(ServerLimits l) : limits(l), registry(l.connections) {}
 
+  /// The loop the next connection joins, in turn: the acceptor's, then each other one.
+  net::io_context& loop_for_next() {
+    next_loop = (next_loop + 1) % (loops.size() + 1);
+    return next_loop == 0 ? context : loops[next_loop - 1]->context;
+  }
+
   void accept() {
-    acceptor.async_accept(net::make_strand(context), [this](error_code ec, tcp::socket socket) {
+    acceptor.async_accept(loop_for_next(), [this](error_code ec, tcp::socket socket) {
       if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
       if (ec) {
         // Out of descriptors, say: wait a moment rather than spin, and go on.
@@ -194,6 +208,8 @@ struct HttpServer::Parts {
       retry.cancel();
       signals.cancel();
       for (const auto& session : registry.stop()) session->stop();
+      // Each loop ends once its connections have closed.
+      for (const auto& loop : loops) loop->busy.reset();
     });
   }
 };
@@ -219,12 +235,15 @@ void HttpServer::run(unsigned threads, const std::function<void()>& prepare) {
   parts_->signals.async_wait([this](error_code ec, int) {
     if (!ec) stop();
   });
+  // The first thread runs the acceptor's loop and a share of the connections with it; each
+  // other thread, a loop of its own.
+  for (unsigned i = 1; i < threads; ++i) parts_->loops.push_back(std::make_unique<Loop>());
   parts_->accept();
   std::vector<std::thread> others;
-  for (unsigned i = 1; i < threads; ++i)
-    others.emplace_back([this, &prepare] {
+  for (const auto& loop : parts_->loops)
+    others.emplace_back([&prepare, &context = loop->context] {
       prepare();
-      parts_->context.run();
+      context.run();
     });
   prepare();
   parts_->context.run();

@@ -1,9 +1,8 @@
 #include "serve/serve_command.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <thread>
 
+#include "batch/batch.h"
 #include "commands/command_failure.h"
 #include "commands/option_parts.h"
 #include "run/exit_status.h"
@@ -54,7 +53,8 @@ int serve_command(std::span<const std::string> args, ByteSink& out, ByteSink& er
     out.write_flushed(url_of(o->host, server.port()) + "\n");
     // Each thread's first plot loads its fonts (Pango's font map is a thread's own): a tenth of
     // a second that no user's first move should wait for.
-    server.run(std::max(1U, std::thread::hardware_concurrency()), [] {
+    // One thread for each core this process may run on (its affinity), not each the machine has.
+    server.run(static_cast<unsigned>(batch::available_cores()), [] {
       answer({"GET", "/api/plot.svg?xf=0.5&xd=0.9&xb=0.1&reflux=2&alpha=2.5", "", ""});
     });
     return exit_status::normal;

@@ -87,6 +87,15 @@ class LoadOnLoopback(unittest.TestCase):
             c.request("GET", "/api/design?" + DESIGNS[0][0])
             self.assertEqual(json.loads(c.getresponse().read())["stages"], 8)
 
+    def test_one_thread_for_each_core_it_may_use(self):
+        cores = sorted(os.sched_getaffinity(0))[:2]
+        with ExplorerServer(PROGRAM, cpus=cores) as server:
+            c = http.client.HTTPConnection("127.0.0.1", server.port, timeout=15)
+            c.request("GET", "/api/design?" + DESIGNS[0][0])
+            self.assertEqual(c.getresponse().status, 200)
+            threads = os.listdir(f"/proc/{server.process.pid}/task")
+            self.assertEqual(len(threads), len(cores))
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)
