@@ -1,7 +1,6 @@
 #include "serve/http_server.h"
 
 #include <boost/asio/dispatch.hpp>
-#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -14,10 +13,10 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "serve/api.h"
+#include "serve/workers.h"
 
 namespace mt::serve {
 namespace {
@@ -64,7 +63,7 @@ class Registry {
 };
 
 /// One connection: requests read and answered in turn until it closes, times out or the server
-/// stops. Its handlers run on its loop's one thread.
+/// stops. Its handlers run on its process's one thread.
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(tcp::socket socket, Registry& registry, const ServerLimits& limits)
@@ -159,33 +158,18 @@ class Session : public std::enable_shared_from_this<Session> {
 
 }  // namespace
 
-/// One event loop a thread: a connection's reads, answers and writes all run on the thread that
-/// accepted it for that loop, so no request is handed from one thread to another.
-struct Loop {
-  net::io_context context{1};
-  net::executor_work_guard<net::io_context::executor_type> busy = net::make_work_guard(context);
-};
-
 struct HttpServer::Parts {
   ServerLimits limits;
-  std::vector<std::unique_ptr<Loop>> loops;
-  net::io_context context{1};  // the acceptor's and the signals' loop: the first thread's
+  net::io_context context{1};  // one thread a process
   tcp::acceptor acceptor{context};
   net::signal_set signals{context, SIGINT, SIGTERM};
   net::steady_timer retry{context};
   Registry registry{limits.connections};
-  std::size_t next_loop = 0;
 
   explicit Parts(ServerLimits l) : limits(l), registry(l.connections) {}
 
-  /// The loop the next connection joins, in turn: the acceptor's, then each other one.
-  net::io_context& loop_for_next() {
-    next_loop = (next_loop + 1) % (loops.size() + 1);
-    return next_loop == 0 ? context : loops[next_loop - 1]->context;
-  }
-
   void accept() {
-    acceptor.async_accept(loop_for_next(), [this](error_code ec, tcp::socket socket) {
+    acceptor.async_accept(context, [this](error_code ec, tcp::socket socket) {
       if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
       if (ec) {
         // Out of descriptors, say: wait a moment rather than spin, and go on.
@@ -208,8 +192,6 @@ struct HttpServer::Parts {
       retry.cancel();
       signals.cancel();
       for (const auto& session : registry.stop()) session->stop();
-      // Each loop ends once its connections have closed.
-      for (const auto& loop : loops) loop->busy.reset();
     });
   }
 };
@@ -231,23 +213,24 @@ HttpServer::~HttpServer() = default;
 
 unsigned short HttpServer::port() const { return parts_->acceptor.local_endpoint().port(); }
 
-void HttpServer::run(unsigned threads, const std::function<void()>& prepare) {
+void HttpServer::serve_here(const std::function<void()>& prepare) {
   parts_->signals.async_wait([this](error_code ec, int) {
     if (!ec) stop();
   });
-  // The first thread runs the acceptor's loop and a share of the connections with it; each
-  // other thread, a loop of its own.
-  for (unsigned i = 1; i < threads; ++i) parts_->loops.push_back(std::make_unique<Loop>());
   parts_->accept();
-  std::vector<std::thread> others;
-  for (const auto& loop : parts_->loops)
-    others.emplace_back([&prepare, &context = loop->context] {
-      prepare();
-      context.run();
-    });
   prepare();
   parts_->context.run();
-  for (std::thread& t : others) t.join();
+}
+
+void HttpServer::run(unsigned workers, const std::function<void()>& prepare,
+                     const std::function<void(const std::string&)>& replaced) {
+  if (workers <= 1) return serve_here(prepare);
+  const auto around_fork = [this](ForkStage stage) {
+    parts_->context.notify_fork(stage == ForkStage::before   ? net::execution_context::fork_prepare
+                                : stage == ForkStage::parent ? net::execution_context::fork_parent
+                                                             : net::execution_context::fork_child);
+  };
+  run_workers(workers, [&] { serve_here(prepare); }, around_fork, replaced);
 }
 
 void HttpServer::stop() { parts_->stop(); }
