@@ -215,7 +215,7 @@ unsigned short HttpServer::port() const { return parts_->acceptor.local_endpoint
 
 void HttpServer::serve_here(const std::function<void()>& prepare) {
   parts_->signals.async_wait([this](error_code ec, int) {
-    if (!ec) stop();
+    if (!ec) parts_->stop();
   });
   parts_->accept();
   prepare();
@@ -233,6 +233,5 @@ void HttpServer::run(unsigned workers, const std::function<void()>& prepare,
   run_workers(workers, [&] { serve_here(prepare); }, around_fork, replaced);
 }
 
-void HttpServer::stop() { parts_->stop(); }
 
 }  // namespace mt::serve

@@ -21,7 +21,7 @@ class ListenError : public std::runtime_error {
 
 struct ServerLimits {
   std::chrono::milliseconds request_time{10000};  ///< to receive a request, and to send its answer
-  std::size_t connections = 1000;                 ///< open at once; more are closed at once
+  std::size_t connections = 1000;                 ///< open at once in each worker; more are closed at once
   std::size_t header_bytes = std::size_t{16} * 1024;
 };
 
@@ -35,15 +35,13 @@ class HttpServer {
 
   /// The port it listens on, chosen by the system when 0 was asked for.
   unsigned short port() const;
-  /// Serves until INT or TERM comes, or `stop`, with `workers` processes (forked from this one
+  /// Serves until INT or TERM comes, with `workers` processes (forked from this one
   /// when more than one: see workers.h), each answering on one thread; returns once every
   /// request begun has been answered and every connection closed. Each worker calls `prepare`
   /// first (to load what its first answer would otherwise wait for); `replaced` hears of a
   /// worker that ended by itself and was replaced.
   void run(unsigned workers, const std::function<void()>& prepare,
            const std::function<void(const std::string&)>& replaced);
-  /// Stops as a signal does; from any thread.
-  void stop();
 
  private:
   /// Serves in this process, on this thread.
