@@ -140,11 +140,14 @@ TEST(ExplorerApi, ListsTheComponentsAndModelsThatAPairTakes) {
   ASSERT_EQ(r.status, 200);
   const auto list = nlohmann::json::parse(r.body);
   const std::string text = run_program({"mixtures"}, "").out;
-  // The names the mixtures command lists for --components and --model.
-  std::string components, models;
+  // The names the mixtures command lists for --components and --model, each model with its title.
+  std::string components;
   for (const auto& c : list["components"]) components += (components.empty() ? "" : ", ") + c.get<std::string>();
-  for (const auto& m : list["models"]) models += (models.empty() ? "" : ", ") + m["option"].get<std::string>();
-  EXPECT_NE(text.find("\n  " + components + "\nModels: " + models + " "), std::string::npos) << r.body;
+  EXPECT_NE(text.find("\n  " + components + "\nModels: "), std::string::npos) << r.body;
+  for (const auto& m : list["models"]) {
+    const std::string named = m["option"].get<std::string>() + ": " + m["title"].get<std::string>();
+    EXPECT_NE(text.find(named), std::string::npos) << named;
+  }
   EXPECT_EQ(answer({"POST", "/api/components", "", ""}).status, 405);
 }
 
