@@ -12,7 +12,7 @@
 //   instructions (libcsv's state machine and its call for every byte are for quotes).
 // - A row's numbers are parsed to plain doubles, NaN where there is none: a design reads six a
 //   row, and packing each into an optional through memory cost as much as parsing it.
-// - A result row is written in place into room sized for its longest line: it has fourteen
+// - A result row is written in place into room sized for its longest line: it has twenty-two
 //   pieces, and an append's checks cost as much as the piece.
 // - Whether a field needs quotes is one pass over it: most fields are short numbers, where four
 //   searches would cost more than the field.

@@ -86,7 +86,16 @@ add_custom_command(OUTPUT ${MT_MIXTURES_DATA}
           -P ${CMAKE_CURRENT_LIST_DIR}/embed.cmake
   DEPENDS ${MT_SOURCE_ROOT}/../data/mixtures.json ${CMAKE_CURRENT_LIST_DIR}/embed.cmake
   COMMENT "Compiling in data/mixtures.json")
-target_sources(mt-thermo PRIVATE ${MT_MIXTURES_DATA})
+# The measured sets the pairs are checked against, for the curve's plot: every CSV file of data/.
+file(GLOB MT_MEASURED_FILES CONFIGURE_DEPENDS ${MT_SOURCE_ROOT}/../data/*.csv)
+list(JOIN MT_MEASURED_FILES "|" MT_MEASURED_INPUTS)
+set(MT_MEASURED_DATA ${CMAKE_BINARY_DIR}/generated/bundled_measured_data.cpp)
+add_custom_command(OUTPUT ${MT_MEASURED_DATA}
+  COMMAND ${CMAKE_COMMAND} "-DINPUTS=${MT_MEASURED_INPUTS}" -DOUTPUT=${MT_MEASURED_DATA}
+          -DFUNCTION=bundled_measured_data -P ${CMAKE_CURRENT_LIST_DIR}/embed.cmake
+  DEPENDS ${MT_MEASURED_FILES} ${CMAKE_CURRENT_LIST_DIR}/embed.cmake
+  COMMENT "Compiling in the measured sets of data/" VERBATIM)
+target_sources(mt-thermo PRIVATE ${MT_MIXTURES_DATA} ${MT_MEASURED_DATA})
 target_link_libraries(mt-thermo PRIVATE nlohmann_json::nlohmann_json)
 mt_layer(report USES design text export module)
 target_link_libraries(mt-report PUBLIC nlohmann_json::nlohmann_json)

@@ -11,7 +11,11 @@ const plot = document.getElementById('plot');
 const tip = document.getElementById('tip');
 const status_line = document.getElementById('status');
 const reflux_names = ['reflux', 'reflux-factor', 'stages'];
-const curve_names = { alpha: ['alpha'], mixture: ['mixture', 'pressure'], equilibrium: ['equilibrium', 'interpolation'] };
+const curve_names = { alpha: ['alpha'], mixture: ['mixture', 'pressure'],
+                      components: ['components', 'model', 'parameters', 'pressure'],
+                      equilibrium: ['equilibrium', 'columns', 'interpolation'] };
+// Options an empty box leaves out, as the command line would.
+const optional_names = ['parameters', 'columns'];
 
 // What the tests and the curious read: when each diagram reached the screen.
 const explorer = { shown: 0, timings: [], report: null, area: null };
@@ -21,29 +25,35 @@ window.mt_explorer = explorer;
 
 function controls_named(name) { return form.querySelectorAll(`[name="${name}"]`); }
 
-/// The value of the option `name`: its number box, select or text (the last control named so).
+/// The value of the option `name`: its number box, select or text (the last control named so);
+/// the pair of components is its two choices, "A,B".
 function value_of(name) {
   const all = controls_named(name);
+  if (name === 'components') return Array.from(all, control => control.value).join(',');
   return all.length ? all[all.length - 1].value : '';
 }
 
 function set_value(name, value) {
-  for (const control of controls_named(name)) control.value = value;
+  const parts = name === 'components' ? value.split(',') : null;
+  controls_named(name).forEach((control, i) => { control.value = parts ? parts[i] || '' : value; });
 }
 
 /// The design as the options' name and value pairs, in the order of the command line.
 function state_pairs() {
   const pairs = ['xf', 'xd', 'xb', 'q'].map(n => [n, value_of(n)]);
   pairs.push([reflux_way.value, value_of(reflux_way.value)]);
-  for (const name of curve_names[curve_way.value]) pairs.push([name, value_of(name)]);
+  for (const name of curve_names[curve_way.value]) {
+    const value = value_of(name);
+    if (value !== '' || !optional_names.includes(name)) pairs.push([name, value]);
+  }
   if (value_of('murphree') !== '1') pairs.push(['murphree', value_of('murphree')]);
   return pairs;
 }
 
 function show_ways() {
   for (const row of form.querySelectorAll('[data-way]')) {
-    const way = row.dataset.way;
-    row.hidden = reflux_names.includes(way) ? way !== reflux_way.value : way !== curve_way.value;
+    const ways = row.dataset.way.split(' ');
+    row.hidden = reflux_names.includes(ways[0]) ? ways[0] !== reflux_way.value : !ways.includes(curve_way.value);
   }
 }
 
@@ -260,7 +270,9 @@ let gesture = false;  // a drag is one step of the history, not one per move
 function changed(event, final) {
   const started = performance.now();
   const source = event.target;
-  if (source.name) for (const twin of controls_named(source.name)) if (twin !== source) twin.value = source.value;
+  // A slider and its number box hold one value.
+  if (source.type === 'range' || source.type === 'number')
+    for (const twin of controls_named(source.name)) if (twin !== source) twin.value = source.value;
   show_ways();
   const url = '?' + page_query(state_pairs());
   if (url !== location.search) {
@@ -279,12 +291,21 @@ window.addEventListener('popstate', () => {
   request_design(performance.now());
 });
 
+function fill_choices(select, choices) {
+  select.replaceChildren(...choices.map(([value, text]) => Object.assign(document.createElement('option'), { value, textContent: text })));
+}
+
 async function start() {
   try {
     const mixtures = await (await fetch('/api/mixtures')).json();
-    const select = form.querySelector('select[name="mixture"]');
-    select.replaceChildren(...mixtures.map(m => Object.assign(document.createElement('option'), { value: m.name, textContent: m.name })));
-  } catch (e) { /* the mixtures stay empty: a constant α and tables still work */ }
+    fill_choices(form.querySelector('select[name="mixture"]'), mixtures.map(m => [m.name, m.name]));
+    const { components, models } = await (await fetch('/api/components')).json();
+    const pair = controls_named('components');
+    for (const select of pair) fill_choices(select, components.map(c => [c, c]));
+    set_value('components', components.includes('benzene') && components.includes('toluene') ? 'benzene,toluene'
+                                                                                               : components.slice(0, 2).join(','));
+    fill_choices(form.querySelector('select[name="model"]'), models.map(m => [m.option, m.title]));
+  } catch (e) { /* the choices stay empty: a constant α and tables still work */ }
   load_state(location.search);
   if (!location.search) history.replaceState(null, '', '?' + page_query(state_pairs()));
   request_design(performance.now());

@@ -22,7 +22,7 @@ class HeaderError : public std::runtime_error {
 struct Columns {
   std::vector<std::string> names;
   std::optional<std::size_t> xf, xd, xb, q, reflux, reflux_factor, alpha, equilibrium, interpolation,
-      murphree, condenser, open_steam;
+      murphree, mixture, pressure, condenser, open_steam;
   /// The feed's given stage, which the output's column of that name then holds: the stage the
   /// design put the feed on (the given one, or the optimal one where the row leaves it empty).
   std::optional<std::size_t> feed_stage;
@@ -33,9 +33,12 @@ struct Columns {
 /// The columns the batch adds to each row, in order.
 extern const std::vector<std::string> result_columns;
 
-/// Reads a header row. Throws HeaderError naming the column at fault: xf, xd or xb missing,
-/// neither reflux nor reflux_factor, neither alpha nor equilibrium, a name given twice or one of
-/// the result columns (but feed_stage, an input too). A UTF-8 byte order mark before the first name is dropped.
+/// Reads a header row; names are known in any case (XF, Reflux_Factor) and carried as written.
+/// Throws HeaderError naming the column at fault: xf, xd or xb missing, neither reflux nor
+/// reflux_factor, none of alpha, equilibrium and mixture, a name given twice (in any case) or
+/// one of the result columns (but feed_stage, an input too); or a header of one name holding
+/// semicolons or tabs, a file separated by them rather than by commas. A UTF-8 byte order mark
+/// before the first name is dropped.
 Columns read_header(const Fields& header);
 
 }  // namespace mt::batch

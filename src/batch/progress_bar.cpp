@@ -35,7 +35,10 @@ std::string progress_line(std::size_t rows, double seconds, std::optional<double
     std::snprintf(percent, sizeof percent, "%3d%%  ", static_cast<int>(share * 100));
     line += percent;
   }
-  line += std::to_string(rows) + " rows";
+  line += std::to_string(rows);
+  // The total where the input's size is known: as many rows a byte as so far.
+  if (done && *done > 0) line += " of about " + std::to_string(std::llround(static_cast<double>(rows) / *done));
+  line += " rows";
   if (seconds > 0) line += "  " + std::to_string(std::llround(static_cast<double>(rows) / seconds)) + " rows/s";
   if (done && *done > 0 && seconds > 0) line += "  " + minutes_and_seconds(seconds * (1 - *done) / *done) + " left";
   return line;

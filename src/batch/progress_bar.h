@@ -1,5 +1,5 @@
-// The progress of a batch on the error stream while it runs: a bar and the share done (where the
-// input's size is known), the rows so far, their rate and the time left. Drawn over one
+// The progress of a batch on the error stream while it runs: a bar, the share done and the rows
+// in all (where the input's size is known), the rows so far, their rate and the time left. Drawn over one
 // terminal line, only where the stream is a terminal; nothing is written anywhere else.
 #pragma once
 

@@ -1,6 +1,5 @@
 #include "batch/row_design.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -9,6 +8,7 @@
 #include "design/column.h"
 #include "design/errors.h"
 #include "design/input_check.h"
+#include "text/read_number.h"
 
 namespace mt::batch {
 namespace {
@@ -23,10 +23,7 @@ std::string_view field(const Fields& fields, std::optional<std::size_t> column) 
 /// The number in `text`, NaN where it is not one: a plain double, not the optional that
 /// read_number returns (why: bench/batch_bench.cpp).
 double parsed(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::numeric_limits<double>::quiet_NaN();
-  return value;
+  return text::read_finite(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 /// The column's number, `absent` where the row leaves it empty or has no such column.
@@ -93,36 +90,55 @@ RowResult designed(const design::DesignResult& r) {
   row.reflux_min = r.reflux_min;
   row.stages_min = r.stages_min;
   row.stages_min_fractional = r.stages_min_fractional;
+  row.reflux_used = r.reflux;
+  row.plates = r.plates;
+  row.fenske = r.fenske;
+  row.gilliland = r.gilliland;
   row.message = r.stop_reason;
   for (const std::string& w : r.warnings) row.message += (row.message.empty() ? "" : "; ") + w;
   return row;
 }
 
+/// What a row reports: the counts and Fenske's and Gilliland's estimates; no stage table.
+constexpr design::Detail row_detail{
+    .stage_table = false, .estimates = true, .min_reflux_lines = false, .overall_efficiency = false};
+
 /// The row's column designed on `curve`, with the curve's warnings: design_column but for its
-/// check of the reflux, which the row has made already. A row reports the counts only: no stage
-/// table, no estimates.
+/// check of the reflux, which the row has made already.
 RowResult designed_on(const design::DesignSpec& spec, const curves::Curve& curve) {
   const design::Equilibrium& equilibrium = curve.equilibrium();
-  design::DesignResult r = design::design_at(design::column_basis(spec, equilibrium), spec, equilibrium, design::counts_only);
+  design::DesignResult r = design::design_at(design::column_basis(spec, equilibrium), spec, equilibrium, row_detail);
   const std::vector<std::string>& warnings = curve.warnings();
   if (!warnings.empty()) r.warnings.insert(r.warnings.end(), warnings.begin(), warnings.end());
   return designed(r);
 }
 
-/// The row's curve: a constant α, or a table. Written into one description a thread, which a row
-/// neither builds nor frees: its strings cost a constant-α row a sixtieth of its design.
+/// The row's curve: a constant α, a table, or a bundled mixture at a pressure. Written into one
+/// description a thread, which a row neither builds nor frees: its strings cost a constant-α row
+/// a sixtieth of its design.
 const curves::CurveDescription& read_curve(const Fields& fields, const Columns& c) {
   thread_local curves::CurveDescription curve;
-  std::optional<double> alpha;
+  std::optional<double> alpha, pressure;
   read_into(alpha, fields, c.alpha);
+  read_into(pressure, fields, c.pressure);
   const std::string_view file = field(fields, c.equilibrium);
-  if (alpha && !file.empty()) throw SpecError("alpha", "give alpha or equilibrium, not both");
+  const std::string_view mixture = field(fields, c.mixture);
+  if (int{alpha.has_value()} + int{!file.empty()} + int{!mixture.empty()} > 1)
+    throw SpecError("alpha", "give one of alpha, equilibrium and mixture, not more");
+  if (pressure && mixture.empty()) throw SpecError("pressure", "is for a mixture: give mixture with it");
+  if (!mixture.empty()) {
+    curve.kind = curves::CurveKind::bundled_mixture;
+    curve.mixture.assign(mixture);
+    curve.pressure = pressure.value_or(thermo::atmosphere);
+    return curve;
+  }
   if (alpha) {
     curve.kind = curves::CurveKind::constant_alpha;
     curve.alpha = *alpha;
     return curve;
   }
-  if (file.empty()) throw SpecError("alpha", "give alpha (a number greater than 1) or equilibrium (a table's file)");
+  if (file.empty())
+    throw SpecError("alpha", "give alpha (a number greater than 1), equilibrium (a table's file) or mixture (a bundled one)");
   curve.kind = curves::CurveKind::table;
   curve.table.assign(file);
   curve.interpolation = interpolation(field(fields, c.interpolation));
@@ -130,7 +146,7 @@ const curves::CurveDescription& read_curve(const Fields& fields, const Columns& 
 }
 
 RowResult design(const Fields& fields, const Columns& c, curves::TableCache& tables) {
-  if (fields.size() > c.names.size())
+  if (fields.size() != c.names.size())
     throw SpecError("row", "has " + std::to_string(fields.size()) + " fields where the header names " +
                                std::to_string(c.names.size()) + " columns");
   const design::DesignSpec spec = read_spec(fields, c);

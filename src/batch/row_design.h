@@ -1,6 +1,6 @@
 // One row of a batch designed: its inputs read from its fields, the column designed, and the
-// figures the batch reports of it, or why the row could not be designed. Numbers are read with
-// std::from_chars, independent of the locale. Not the formatting of the result.
+// figures the batch reports of it, or why the row could not be designed. Numbers are read as
+// text::read_finite reads them, as the command line's are. Not the formatting of the result.
 #pragma once
 
 #include <optional>
@@ -22,6 +22,10 @@ struct RowResult {
   std::optional<double> reflux_min;
   std::optional<int> stages_min;
   std::optional<double> stages_min_fractional;
+  std::optional<double> reflux_used;  ///< R, given or R/Rmin times Rmin
+  std::optional<int> plates;
+  std::optional<double> fenske;       ///< for a constant α
+  std::optional<double> gilliland;
   /// error: the column at fault and its valid range; infinite: why no staircase closes;
   /// ok: the design's warnings, if any.
   std::string message;
@@ -37,7 +41,8 @@ std::optional<double> read_number(std::string_view text);
 RowResult failed_row(const std::string& message);
 
 /// The design of the row `fields` laid out by `columns`; tables come from `tables`. A bad value
-/// gives status error with the column's name and valid range, never an exception.
+/// gives status error with the column's name and valid range, never an exception; so does a row
+/// of more or fewer fields than the header names.
 RowResult design_row(const Fields& fields, const Columns& columns, curves::TableCache& tables);
 
 }  // namespace mt::batch

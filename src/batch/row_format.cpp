@@ -30,19 +30,19 @@ char* write_number(char* out, std::optional<int> value) {
 std::size_t row_bound(const Fields& fields, const Columns& columns, const RowResult& r) {
   std::size_t bound = columns.names.size() + result_columns.size() + 1 + int_length;  // commas, line end, feed stage
   for (std::size_t i = 0; i < fields.size() && i < columns.names.size(); ++i) bound += field_bound(fields[i].size());
-  bound += 3 * static_cast<std::size_t>(text::shortest_length) + 3 * int_length;
+  bound += 6 * static_cast<std::size_t>(text::shortest_length) + 4 * int_length;
   return bound + std::char_traits<char>::length(status_name(r.status)) + field_bound(r.message.size());
 }
 
 bool read_as_number(const Columns& c, std::size_t column) {
-  for (const auto& numeric : {c.xf, c.xd, c.xb, c.q, c.reflux, c.reflux_factor, c.alpha, c.murphree, c.feed_stage})
+  for (const auto& numeric : {c.xf, c.xd, c.xb, c.q, c.reflux, c.reflux_factor, c.alpha, c.murphree, c.pressure, c.feed_stage})
     if (numeric == column) return true;
   return false;
 }
 
 bool design_input(const Columns& c, std::size_t column) {
-  return read_as_number(c, column) || c.equilibrium == column || c.interpolation == column || c.condenser == column ||
-         c.open_steam == column;
+  return read_as_number(c, column) || c.equilibrium == column || c.interpolation == column || c.mixture == column ||
+         c.condenser == column || c.open_steam == column;
 }
 
 /// A number column's value: its number, null when empty, its text when it is not a number.
@@ -68,7 +68,7 @@ void append_csv_header(std::string& out, const Columns& columns) {
 }
 
 // Written in place into room sized for the longest line, not appended piece by piece (a row
-// has fourteen pieces; why: bench/batch_bench.cpp).
+// has twenty-two pieces; why: bench/batch_bench.cpp).
 void append_csv_row(std::string& out, const Fields& fields, const Columns& columns, const RowResult& r) {
   const std::size_t at = out.size();
   out.resize(at + row_bound(fields, columns, r));
@@ -96,6 +96,14 @@ void append_csv_row(std::string& out, const Fields& fields, const Columns& colum
   p = std::copy(status.begin(), status.end(), p);
   *p++ = ',';
   p = write_field(p, r.message);
+  *p++ = ',';
+  p = write_number(p, r.reflux_used);
+  *p++ = ',';
+  p = write_number(p, r.plates);
+  *p++ = ',';
+  p = write_number(p, r.fenske);
+  *p++ = ',';
+  p = write_number(p, r.gilliland);
   *p++ = '\n';
   out.resize(static_cast<std::size_t>(p - out.data()));
 }
@@ -116,6 +124,10 @@ json row_json(const Fields& fields, const Columns& columns, const RowResult& r) 
   row["stages_min_fractional"] = report::json_number(r.stages_min_fractional);
   row["status"] = status_name(r.status);
   row["message"] = r.message.empty() ? json(nullptr) : json(r.message);
+  row["reflux_used"] = report::json_number(r.reflux_used);
+  row["plates"] = report::json_count(r.plates);
+  row["fenske"] = report::json_number(r.fenske);
+  row["gilliland"] = report::json_number(r.gilliland);
   return row;
 }
 

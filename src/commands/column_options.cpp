@@ -27,13 +27,15 @@ Conventions:
   Murphree: the liquid x[n] leaving a plate solves y[n] = yop(x[n]) + E (y*(x[n]) - yop(x[n])),
   yop being the operating line in force at x[n] and y* the equilibrium curve (the
   pseudo-equilibrium curve). The step whose equilibrium liquid reaches xb or below is the
-  reboiler, taken at equilibrium.
+  reboiler, taken at equilibrium. With E < 1 the stages are real plates and the reboiler; the
+  overall efficiency is the same column's equilibrium plates (at E = 1) over its real plates.
   Minimum reflux: the smallest R at which neither operating line rises above the equilibrium
   curve between xb and xd. For a constant alpha that is the feed pinch, in closed form; a table
   may pinch at a tangent inside a section. R <= Rmin is an infinite column (exit status 0).
   Minimum stages: at total reflux, stepped on the diagonal (whole and fractional), and by
   Fenske's equation for a constant alpha. Gilliland's correlation in Molokanov's form gives N
-  from R, Rmin and the minimum stages, beside the stepped count as a check.
+  from R, Rmin and the minimum stages, beside the stepped count as a check; a warning where
+  X = (R - Rmin)/(R + 1) is outside 0.01 to 0.9, the span of the data it was fitted to.
   Column shapes (--feed, --side-draw, --open-steam, --condenser partial, --feed-stage,
   --reflux 0): constant molar overflow. Each feed and side draw is an event of composition z,
   quality q and signed flow f (into the column positive): a liquid draw is saturated liquid
@@ -57,13 +59,13 @@ Conventions:
   Mixtures: the curve is the bubble point of each liquid at the pressure by modified Raoult's
   law, y P = x gamma Psat(T), with Antoine vapour pressures and the model's activity
   coefficients; each stage's temperature is its bubble point in degrees C. A warning says where
-  a component's Antoine constants are used beyond the range they were fitted on. Parameters:
-  ideal none; margules and vanlaar A12, A21 (ln gamma at infinite dilution); wilson a12, a21
-  (cal/mol), V1, V2 (cm3/mol), or ln Lij = lambda_aij + lambda_bij/T (K); nrtl alpha and
-  tauij = bij/RT (cal/mol) + tau_aij + tau_bij/T (K) + tau_eij ln T + tau_fij T, each term 0
-  unless given, alpha + alpha_T (T - 273.15) for alpha. 'mccabe-thiele mixtures' lists the
-  bundled mixtures, their sources, the measured data they were checked against, and the
-  components.
+  a component's Antoine constants are used beyond the range they were fitted on. Parameters
+  by --model: ideal (an ideal liquid) none; margules (Margules) and vanlaar (van Laar) A12, A21
+  (ln gamma at infinite dilution); wilson (Wilson) a12, a21 (cal/mol), V1, V2 (cm3/mol), or
+  ln Lij = lambda_aij + lambda_bij/T (K); nrtl (NRTL) alpha and tauij = bij/RT (cal/mol) +
+  tau_aij + tau_bij/T (K) + tau_eij ln T + tau_fij T, each term 0 unless given, alpha +
+  alpha_T (T - 273.15) for alpha. 'mccabe-thiele mixtures' lists the bundled mixtures, their
+  sources, the measured data they were checked against, and the components.
 
 Exit status: 0 a design, also an infinite one; 1 a table that cannot be read, an output or a
 plot that cannot be written; 2 a bad option or value, or a malformed table row (FILE:LINE).
@@ -88,7 +90,7 @@ constexpr std::array curve_kinds{curves::CurveKind::constant_alpha, curves::Curv
 void ColumnOptionSet::add_column(bool feeds_listed, bool products_required) {
   const std::string fractions = "0 < xb < xf < xd < 1";
   const auto number = [&](const std::string& name, double& value, const std::string& help) {
-    return app_.add_option(name, value, help)->option_text("X REQUIRED")->check(number_check(fractions))->required();
+    return app_.add_option(name, value, help)->option_text("X REQUIRED")->transform(number_check(fractions))->required();
   };
   xf_ = number("--xf", o_.spec.xf, "feed, mole fraction of the more volatile component");
   if (feeds_listed) xf_->required(false);
@@ -98,8 +100,8 @@ void ColumnOptionSet::add_column(bool feeds_listed, bool products_required) {
     xd_->option_text("X");
     xb_->option_text("X");
   }
-  q_ = app_.add_option("--q", o_.spec.q, "feed quality, any real number (default 1; see below)")
-           ->option_text("Q")->check(number_check("any real number"));
+  q_ = app_.add_option("--q", o_.spec.q, "feed quality, -1e6 <= Q <= 1e6 (default 1; see below)")
+           ->option_text("Q")->transform(number_check("-1e6 <= Q <= 1e6"));
 }
 
 void ColumnOptionSet::add_shape() {
@@ -114,9 +116,9 @@ void ColumnOptionSet::add_shape() {
       ->option_text("N");
 }
 
-void ColumnOptionSet::add_curve_and_outputs(const std::string& csv_help, const std::string& plot_help) {
+void ColumnOptionSet::add_curve() {
   CLI::Option* alpha = app_.add_option("--alpha", o_.curve.alpha, "constant relative volatility, A > 1")
-                          ->option_text("A")->check(number_check("A > 1"));
+                          ->option_text("A")->transform(number_check("A > 1"));
   CLI::Option* table = app_.add_option("--equilibrium", o_.curve.table, "an x-y table of the equilibrium curve (see below)")
                           ->option_text("FILE");
   CLI::Option* mixture = app_.add_option("--mixture", o_.curve.mixture, "a bundled mixture (see 'mccabe-thiele mixtures')")
@@ -132,18 +134,26 @@ void ColumnOptionSet::add_curve_and_outputs(const std::string& csv_help, const s
   app_.add_option("--parameters", o_.curve.parameters, "with --components: the model's name=value,... (see below)")
       ->option_text("LIST")->needs(components);
   pressure_ = app_.add_option("--pressure", o_.curve.pressure, "with a mixture: its pressure in kPa, P > 0 (default 101.325)")
-                  ->option_text("P")->check(number_check("P > 0"));
+                  ->option_text("P")->transform(number_check("P > 0"));
   app_.add_option("--interpolation", interpolation_, "with --equilibrium: pchip (the default) or linear")
       ->option_text("pchip|linear")->check(CLI::IsMember({"pchip", "linear"}))->needs(table);
   app_.add_option("--columns", table_columns_,
                   "with --equilibrium: its x and y columns, numbers from 1 or header names")
       ->option_text("X,Y")->needs(table);
-  app_.add_option("--murphree", o_.spec.murphree, "Murphree vapour efficiency of every plate, 0 < E <= 1 (default 1)")
-      ->option_text("E")->check(number_check("0 < E <= 1"));
+}
+
+void ColumnOptionSet::add_outputs(const std::string& csv_help, const std::string& plot_help) {
   app_.add_option("--format", format_, "the report on standard output (default text; csv: " + csv_help + ")")
       ->option_text("text|json|csv")->check(CLI::IsMember({"text", "json", "csv"}));
   app_.add_option("--plot", o_.plot, "also save " + plot_help + ", .svg or .pdf")
       ->option_text("FILE")->check(plot_file());
+}
+
+void ColumnOptionSet::add_curve_and_outputs(const std::string& csv_help, const std::string& plot_help) {
+  add_curve();
+  app_.add_option("--murphree", o_.spec.murphree, "Murphree vapour efficiency of every plate, 0 < E <= 1 (default 1)")
+      ->option_text("E")->transform(number_check("0 < E <= 1"));
+  add_outputs(csv_help, plot_help);
 }
 
 void ColumnOptionSet::finish() {

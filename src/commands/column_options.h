@@ -24,9 +24,6 @@ struct ColumnOptions {
   curves::CurveDescription curve;
   Format format = Format::text;
   std::string plot;  ///< where to save the diagram; empty for nowhere
-  /// The table's text itself, in place of reading the file `curve.table` names (which then only
-  /// names it): a table sent to the explorer is never a path on the server.
-  std::optional<std::string> table_text;
 };
 
 /// What the user asked for when it was the help text.
@@ -52,6 +49,10 @@ class ColumnOptionSet {
   /// --components with --model, --parameters and --pressure), --murphree, --format and --plot,
   /// saying what csv and the plot hold ("the diagram: .png (1600 x 1600 px)").
   void add_curve_and_outputs(const std::string& csv_help, const std::string& plot_help);
+  /// The curve's options alone, as add_curve_and_outputs adds them.
+  void add_curve();
+  /// --format and --plot alone, as add_curve_and_outputs adds them.
+  void add_outputs(const std::string& csv_help, const std::string& plot_help);
   /// After the parse: the equilibrium given one way, the words read.
   void finish();
 

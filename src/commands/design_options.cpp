@@ -15,10 +15,10 @@ std::variant<DesignOptions, HelpText> parse_design_options(std::span<const std::
   // The ways of giving the reflux: exactly one of them.
   const std::vector<Choice> reflux_choice{
       {app.add_option("--reflux", reflux, "reflux ratio L/D, R >= 0 (0: no reflux, where the column works so)")
-           ->option_text("R")->check(number_check("R >= 0")),
+           ->option_text("R")->transform(number_check("R >= 0")),
        "R >= 0"},
       {app.add_option("--reflux-factor", reflux_factor, "the reflux as a multiple of the minimum, M > 0")
-           ->option_text("M")->check(number_check("M > 0")),
+           ->option_text("M")->transform(number_check("M > 0")),
        "M > 0"},
       {app.add_option("--stages", stages, "instead of a reflux: the least reflux at which N stages suffice")
            ->option_text("N"),

@@ -6,6 +6,7 @@
 
 #include "commands/option_parts.h"
 #include "report/padding.h"
+#include "report/wrap.h"
 #include "thermo/activity_model.h"
 #include "thermo/mixtures.h"
 
@@ -20,18 +21,23 @@ std::string list_json(const std::vector<thermo::MixtureInfo>& mixtures) {
   return list.dump(2) + "\n";
 }
 
+/// One bundled mixture a row, its name and its model as books name it, with its source wrapped
+/// below it.
 std::string list_text(const std::vector<thermo::MixtureInfo>& mixtures) {
+  constexpr std::size_t name_width = 18;
   std::string text = "Bundled mixtures, for design --mixture NAME [--pressure P]:\n";
-  text += "  " + report::pad_right("name", 18) + report::pad_right("model", 10) + "source\n";
+  text += "  " + report::pad_right("name", name_width) + "model, and below it the source and the measured data it was checked against\n";
   for (const auto& m : mixtures) {
-    text += "  " + report::pad_right(m.name, 18) + report::pad_right(m.model, 10) + m.source + "\n";
-    text += "  " + report::pad_right("", 28) + m.checked + "\n";
+    text += "  " + report::pad_right(m.name, name_width) + std::string(thermo::model_title(m.model)) + "\n";
+    text += report::hanging("      ", m.source);
+    text += report::hanging("      ", m.checked);
   }
   std::string components, models;
   for (const auto& c : thermo::list_components()) components += (components.empty() ? "" : ", ") + c;
-  for (const auto& model : thermo::activity_models()) models += (models.empty() ? "" : ", ") + std::string(model.option);
-  return text + "\nComponents for design --components A,B --model MODEL --parameters LIST:\n  " + components +
-         "\nModels: " + models + " (see design --help for their parameters)\n";
+  for (const auto& model : thermo::activity_models())
+    models += (models.empty() ? "" : "; ") + std::string(model.option) + ": " + std::string(model.title);
+  return text + "\nComponents for design --components A,B --model MODEL --parameters LIST:\n" +
+         report::hanging("  ", components) + report::hanging("Models: ", models + " (their parameters: design --help)");
 }
 
 }  // namespace
@@ -41,7 +47,7 @@ int mixtures_command(std::span<const std::string> args, ByteSink& out) {
                "mccabe-thiele mixtures");
   std::string format = "text";
   app.add_option("--format", format, "text (the default) or json: [{name, components, model, source, checked}]")
-      ->type_name("text|json")->check(CLI::IsMember({"text", "json"}));
+      ->option_text("text|json")->check(CLI::IsMember({"text", "json"}));
   if (const auto help = parse(app, args)) {
     out.write_flushed(*help);
     return 0;

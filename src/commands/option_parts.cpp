@@ -1,16 +1,31 @@
 #include "commands/option_parts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
+#include "text/read_number.h"
+
 namespace mt::commands {
+namespace {
+
+/// `value` as a hexadecimal float ("-0x1.8p+1"), which CLI11's conversion (strtold, then a
+/// double) reads back exactly: a decimal would be rounded twice on its way.
+std::string exact_text(double value) {
+  char digits[64];
+  const auto end = std::to_chars(digits, digits + sizeof digits, std::fabs(value), std::chars_format::hex).ptr;
+  return (std::signbit(value) ? "-0x" : "0x") + std::string(digits, end);
+}
+
+}  // namespace
 
 CLI::Validator number_check(const std::string& range) {
   return CLI::Validator(
       [range](std::string& text) -> std::string {
-        double value = 0;
-        if (CLI::detail::lexical_cast(text, value) && std::isfinite(value)) return {};
-        return "'" + text + "' is not a finite number; " + range;
+        const std::optional<double> value = text::read_finite(text);
+        if (!value) return "'" + text + "' is not a finite number; " + range;
+        text = exact_text(*value);
+        return {};
       },
       "", "number");
 }

@@ -11,7 +11,8 @@
 
 namespace mt::commands {
 
-/// Takes a value that reads as a finite number; `range` says what the option accepts.
+/// Takes a value that text::read_finite reads as a finite number, and passes on that number
+/// (a transform: give it with ->transform); `range` says what the option accepts.
 CLI::Validator number_check(const std::string& range);
 
 /// An option the user may be told about, with what it accepts.

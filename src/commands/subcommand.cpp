@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "commands/command_failure.h"
+#include "commands/curve_command.h"
 #include "commands/design_command.h"
 #include "commands/batch_command.h"
 #include "commands/mixtures_command.h"
@@ -16,11 +17,12 @@ namespace {
 
 using Command = int (*)(std::span<const std::string>, ByteSink&);
 
-constexpr std::array<std::pair<std::string_view, Command>, 5> commands{{{"design", design_command},
+constexpr std::array<std::pair<std::string_view, Command>, 6> commands{{{"design", design_command},
                                                                          {"rate", rate_command},
                                                                          {"sweep", sweep_command},
                                                                          {"batch", batch_command},
-                                                                         {"mixtures", mixtures_command}}};
+                                                                         {"mixtures", mixtures_command},
+                                                                         {"curve", curve_command}}};
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "text/read_number.h"
+
 namespace mt::commands {
 namespace {
 
@@ -11,9 +13,13 @@ bool read_range(const std::string& text, design::RefluxRange& range) {
   const std::size_t first = text.find(':');
   const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
   if (second == std::string::npos) return false;
-  return CLI::detail::lexical_cast(text.substr(0, first), range.from) && std::isfinite(range.from) &&
-         CLI::detail::lexical_cast(text.substr(first + 1, second - first - 1), range.to) &&
-         std::isfinite(range.to) && CLI::detail::lexical_cast(text.substr(second + 1), range.count);
+  const std::string_view whole(text);
+  const std::optional<double> from = text::read_finite(whole.substr(0, first));
+  const std::optional<double> to = text::read_finite(whole.substr(first + 1, second - first - 1));
+  if (!from || !to) return false;
+  range.from = *from;
+  range.to = *to;
+  return CLI::detail::lexical_cast(text.substr(second + 1), range.count);
 }
 
 CLI::Validator range_check() {

@@ -1,6 +1,7 @@
 #include "curves/make_curve.h"
 
 #include "design/table.h"
+#include "thermo/activity_model.h"
 #include "thermo/mixtures.h"
 
 namespace mt::curves {
@@ -46,6 +47,8 @@ report::CurveInput curve_input(const CurveDescription& d, const Curve& curve) {
   if (const thermo::MixtureEquilibrium* mixture = curve.mixture()) {
     input.mixture = mixture->info().name;
     input.model = mixture->info().model;
+    for (const thermo::ModelName& m : thermo::activity_models())
+      if (m.option == input.model) input.model_title = m.title;
     if (d.kind == CurveKind::own_components) input.parameters = d.parameters;
     input.pressure = d.pressure;
     input.description = mixture->describe();

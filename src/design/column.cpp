@@ -57,7 +57,8 @@ std::string below_minimum(const DesignResult& r) {
 
 void step(DesignResult& r, const Equilibrium& curve, Detail detail) {
   if (detail.stage_table) r.stage_table.reserve(32);
-  const Staircase s = stepstages(r.lines, curve, r.inputs.murphree, detail.stage_table ? &r.stage_table : nullptr);
+  const Staircase s =
+      stepstages(r.lines, curve, r.inputs.murphree, detail.stage_table ? &r.stage_table : nullptr, detail.stages_enough);
   if (!s.complete) {
     r.infinite = true;
     r.stop_reason = s.stop_reason;
@@ -69,6 +70,14 @@ void step(DesignResult& r, const Equilibrium& curve, Detail detail) {
   r.feed_stage = s.feed_stage;
 }
 
+/// The same column's staircase at E = 1, for the overall efficiency of its real plates.
+void equilibrium_stages(DesignResult& r, const Equilibrium& curve) {
+  const Staircase ideal = stepstages(r.lines, curve, 1, nullptr);
+  if (!ideal.complete) return;
+  r.stages_at_equilibrium = ideal.stages;
+  if (*r.plates > 0) r.overall_efficiency = static_cast<double>(ideal.stages - 1) / *r.plates;
+}
+
 void add_warnings(DesignResult& r) {
   if (r.reflux_min == 0) {
     r.warnings.push_back(
@@ -77,6 +86,14 @@ void add_warnings(DesignResult& r) {
   } else if (!r.infinite && r.reflux_factor < 1.05) {
     r.warnings.push_back("R/Rmin = " + text::significant(r.reflux_factor, 4) +
                          " is below 1.05: the stage count is very sensitive to the reflux");
+  }
+  if (r.gilliland) {
+    const double x = gilliland_x(r.reflux, r.reflux_min);
+    if (x < gilliland_x_low || x > gilliland_x_high)
+      r.warnings.push_back("Gilliland's estimate " + text::fixed(*r.gilliland, 1) +
+                           " is outside the correlation's range: X = (R-Rmin)/(R+1) = " + text::significant(x, 2) +
+                           ", where its data span " + text::shortest(gilliland_x_low) + " to " +
+                           text::shortest(gilliland_x_high) + "; the stepped count stands");
   }
   if (r.stages && *r.stages > 200)
     r.warnings.push_back(std::to_string(*r.stages) + " stages: more than 200");
@@ -233,6 +250,7 @@ DesignResult design_at(const ColumnBasis& basis, const DesignSpec& inputs, const
       estimate = gilliland(r.reflux, r.reflux_min, r.fenske.value_or(least.fractional));
     step(r, curve, detail);
     if (!r.infinite) r.gilliland = estimate;
+    if (!r.infinite && detail.overall_efficiency && inputs.murphree < 1) equilibrium_stages(r, curve);
   }
   add_warnings(r);
   return r;

@@ -4,6 +4,7 @@
 // Gilliland) live in their own files.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "design/equilibrium.h"
@@ -15,16 +16,22 @@ namespace mt::design {
 
 /// What a design works out beyond its stage counts and minimums. A caller that reports less
 /// leaves the rest out: a sweep the stage table and the lines at the minimum reflux, a batch,
-/// which reports the counts alone, the stage table, the lines at the minimum reflux and Fenske's
-/// and Gilliland's estimates (`counts_only`). What each part costs: bench/design_bench.cpp.
+/// which reports the counts alone, the stage table, the lines at the minimum reflux, Fenske's
+/// and Gilliland's estimates and the overall efficiency (`counts_only`). What each part costs: bench/design_bench.cpp.
 struct Detail {
   bool stage_table = true;
   bool estimates = true;         ///< Fenske's minimum stages and Gilliland's stages
   bool min_reflux_lines = true;  ///< the lines at the minimum reflux, which a diagram draws
+  /// With a Murphree efficiency below 1: the staircase again at E = 1, for the overall efficiency.
+  bool overall_efficiency = true;
+  /// For a caller that asks only whether this many stages suffice: the staircase stops once it
+  /// passes them, and the column reads as not closing (no stage count). None: stepped to xb.
+  std::optional<int> stages_enough{};
 };
 
 /// The stage counts and minimums alone.
-inline constexpr Detail counts_only{.stage_table = false, .estimates = false, .min_reflux_lines = false};
+inline constexpr Detail counts_only{
+    .stage_table = false, .estimates = false, .min_reflux_lines = false, .overall_efficiency = false};
 
 /// What a column's design knows before its reflux is chosen: the checked inputs, the
 /// azeotropes, the minimum reflux with its pinch and the minimum stages. The same at every

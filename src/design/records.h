@@ -72,14 +72,21 @@ struct Azeotrope {
   std::optional<double> temperature;  ///< °C, where the curve knows it
 };
 
-/// The design of one column. Counts include the partial reboiler; plates = stages − 1.
+/// The design of one column. Counts include the partial reboiler; plates = stages − 1. With a
+/// Murphree efficiency below 1 the stages are the real plates and the reboiler, an equilibrium
+/// stage.
 struct DesignResult {
   DesignSpec inputs;
   bool infinite = false;               ///< R ≤ Rmin: no staircase reaches xb
   std::optional<int> stages;           ///< empty when infinite
   std::optional<double> stages_fractional;
-  std::optional<int> plates;
+  std::optional<int> plates;           ///< real plates where the Murphree efficiency is below 1
   std::optional<int> feed_stage;
+  /// With a Murphree efficiency below 1, where a Detail asks: the same column's stages at E = 1.
+  std::optional<int> stages_at_equilibrium;
+  /// Its equilibrium plates over the real ones, (stages_at_equilibrium − 1)/(stages − 1): the
+  /// reboiler is an equilibrium stage in both. Empty with no real plate.
+  std::optional<double> overall_efficiency;
   double reflux = 0;
   double reflux_min = 0;
   double reflux_factor = 0;             ///< R / Rmin; 0 where Rmin is 0 and the ratio does not exist

@@ -70,13 +70,13 @@ std::string stalled(int stage, double x_above, const char* meets) {
 /// its own (why the loop is kept so bare: bench/design_bench.cpp).
 template <class Line, class Curve, class Plate, class Record>
 [[gnu::noinline]] Staircase walk(const Line& line, const Curve& curve, double xd, double xb, double intersection_x,
-                                 const char* meets, Plate plate, Record record) {
+                                 const char* meets, Plate plate, Record record, int most = most_stages) {
   Staircase s;
   double x_above = xd;
   double y = xd;  // the total condenser returns the vapour's composition
   int feed_stage = 0;
   int n = 1;
-  for (; n <= most_stages; ++n) {
+  for (; n <= most; ++n) {
     const double xeq = curve.x(y);
     const bool reboiler = xeq <= xb;
     const double x = reboiler ? xeq : plate(y, xeq, x_above);
@@ -96,7 +96,7 @@ template <class Line, class Curve, class Plate, class Record>
     s.stages = n;
   } else {
     s.stages = n - 1;
-    s.stop_reason = n > most_stages ? "more than " + std::to_string(most_stages) +
+    s.stop_reason = n > most ? "more than " + std::to_string(most) +
                                         " stages before xb: the steps are vanishingly small"
                                   : stalled(n, x_above, meets);
   }
@@ -114,7 +114,8 @@ Staircase on_curve(const Equilibrium& curve, Step step) {
 }  // namespace
 
 Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, double murphree,
-                     std::vector<Stage>* table) {
+                     std::vector<Stage>* table, std::optional<int> stage_limit) {
+  const int most = std::min(stage_limit.value_or(most_stages), most_stages);
   const auto murphree_plate = [&](double y, double xeq, double x_above) {
     return murphree_liquid(lines, curve, murphree, y, xeq, x_above);
   };
@@ -123,7 +124,7 @@ Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, doub
   return on_curve(curve, [&](const auto& c) {
     const auto walk_on = [&](auto plate) {
       const auto walk_recording = [&](auto record) {
-        return walk(lines, c, lines.xd, lines.xb, lines.intersection.x, meets, plate, record);
+        return walk(lines, c, lines.xd, lines.xb, lines.intersection.x, meets, plate, record, most);
       };
       if (table == nullptr) return walk_recording([](int /*n*/, double /*x*/, double /*y*/) {});
       return walk_recording([&](int n, double x, double y) {

@@ -27,9 +27,9 @@ struct Staircase {
 /// x*(yₙ)); the step whose equilibrium liquid x*(yₙ) reaches xb is the reboiler, taken at
 /// equilibrium. The feed stage is the first whose liquid is at or below the lines'
 /// intersection. Stops with a reason, never loops, when a step makes no progress or the walk
-/// passes 100000 stages.
+/// passes 100000 stages, or `stage_limit` where fewer are given.
 Staircase stepstages(const OperatingLines& lines, const Equilibrium& curve, double murphree,
-                     std::vector<Stage>* table);
+                     std::vector<Stage>* table, std::optional<int> stage_limit = std::nullopt);
 
 /// How the stages of a shaped column are taken: plates of Murphree efficiency `murphree`; the
 /// partial reboiler (where there is one, not with open steam) and a partial condenser (stage 1)

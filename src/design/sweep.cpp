@@ -30,13 +30,13 @@ SweepPoint point(const DesignResult& r) {
   return {r.reflux, r.reflux_factor, r.infinite, r.stages, r.stages_fractional, r.feed_stage, r.gilliland};
 }
 
-/// The stages the column needs at `reflux` (none where it cannot close).
-std::optional<int> stages_at(const ColumnBasis& basis, const Equilibrium& curve, double reflux) {
-  return design_at(basis, with_reflux(basis.inputs, RefluxRange::Of::reflux, reflux), curve, counts_only).stages;
-}
-
+/// Whether `stages` suffice at `reflux`: the staircase is stepped no further than them, for a
+/// column near its minimum may need all of the staircase's 100000.
 bool enough(const ColumnBasis& basis, const Equilibrium& curve, double reflux, int stages) {
-  const std::optional<int> needed = stages_at(basis, curve, reflux);
+  Detail detail = counts_only;
+  detail.stages_enough = stages;
+  const std::optional<int> needed =
+      design_at(basis, with_reflux(basis.inputs, RefluxRange::Of::reflux, reflux), curve, detail).stages;
   return needed && *needed <= stages;
 }
 
@@ -82,7 +82,7 @@ Sweep sweep_reflux(const DesignSpec& inputs, const Equilibrium& curve, const Ref
   s.points.reserve(values.size());
   for (const double v : values)
     s.points.push_back(point(design_at(basis, with_reflux(s.inputs, range.of, v), curve,
-                                             {.stage_table = false, .min_reflux_lines = false})));
+                                             {.stage_table = false, .min_reflux_lines = false, .overall_efficiency = false})));
   return s;
 }
 

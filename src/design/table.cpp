@@ -80,7 +80,9 @@ TableEquilibrium::TableEquilibrium(std::vector<Point> points, Interpolation how,
 
 double TableEquilibrium::y(double x) const {
   x = std::clamp(x, 0.0, 1.0);
-  if (pchip_) return (*pchip_)(x);
+  // The monotone cubic stays within its points' y, but rounds beyond them by an ulp or so (a
+  // flat piece at y = 1 gives 1 + 2e-16): held to the mole fractions' range.
+  if (pchip_) return std::clamp((*pchip_)(x), 0.0, 1.0);
   const auto above = std::upper_bound(xs_.begin() + 1, xs_.end() - 1, x);
   const auto k = static_cast<std::size_t>(above - xs_.begin());
   const double t = (x - xs_[k - 1]) / (xs_[k] - xs_[k - 1]);

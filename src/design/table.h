@@ -83,8 +83,4 @@ TableEquilibrium read_table(const std::string& path, Interpolation how, const Ta
 TableEquilibrium read_table_text(std::string_view text, const std::string& name, Interpolation how,
                                  const TableColumns& columns = {});
 
-/// Reads a table from `text` itself, as read_table does from a file; `name` stands for the file
-/// in the messages and the description.
-TableEquilibrium read_table_text(const std::string& text, const std::string& name, Interpolation how);
-
 }  // namespace mt::design

@@ -20,6 +20,7 @@ struct CurveInput {
   std::optional<double> pressure{};  ///< kPa
   std::string description{};        ///< the curve's own one line
   std::string source{};             ///< where its numbers come from
+  std::string model_title{};        ///< its model as books name it ("van Laar")
 };
 
 }  // namespace mt::report

@@ -127,8 +127,14 @@ json design_json(const design::DesignResult& r, const CurveInput& curve) {
   pinch["kind"] = kind_name(r.pinch.kind);
   pinch["section"] = section_name(r.pinch.section);
   json j = {{"stages", json_count(r.stages)},
-          {"stages_fractional", json_number(r.stages_fractional)},
-          {"plates", json_count(r.plates)},
+            {"stages_fractional", json_number(r.stages_fractional)},
+            {"plates", json_count(r.plates)}};
+  // Real plates: the equilibrium stages of the same column and the plates' overall efficiency.
+  if (r.inputs.murphree < 1) {
+    j["stages_at_equilibrium"] = json_count(r.stages_at_equilibrium);
+    j["overall_efficiency"] = json_number(r.overall_efficiency);
+  }
+  j.update(json{
           {"feed_stage", json_count(r.feed_stage)},
           {"infinite", r.infinite},
           {"reflux", json_number(r.reflux)},
@@ -145,7 +151,7 @@ json design_json(const design::DesignResult& r, const CurveInput& curve) {
           {"stage_table", stage_table(r.stage_table)},
           {"inputs", inputs(r.inputs, curve)},
           {"warnings", r.warnings},
-          {"stop_reason", r.stop_reason.empty() ? json(nullptr) : json(r.stop_reason)}};
+          {"stop_reason", r.stop_reason.empty() ? json(nullptr) : json(r.stop_reason)}});
   if (r.shaped) add_shape(j, r);
   return j;
 }

@@ -37,4 +37,9 @@ void save_sweep_plot(const std::string& path, const design::Sweep& sweep, const 
   save_plot(path, [&](PlotFormat format) { return render_sweep_plot(format, sweep, curve); });
 }
 
+void save_equilibrium_plot(const std::string& path, const EquilibriumListing& listing,
+                           const design::Equilibrium& equilibrium) {
+  save_plot(path, [&](PlotFormat format) { return render_equilibrium_plot(format, listing, equilibrium); });
+}
+
 }  // namespace mt::report

@@ -1,5 +1,5 @@
-// Saving a design's McCabe-Thiele diagram, or a sweep's stages against reflux, as a PNG, SVG or
-// PDF file, by the file's extension.
+// Saving a design's McCabe-Thiele diagram, a sweep's stages against reflux, or an equilibrium
+// curve's T-x-y and x-y diagrams, as a PNG, SVG or PDF file, by the file's extension.
 // The drawing lives in the plot module (mccabe-thiele-plot.so, Cairo and Pango) beside the
 // program, loaded only when a plot is asked for: those libraries take longer to load than a
 // whole run without a plot. This side finds the module and writes the file atomically.
@@ -12,6 +12,7 @@
 #include "design/records.h"
 #include "design/sweep.h"
 #include "report/curve_input.h"
+#include "report/equilibrium_listing.h"
 #include "report/plot_format.h"
 
 namespace mt::report {
@@ -35,6 +36,11 @@ using SweepRenderer = bool (*)(const design::Sweep& sweep, const CurveInput& cur
                                std::string& bytes, std::string& error);
 inline constexpr const char* sweep_renderer = "mccabe_thiele_render_sweep";
 
+/// The same for an equilibrium curve's diagrams, `equilibrium_renderer`.
+using EquilibriumRenderer = bool (*)(const EquilibriumListing& listing, const design::Equilibrium& equilibrium,
+                                     PlotFormat format, std::string& bytes, std::string& error);
+inline constexpr const char* equilibrium_renderer = "mccabe_thiele_render_equilibrium";
+
 /// Draws the diagram and writes it to `path`, whose extension names a plot format (the caller
 /// has checked it with plot_format_for). Throws PlotError.
 void save_mccabe_thiele_plot(const std::string& path, const design::DesignResult& result,
@@ -42,5 +48,9 @@ void save_mccabe_thiele_plot(const std::string& path, const design::DesignResult
 
 /// Draws the sweep's plot and writes it to `path`, as save_mccabe_thiele_plot does.
 void save_sweep_plot(const std::string& path, const design::Sweep& sweep, const CurveInput& curve);
+
+/// Draws the curve's T-x-y and x-y diagrams and writes them to `path`, as save_mccabe_thiele_plot does.
+void save_equilibrium_plot(const std::string& path, const EquilibriumListing& listing,
+                           const design::Equilibrium& equilibrium);
 
 }  // namespace mt::report

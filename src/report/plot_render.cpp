@@ -34,4 +34,12 @@ std::string render_sweep_plot(PlotFormat format, const design::Sweep& sweep, con
   });
 }
 
+std::string render_equilibrium_plot(PlotFormat format, const EquilibriumListing& listing,
+                                    const design::Equilibrium& equilibrium) {
+  return render_with<EquilibriumRenderer>(equilibrium_renderer, [&](EquilibriumRenderer renderer,
+                                                                   std::string& bytes, std::string& reason) {
+    return renderer(listing, equilibrium, format, bytes, reason);
+  });
+}
+
 }  // namespace mt::report

@@ -1,5 +1,6 @@
-// A design's McCabe-Thiele diagram, or a sweep's stages against reflux, drawn into memory as the
-// bytes of a PNG, SVG or PDF file, by the plot module (see plot_file.h). Not the writing of a file.
+// A design's McCabe-Thiele diagram, a sweep's stages against reflux, or an equilibrium curve's
+// T-x-y and x-y diagrams, drawn into memory as the bytes of a PNG, SVG or PDF file, by the plot
+// module (see plot_file.h). Not the writing of a file.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "design/records.h"
 #include "design/sweep.h"
 #include "report/curve_input.h"
+#include "report/equilibrium_listing.h"
 #include "report/plot_format.h"
 
 namespace mt::report {
@@ -19,5 +21,9 @@ std::string render_mccabe_thiele_plot(PlotFormat format, const design::DesignRes
 
 /// The sweep's plot's bytes in `format`, as render_mccabe_thiele_plot.
 std::string render_sweep_plot(PlotFormat format, const design::Sweep& sweep, const CurveInput& curve);
+
+/// The equilibrium curve's diagrams' bytes in `format`, as render_mccabe_thiele_plot.
+std::string render_equilibrium_plot(PlotFormat format, const EquilibriumListing& listing,
+                                    const design::Equilibrium& equilibrium);
 
 }  // namespace mt::report

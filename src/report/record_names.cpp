@@ -25,4 +25,10 @@ const char* event_name(design::Event::Kind kind) {
   return "feed";
 }
 
+const char* stage_note(const design::DesignResult& result, const design::Stage& stage) {
+  if (!result.infinite && result.stages && stage.stage == *result.stages) return "reboiler";
+  if (result.feed_stage && stage.stage == *result.feed_stage) return "feed";
+  return "";
+}
+
 }  // namespace mt::report

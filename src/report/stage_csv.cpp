@@ -14,12 +14,27 @@ std::string events_on(const design::ShapedColumn& shaped, int n) {
   return names;
 }
 
+/// The note of stage `s`: "reboiler", "feed" for the one feed's stage, and for a shaped column
+/// (whose events have a column of their own) "reboiler" (none with open steam) or
+/// "partial_condenser".
+std::string csv_note(const design::DesignResult& result, const design::Stage& s) {
+  if (!result.shaped) return stage_note(result, s);
+  const design::ColumnShape& shape = result.inputs.column_shape();
+  if (!result.infinite && result.stages && s.stage == *result.stages && !shape.open_steam) return "reboiler";
+  if (s.stage == 1 && shape.condenser == design::Condenser::partial) return "partial_condenser";
+  return "";
+}
+
 }  // namespace
 
 std::string stage_csv(const design::DesignResult& result) {
-  std::string csv = result.shaped ? "stage,x,y,section,section_number,events\n" : "stage,x,y,section\n";
+  const bool temperatures = !result.stage_table.empty() && result.stage_table.front().temperature.has_value();
+  std::string csv = temperatures ? "stage,x,y,section,temperature,note" : "stage,x,y,section,note";
+  csv += result.shaped ? ",section_number,events\n" : "\n";
   for (const design::Stage& s : result.stage_table) {
-    csv += std::to_string(s.stage) + "," + text::shortest(s.x) + "," + text::shortest(s.y) + "," + section_name(s.section);
+    csv += std::to_string(s.stage) + "," + text::shortest(s.x) + "," + text::shortest(s.y) + "," + section_name(s.section) + ",";
+    if (temperatures) csv += (s.temperature ? text::shortest(*s.temperature) : "") + ",";
+    csv += csv_note(result, s);
     if (result.shaped)
       csv += "," + std::to_string(s.section_index + 1) + "," + events_on(*result.shaped, s.stage);
     csv += "\n";

@@ -6,6 +6,7 @@
 #include "report/padding.h"
 #include "report/record_names.h"
 #include "report/text_report.h"
+#include "report/wrap.h"
 #include "text/decimal.h"
 
 namespace mt::report {
@@ -55,10 +56,11 @@ std::string sweep_text(const design::Sweep& s, const CurveInput& curve) {
   const design::DesignSpec& in = s.inputs;
   std::string text = "Reflux sweep of a binary distillation column\n\n" + std::string(stage_conventions) + "\n\n";
   const bool one_feed = in.column_shape().feeds.empty();
-  text += "Column: " + (one_feed ? "xf " + text::shortest(in.xf) : feeds_words(in.column_shape())) + ", xd " +
-          text::shortest(in.xd) + ", xb " + text::shortest(in.xb) +
-          (one_feed ? ", q " + text::shortest(in.q) + " (" + feed_condition(in.q) + ")" : "") +
-          shape_words(in.column_shape()) + ", Murphree E " + text::shortest(in.murphree) + ", " + curve_text(curve) + "\n";
+  text += hanging("Column: ", (one_feed ? "xf " + text::shortest(in.xf) : feeds_words(in.column_shape())) + ", xd " +
+                                 text::shortest(in.xd) + ", xb " + text::shortest(in.xb) +
+                                 (one_feed ? ", q " + text::shortest(in.q) + " (" + feed_condition(in.q) + ")" : "") +
+                                 shape_words(in.column_shape()) + ", Murphree E " + text::shortest(in.murphree) + ", " +
+                                 curve_text(curve));
   text += "Minimum reflux Rmin " + text::fixed(s.reflux_min, 4) + ": " + kind_name(s.pinch.kind) + " pinch at x = " +
           text::fixed(s.pinch.at.x, 4) + ", y = " + text::fixed(s.pinch.at.y, 4) + "\n";
   text += "Minimum stages Nmin " + std::to_string(s.stages_min) + " (" + text::fixed(s.stages_min_fractional, 3) +

@@ -5,6 +5,7 @@
 
 #include "report/padding.h"
 #include "report/record_names.h"
+#include "report/wrap.h"
 #include "text/decimal.h"
 
 namespace mt::report {
@@ -12,6 +13,10 @@ namespace mt::report {
 const char* const stage_conventions =
     "Stages are equilibrium stages and include the partial reboiler; the total condenser is not\n"
     "a stage; stage 1 is the top plate; plates = stages - 1.";
+
+const char* const real_plate_conventions =
+    "Stages are real plates of the Murphree efficiency E and the partial reboiler, an equilibrium\n"
+    "stage; the total condenser is not a stage; stage 1 is the top plate; plates = stages - 1.";
 
 std::string feed_condition(double q) {
   if (q > 1) return "subcooled liquid";
@@ -54,8 +59,10 @@ class Report {
   void heading(const std::string& title) { text_ += "\n" + title + "\n"; }
   void line(const std::string& s) { text_ += s + "\n"; }
   void row(const std::string& label, const std::string& symbol, const std::string& value) {
-    line("  " + pad_right(label, 30) + pad_right(symbol, 8) + value);
+    text_ += hanging("  " + pad_right(label, 30) + pad_right(symbol, 8), value);
   }
+  /// A sentence, wrapped under its first word's indent.
+  void sentence(const std::string& lead, const std::string& s) { text_ += hanging(lead, s); }
   std::string text() const { return text_; }
 
  private:
@@ -66,12 +73,18 @@ std::string at(const design::Point& p) {
   return "x = " + text::fixed(p.x, composition) + ", y = " + text::fixed(p.y, composition);
 }
 
+/// Where a feed pinch lies: not in either section (its record names one all the same).
+constexpr const char* between_sections = "on the q-line, between the sections";
+
+std::string section_text(const design::Pinch& pinch) { return std::string(section_name(pinch.section)) + " section"; }
+
 std::string pinch_text(const design::Pinch& pinch) {
   if (pinch.kind == design::Pinch::Kind::boilup)
     return "boil-up limit at " + at(pinch.at) + ": no stripping vapour below Rmin";
   const std::string kind = kind_name(pinch.kind);
   if (pinch.section_index) return kind + " at " + at(pinch.at) + ", section " + std::to_string(*pinch.section_index + 1);
-  return kind + " pinch at " + at(pinch.at) + ", " + section_name(pinch.section) + " section";
+  return kind + " pinch at " + at(pinch.at) + ", " +
+         (pinch.kind == design::Pinch::Kind::feed ? "on the q-line" : section_text(pinch));
 }
 
 void design_data(Report& report, const DesignResult& r, const CurveInput& curve) {
@@ -101,7 +114,7 @@ void infinite_column(Report& report, const DesignResult& r) {
   // Above the minimum reflux: a staircase that stopped, at its cap or where rounding held it,
   // or a reflux above the minimum by its rounding alone that leaves no stripping vapour.
   if (r.reflux > r.reflux_min) {
-    report.line("  No finite column found: " + r.stop_reason + ".");
+    report.sentence("  ", "No finite column found: " + r.stop_reason + ".");
     return;
   }
   report.line("  No finite column: the reflux ratio R = " + text::fixed(r.reflux, ratio) +
@@ -113,16 +126,24 @@ void infinite_column(Report& report, const DesignResult& r) {
   }
   report.line("  the operating lines touch the equilibrium curve at the " + std::string(kind_name(r.pinch.kind)) +
               " pinch");
-  report.line("  (" + at(r.pinch.at) + ") in the " + section_name(r.pinch.section) + " section.");
+  report.line("  (" + at(r.pinch.at) + ") " +
+              (r.pinch.kind == design::Pinch::Kind::feed ? between_sections : "in the " + section_text(r.pinch)) + ".");
 }
 
 void figures(Report& report, const DesignResult& r) {
   report.heading("Result");
   if (r.infinite) infinite_column(report, r);
-  if (!r.infinite && !r.stop_reason.empty()) report.line("  The stepping stopped short: " + r.stop_reason);
-  report.row("equilibrium stages", "N", r.infinite ? "infinite" : orna(r.stages));
+  if (!r.infinite && !r.stop_reason.empty()) report.sentence("  ", "The stepping stopped short: " + r.stop_reason);
+  const bool real = r.inputs.murphree < 1;
+  report.row(real ? "stages (plates + reboiler)" : "equilibrium stages", "N",
+             r.infinite ? "infinite" : orna(r.stages));
   report.row("fractional stages", "", orna(r.stages_fractional, 3));
-  report.row("plates", "", orna(r.plates));
+  report.row(real ? "real plates" : "plates", "", orna(r.plates));
+  if (real && !r.infinite) {
+    report.row("equilibrium stages at E = 1", "", orna(r.stages_at_equilibrium));
+    report.row("overall plate efficiency", "Eo",
+               r.overall_efficiency ? text::fixed(*r.overall_efficiency, 3) + " (equilibrium plates / real plates)" : "n/a");
+  }
   report.row("feed stage", "", orna(r.feed_stage));
   report.row("reflux ratio", "R", text::fixed(r.reflux, ratio));
   report.row("minimum reflux", "Rmin", text::fixed(r.reflux_min, ratio));
@@ -176,9 +197,7 @@ std::string note(const DesignResult& r, const design::Stage& s) {
     if (s.stage == 1 && shape.condenser == design::Condenser::partial) add("partial condenser");
     return text;
   }
-  if (!r.infinite && r.stages && s.stage == *r.stages) return "reboiler";
-  if (r.feed_stage && s.stage == *r.feed_stage) return "feed";
-  return "";
+  return stage_note(r, s);
 }
 
 /// A shaped column's sections, from the top: stages, flows and line.
@@ -226,7 +245,7 @@ std::string text_report(const DesignResult& result, const CurveInput& curve) {
   Report report;
   report.line("McCabe-Thiele design of a binary distillation column");
   report.line("");
-  report.line(stage_conventions);
+  report.line(result.inputs.murphree < 1 ? real_plate_conventions : stage_conventions);
   design_data(report, result, curve);
   figures(report, result);
   azeotropes(report, result.azeotropes);
@@ -238,7 +257,7 @@ std::string text_report(const DesignResult& result, const CurveInput& curve) {
 
 std::string warning_lines(const std::vector<std::string>& warnings) {
   std::string text = warnings.empty() ? "" : "\n";
-  for (const std::string& w : warnings) text += "warning: " + w + "\n";
+  for (const std::string& w : warnings) text += hanging("warning: ", w);
   return text;
 }
 

@@ -1,8 +1,9 @@
 // The design as a report a person reads: the conventions, the design data, the figures (stages,
 // minimum reflux and its pinch, minimum stages, Gilliland's estimate, flows, azeotropes), the
-// stage table and the warnings, in columns of fixed width. UTF-8: ASCII but for the degree sign
-// of a mixture's temperatures (°C) and what the inputs bring (a table's file name); widths
-// count bytes (report/padding.h). Formatting only.
+// stage table and the warnings, in columns of fixed width, a value or a warning too long for a
+// line wrapped under its column (report/wrap.h). UTF-8: ASCII but for the degree sign of a
+// mixture's temperatures (°C) and what the inputs bring (a table's file name); the columns'
+// widths count bytes (report/padding.h). Formatting only.
 #pragma once
 
 #include <string>
@@ -24,7 +25,8 @@ std::string curve_text(const CurveInput& curve);
 
 std::string text_report(const design::DesignResult& result, const CurveInput& curve);
 
-/// The warnings that end a text report, "warning: ..." a line after a blank one; empty for none.
+/// The warnings that end a text report, "warning: ..." each (wrapped under its first word) after
+/// a blank line; empty for none.
 std::string warning_lines(const std::vector<std::string>& warnings);
 
 }  // namespace mt::report

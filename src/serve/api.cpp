@@ -16,6 +16,8 @@
 #include "serve/page_files.h"
 #include "serve/query.h"
 #include "serve/request_arguments.h"
+#include "thermo/activity_model.h"
+#include "thermo/mixtures.h"
 
 namespace mt::serve {
 namespace {
@@ -154,6 +156,14 @@ ApiResponse api_answer(const Route& route, const ApiRequest& request, std::strin
   }
 }
 
+/// {"components": [names], "models": [{"option", "title"}]}: what `--components` and `--model` take.
+std::string components_json() {
+  nlohmann::ordered_json models = nlohmann::ordered_json::array();
+  for (const auto& model : thermo::activity_models()) models.push_back({{"option", model.option}, {"title", model.title}});
+  const nlohmann::ordered_json body{{"components", thermo::list_components()}, {"models", models}};
+  return body.dump() + "\n";
+}
+
 ApiResponse routed(const ApiRequest& request) {
   if (request.target.size() > max_target_bytes)
     return error_response(414, "", "the request's target is longer than " + std::to_string(max_target_bytes) + " bytes");
@@ -179,6 +189,11 @@ ApiResponse routed(const ApiRequest& request) {
     StringSink out, errors;
     commands::run_subcommand(args, out, errors);
     return made(200, "application/json", out.text);
+  }
+  if (path == "/api/components") {
+    // The bundled components and the activity models, for the page's own pair of components.
+    if (!reads) return error_response(405, "", "the list of components takes GET and HEAD");
+    return made(200, "application/json", components_json());
   }
   if (const PageFile* file = find_page_file(path)) {
     if (!reads) {

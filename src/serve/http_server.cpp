@@ -1,21 +1,22 @@
 #include "serve/http_server.h"
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <atomic>
 #include <csignal>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "serve/api.h"
+#include "serve/workers.h"
 
 namespace mt::serve {
 namespace {
@@ -43,10 +44,7 @@ class Registry {
     const std::lock_guard lock(mutex_);
     open_.erase(session);
   }
-  bool stopping() const {
-    const std::lock_guard lock(mutex_);
-    return stopping_;
-  }
+  bool stopping() const { return stopping_; }
   /// Marks the stop; returns the connections open now.
   std::vector<std::shared_ptr<Session>> stop() {
     const std::lock_guard lock(mutex_);
@@ -58,14 +56,14 @@ class Registry {
   }
 
  private:
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   std::size_t most_;
-  bool stopping_ = false;
+  std::atomic<bool> stopping_ = false;
   std::map<Session*, std::weak_ptr<Session>> open_;
 };
 
 /// One connection: requests read and answered in turn until it closes, times out or the server
-/// stops. Its handlers run on its own strand.
+/// stops. Its handlers run on its process's one thread.
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(tcp::socket socket, Registry& registry, const ServerLimits& limits)
@@ -162,7 +160,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
 struct HttpServer::Parts {
   ServerLimits limits;
-  net::io_context context;
+  net::io_context context{1};  // one thread a process
   tcp::acceptor acceptor{context};
   net::signal_set signals{context, SIGINT, SIGTERM};
   net::steady_timer retry{context};
@@ -171,7 +169,7 @@ struct HttpServer::Parts {
   explicit Parts(ServerLimits l) : limits(l), registry(l.connections) {}
 
   void accept() {
-    acceptor.async_accept(net::make_strand(context), [this](error_code ec, tcp::socket socket) {
+    acceptor.async_accept(context, [this](error_code ec, tcp::socket socket) {
       if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
       if (ec) {
         // Out of descriptors, say: wait a moment rather than spin, and go on.
@@ -215,22 +213,25 @@ HttpServer::~HttpServer() = default;
 
 unsigned short HttpServer::port() const { return parts_->acceptor.local_endpoint().port(); }
 
-void HttpServer::run(unsigned threads, const std::function<void()>& prepare) {
+void HttpServer::serve_here(const std::function<void()>& prepare) {
   parts_->signals.async_wait([this](error_code ec, int) {
-    if (!ec) stop();
+    if (!ec) parts_->stop();
   });
   parts_->accept();
-  std::vector<std::thread> others;
-  for (unsigned i = 1; i < threads; ++i)
-    others.emplace_back([this, &prepare] {
-      prepare();
-      parts_->context.run();
-    });
   prepare();
   parts_->context.run();
-  for (std::thread& t : others) t.join();
 }
 
-void HttpServer::stop() { parts_->stop(); }
+void HttpServer::run(unsigned workers, const std::function<void()>& prepare,
+                     const std::function<void(const std::string&)>& replaced) {
+  if (workers <= 1) return serve_here(prepare);
+  const auto around_fork = [this](ForkStage stage) {
+    parts_->context.notify_fork(stage == ForkStage::before   ? net::execution_context::fork_prepare
+                                : stage == ForkStage::parent ? net::execution_context::fork_parent
+                                                             : net::execution_context::fork_child);
+  };
+  run_workers(workers, [&] { serve_here(prepare); }, around_fork, replaced);
+}
+
 
 }  // namespace mt::serve

@@ -1,6 +1,6 @@
 // The explorer's HTTP/1.1 server (Boost.Beast on Asio): it reads requests with their size and
 // time bounded, hands each to `answer`, writes the response with the safety headers, and stops
-// cleanly on INT or TERM, answering the requests it has begun. No connection can hold a thread:
+// cleanly on INT or TERM, answering the requests it has begun. No connection can hold a worker:
 // a slow client waits on the network, not on a worker, so it never stalls another.
 #pragma once
 
@@ -21,7 +21,7 @@ class ListenError : public std::runtime_error {
 
 struct ServerLimits {
   std::chrono::milliseconds request_time{10000};  ///< to receive a request, and to send its answer
-  std::size_t connections = 1000;                 ///< open at once; more are closed at once
+  std::size_t connections = 1000;                 ///< open at once in each worker; more are closed at once
   std::size_t header_bytes = std::size_t{16} * 1024;
 };
 
@@ -35,14 +35,18 @@ class HttpServer {
 
   /// The port it listens on, chosen by the system when 0 was asked for.
   unsigned short port() const;
-  /// Serves on `threads` threads until INT or TERM comes, or `stop`; returns once every
-  /// request begun has been answered and every connection closed. Each thread calls `prepare`
-  /// first (to load what its first answer would otherwise wait for).
-  void run(unsigned threads, const std::function<void()>& prepare);
-  /// Stops as a signal does; from any thread.
-  void stop();
+  /// Serves until INT or TERM comes, with `workers` processes (forked from this one
+  /// when more than one: see workers.h), each answering on one thread; returns once every
+  /// request begun has been answered and every connection closed. Each worker calls `prepare`
+  /// first (to load what its first answer would otherwise wait for); `replaced` hears of a
+  /// worker that ended by itself and was replaced.
+  void run(unsigned workers, const std::function<void()>& prepare,
+           const std::function<void(const std::string&)>& replaced);
 
  private:
+  /// Serves in this process, on this thread.
+  void serve_here(const std::function<void()>& prepare);
+
   struct Parts;
   std::unique_ptr<Parts> parts_;
 };

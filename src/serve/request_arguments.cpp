@@ -8,9 +8,9 @@ namespace mt::serve {
 namespace {
 
 // The options of a column a request may give: the compositions, the reflux and the curve.
-constexpr std::array<std::string_view, 14> column_names{
-    "xf",      "xd",         "xb",    "q",        "reflux",   "reflux-factor", "alpha",
-    "mixture", "components", "model", "parameters", "pressure", "interpolation", "murphree"};
+constexpr std::array<std::string_view, 15> column_names{
+    "xf",      "xd",         "xb",    "q",          "reflux",   "reflux-factor", "alpha",   "mixture",
+    "components", "model", "parameters", "pressure", "interpolation", "columns", "murphree"};
 
 bool is_column_name(std::string_view name) {
   return std::find(column_names.begin(), column_names.end(), name) != column_names.end();

@@ -1,9 +1,8 @@
 #include "serve/serve_command.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <thread>
 
+#include "batch/batch.h"
 #include "commands/command_failure.h"
 #include "commands/option_parts.h"
 #include "run/exit_status.h"
@@ -52,11 +51,13 @@ int serve_command(std::span<const std::string> args, ByteSink& out, ByteSink& er
     if (!o) return exit_status::normal;
     HttpServer server(o->host, static_cast<unsigned short>(o->port));
     out.write_flushed(url_of(o->host, server.port()) + "\n");
-    // Each thread's first plot loads its fonts (Pango's font map is a thread's own): a tenth of
-    // a second that no user's first move should wait for.
-    server.run(std::max(1U, std::thread::hardware_concurrency()), [] {
-      answer({"GET", "/api/plot.svg?xf=0.5&xd=0.9&xb=0.1&reflux=2&alpha=2.5", "", ""});
-    });
+    // One worker for each core this process may run on (its affinity), not each the machine has.
+    // Each worker's first plot loads its fonts: a tenth of a second that no user's first move
+    // should wait for.
+    server.run(
+        static_cast<unsigned>(batch::available_cores()),
+        [] { answer({"GET", "/api/plot.svg?xf=0.5&xd=0.9&xb=0.1&reflux=2&alpha=2.5", "", ""}); },
+        [&](const std::string& why) { write_errors(errors, program + why + "\n"); });
     return exit_status::normal;
   } catch (const ListenError& e) {
     write_errors(errors, program + e.what() + "\n");

@@ -146,4 +146,10 @@ std::string fixed(double value, int decimals) {
   return standard_layout(value, std::chars_format::fixed, decimals);
 }
 
+std::string grouped(std::uint64_t count) {
+  std::string digits = std::to_string(count);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ',');
+  return digits;
+}
+
 }  // namespace mt::text

@@ -1,10 +1,12 @@
 // Numbers written as decimal text, the same in every locale (never a decimal comma): the
 // shortest form that reads back as the same double, a count of significant digits, or a count
 // of decimals: the numbers of every message, text report, CSV cell and plot label.
-// Not reading (read_number.h), nor whole numbers (std::to_string), nor JSON's numbers, which
-// nlohmann-json writes in the same shortest form.
+// Not reading (read_number.h), nor whole numbers (std::to_string) but for a count a person reads
+// in groups of three ("1,998,218"), nor JSON's numbers, which nlohmann-json writes in the same
+// shortest form.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace mt::text {
@@ -32,5 +34,8 @@ inline constexpr double fixed_most = 1e15;
 /// `value` with `decimals` digits after the point: fixed(0.86667, 4) is "0.8667"; from
 /// fixed_most up, the shortest form ("1.558e+308").
 std::string fixed(double value, int decimals);
+
+/// A count with its digits in groups of three, for a person to read: "1,998,218", "42".
+std::string grouped(std::uint64_t count);
 
 }  // namespace mt::text

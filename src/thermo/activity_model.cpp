@@ -21,6 +21,13 @@ const std::vector<ModelName>& activity_models() {
   return models;
 }
 
+std::string_view model_title(std::string_view option) {
+  for (const auto& model : activity_models()) {
+    if (model.option == option) return model.title;
+  }
+  return option;
+}
+
 std::unique_ptr<ActivityModel> make_activity_model(std::string_view option,
                                                  const Parameters& parameters) {
   if (option == "ideal") return std::make_unique<Ideal>(parameters);

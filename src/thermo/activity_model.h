@@ -32,6 +32,10 @@ struct ModelName {
 /// The models, in the order the help lists them: ideal, margules, vanlaar, wilson, nrtl.
 const std::vector<ModelName>& activity_models();
 
+/// The report's name of the model named `option` ("van Laar" for "vanlaar"); `option` itself
+/// where no model has that name.
+std::string_view model_title(std::string_view option);
+
 /// The model named `option` with `parameters`. Throws SpecError("model") for an unknown name
 /// and SpecError("parameters") for a parameter missing, unknown or out of its range.
 std::unique_ptr<ActivityModel> make_activity_model(std::string_view option,

@@ -14,7 +14,6 @@
 namespace mt::thermo {
 namespace {
 
-constexpr double zero_celsius = 273.15;  // K
 constexpr double coldest = -150;        // °C
 constexpr double hottest = 400;         // °C
 constexpr double bracket_width = 1e-10;  // K

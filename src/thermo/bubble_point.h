@@ -12,6 +12,9 @@
 
 namespace mt::thermo {
 
+/// 0 °C in K: the models take kelvin, the curves give °C.
+inline constexpr double zero_celsius = 273.15;
+
 /// Two components, the model of their liquid, and the pressure over it.
 struct BinarySystem {
   std::array<Antoine, 2> antoine;  ///< component 1, then component 2

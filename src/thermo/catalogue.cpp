@@ -1,6 +1,8 @@
 #include "thermo/catalogue.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "thermo/bundled_data.h"
 #include "text/decimal.h"
@@ -27,6 +29,9 @@ MeasuredCheck measured_check(const json& entry, const json& sources) {
   if (!entry.at("max_dt").is_null()) m.max_dt = entry.at("max_dt").get<double>();
   m.within_bounds = entry.at("within_bounds").get<bool>();
   m.note = entry.value("note", "");
+  const std::string_view text = bundled_measured_data(m.file);
+  if (text.empty()) throw std::invalid_argument("data/mixtures.json: no measured set " + m.file);
+  m.points = parse_measured_data(text);
   return m;
 }
 
@@ -74,6 +79,14 @@ std::string constants_source(const Catalogue& catalogue, const std::vector<std::
   const std::string& first = catalogue.components.at(names.at(0)).source;
   const std::string& second = catalogue.components.at(names.at(1)).source;
   return "vapour pressures: " + first + (first == second ? "" : "; " + second);
+}
+
+const MeasuredCheck* measured_set(const Catalogue& catalogue, std::string_view name, double pressure_kpa) {
+  for (const auto& pair : catalogue.pairs) {
+    if (pair.info.name == name && pair.measured && std::abs(pair.measured->pressure_kpa - pressure_kpa) <= 0.01)
+      return &*pair.measured;
+  }
+  return nullptr;
 }
 
 const Catalogue& catalogue() {

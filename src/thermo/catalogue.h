@@ -6,9 +6,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "thermo/antoine.h"
+#include "thermo/measured_data.h"
 #include "thermo/mixture_equilibrium.h"
 #include "thermo/parameters.h"
 
@@ -30,6 +32,7 @@ struct MeasuredCheck {
   std::optional<double> max_dt;  ///< K, when the set gives temperatures
   bool within_bounds = false;    ///< mean |Δy| ≤ 0.005, max |Δy| ≤ 0.015, max |ΔT| ≤ 0.5 K
   std::string note;
+  std::vector<MeasuredPoint> points;  ///< the set as published, compiled in from its file
 };
 
 struct BundledPair {
@@ -46,6 +49,10 @@ struct Catalogue {
 /// The bundled data, read on first use. A data file that does not hold to its own layout is a
 /// fault of the build, thrown as nlohmann::json's exceptions (the tests read every entry).
 const Catalogue& catalogue();
+
+/// The measured set of the bundled pair `name` taken at `pressure_kpa` (within 0.01 kPa);
+/// null where it has none there.
+const MeasuredCheck* measured_set(const Catalogue& catalogue, std::string_view name, double pressure_kpa);
 
 /// "vapour pressures: " and the sources of the Antoine constants of the two components `names`.
 std::string constants_source(const Catalogue& catalogue, const std::vector<std::string>& names);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 #include "design/errors.h"
 #include "design/records.h"
@@ -78,13 +79,6 @@ double root(F f, double low, double high) {
   return (a + b) / 2;
 }
 
-std::string_view model_title(std::string_view option) {
-  for (const auto& model : activity_models()) {
-    if (model.option == option) return model.title;
-  }
-  return option;
-}
-
 }  // namespace
 
 MixtureEquilibrium::MixtureEquilibrium(BinarySystem system, MixtureInfo info)
@@ -122,6 +116,12 @@ std::vector<double> MixtureEquilibrium::knots() const { return knots_; }
 
 std::optional<double> MixtureEquilibrium::temperature(double x) const {
   return (*t_)(std::clamp(x, 0.0, 1.0));
+}
+
+std::array<double, 2> MixtureEquilibrium::activity_coefficients(double x) const {
+  const double x1 = std::clamp(x, 0.0, 1.0);
+  const auto [ln_gamma1, ln_gamma2] = system_.model->ln_gamma(x1, *temperature(x1) + zero_celsius);
+  return {std::exp(ln_gamma1), std::exp(ln_gamma2)};
 }
 
 std::string MixtureEquilibrium::describe() const {
@@ -171,12 +171,15 @@ std::vector<std::string> MixtureEquilibrium::range_warnings() const {
                                 : s.to == 1 ? "above " + text::significant(s.from, 3)
                                             : "between " + text::significant(s.from, 3) +
                                                   " and " + text::significant(s.to, 3);
-      warnings.push_back(info_.components[c] + ": the bubble points reach " +
-                         text::fixed(s.extreme, 1) + " °C for x " + where +
-                         ", outside the " + text::shortest(antoine.tmin) + " to " +
-                         text::shortest(antoine.tmax) +
-                         " °C over which its Antoine constants were fitted; its vapour pressure "
-                         "there is extrapolated");
+      // The range's end is crossed where the stretch begins or ends; the extreme is as far as
+      // the bubble points go beyond it (at an absent end, the other component's boiling point).
+      const std::string bound = text::shortest(s.hot ? antoine.tmax : antoine.tmin);
+      std::string warning = info_.components[c] + ": for x " + where + " the bubble points ";
+      warning += s.hot ? "rise above " : "fall below ";
+      warning += bound + " °C, the " + (s.hot ? "top" : "bottom") + " of the " + text::shortest(antoine.tmin) +
+                 " to " + text::shortest(antoine.tmax) + " °C over which its Antoine constants were fitted, to " +
+                 text::fixed(s.extreme, 1) + " °C; its vapour pressure there is extrapolated";
+      warnings.push_back(std::move(warning));
     }
   }
   return warnings;

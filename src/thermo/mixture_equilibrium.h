@@ -3,6 +3,7 @@
 // giving y(x) and the bubble temperature in °C. Mole fractions of the more volatile component.
 #pragma once
 
+#include <array>
 #include <boost/math/interpolators/cubic_hermite.hpp>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ class MixtureEquilibrium final : public design::Equilibrium {
   /// The grid nodes nearest the inflections of y(x): the curve is convex or concave between them.
   std::vector<double> knots() const override;
   std::optional<double> temperature(double x) const override;
+  /// {γ1, γ2} of liquid `x` in [0, 1] at its bubble point: the model's, at the interpolated
+  /// temperature (within t_tolerance of the solved one). At a pure end, the other's γ at infinite
+  /// dilution.
+  std::array<double, 2> activity_coefficients(double x) const;
   /// "mixture ethanol-water (van Laar) at 101.325 kPa"
   std::string describe() const override;
 

@@ -23,7 +23,8 @@ const std::string ethanol_water = MT_SOURCE_DIR "/data/ethanol-water-101kPa.csv"
 const std::vector<std::string> input_columns{"xf", "xd", "xb", "q", "reflux", "reflux_factor", "alpha",
                                             "equilibrium", "murphree"};
 const std::vector<std::string> result_keys{"stages",     "stages_fractional", "feed_stage",
-                                          "reflux_min", "stages_min",        "stages_min_fractional"};
+                                          "reflux_min", "stages_min",        "stages_min_fractional",
+                                          "plates",     "fenske",            "gilliland"};
 
 /// A design as the row of a batch, its values in the order of `input_columns`; empty for none.
 struct Design {
@@ -78,7 +79,7 @@ TEST(Batch, EachRowIsTheDesignOfItsInputs) {
   const std::vector<Design> rows(std::begin(designs), std::end(designs));
   const ProcessResult r = run_program({"batch", "-", "--format", "json", "--jobs", "3"}, batch_file(rows));
   EXPECT_EQ(r.status, 1);  // some rows are bad
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, "mccabe-thiele batch: 11 designed, 6 failed\n");
   const json batch = json::parse(r.out);
   ASSERT_EQ(batch.size(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -109,11 +110,13 @@ TEST(Batch, EachRowIsTheDesignOfItsInputs) {
         EXPECT_EQ(single.err, "mccabe-thiele design: " + design_says + "\n");
       }
       for (const std::string& key : result_keys) EXPECT_TRUE(row[key].is_null()) << key;
+      EXPECT_TRUE(row["reflux_used"].is_null());
       continue;
     }
     const json design = json::parse(single.out);
     EXPECT_EQ(row["status"], design["infinite"] == true ? "infinite" : "ok");
     for (const std::string& key : result_keys) EXPECT_EQ(row[key], design[key]) << key;
+    EXPECT_EQ(row["reflux_used"], design["reflux"]);
     for (const std::string& column : input_columns) {
       if (row[column].is_null()) continue;
       EXPECT_EQ(row[column], design["inputs"][column]) << column;
@@ -163,14 +166,14 @@ TEST(Batch, RowsKeepTheirOrderAndNoneIsLostOnManyThreads) {
   const ProcessResult many = run_program({"batch", "-", "--jobs", "15"}, input, {.timeout_seconds = 120});
   ASSERT_FALSE(one.timed_out || many.timed_out);
   EXPECT_EQ(many.status, 1);
-  EXPECT_EQ(many.err, "");
+  EXPECT_EQ(many.err, "mccabe-thiele batch: 196,000 designed, 4,000 failed\n");
   EXPECT_TRUE(one.out == many.out) << "the rows differ with the number of threads";
   const Rows rows = parse_csv(many.out);
   ASSERT_EQ(rows.size(), count + 1);
   std::size_t failed = 0;
   for (std::size_t i = 0; i < count; ++i) {
     ASSERT_EQ(rows[i + 1][0], std::to_string(i));
-    failed += rows[i + 1][rows[i + 1].size() - 2] == "error";
+    failed += rows[i + 1][rows[i + 1].size() - 6] == "error";
   }
   EXPECT_EQ(failed, count / 50);
 }
@@ -192,16 +195,22 @@ TEST(Batch, AGigabyteOfInputInBoundedMemory) {
     return piece;
   };
   // The sanitizers' quarantine of freed memory would stand for the program's own.
-  const ProcessResult r = run_program({"batch", "-"}, "",
-                                     {.env = {"ASAN_OPTIONS=quarantine_size_mb=16"},
-                                      .timeout_seconds = 280,
-                                      .stdout_path = "/dev/null",
-                                      .input_pieces = pieces});
+  const ProcessOptions options{.env = {"ASAN_OPTIONS=quarantine_size_mb=16"},
+                               .timeout_seconds = 280,
+                               .stdout_path = "/dev/null",
+                               .input_pieces = pieces};
+  const ProcessResult r = run_program({"batch", "-"}, "", options);
   EXPECT_FALSE(r.timed_out);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_GT(made, total);
-  EXPECT_LT(r.peak_kilobytes, 96 * 1024);  // about 16 MB on 15 threads: the chunks in flight
+  // What the gigabyte adds to the program's own memory (its code and data, and under the
+  // sanitizers their shadow of them), measured on one row: about 11 MB on 15 threads, the
+  // chunks in flight, and some 40 MB more under the sanitizers for their threads' caches.
+  const ProcessResult one_row = run_program({"batch", "-"}, "note,xf,xd,xb,q,reflux,alpha\nn,0.5,0.9,0.1,1,2,2.5\n",
+                                            {.env = options.env, .stdout_path = "/dev/null"});
+  ASSERT_EQ(one_row.status, 0) << one_row.err;
+  EXPECT_LT(r.peak_kilobytes - one_row.peak_kilobytes, 48 * 1024);
 }
 
 TEST(Batch, QuotedFieldsAndCrLfLineEnds) {
@@ -213,12 +222,13 @@ TEST(Batch, QuotedFieldsAndCrLfLineEnds) {
       "\r\n"
       "plain,0.5,0.9,0.1,2,2.5,\"two\r\nlines\"\r\n"
       "last,0.5,0.9,0.1,2,2.5, padded ";
-  const std::string results = ",8,7.135801105706114,4,0.8666666666666666,5,4.8481937037037035,ok,\n";
+  const std::string results =
+      ",8,7.135801105706114,4,0.8666666666666666,5,4.8481937037037035,ok,,2,7,4.79591138686316,7.600753109618782\n";
   const ProcessResult r = run_program({"batch", "-"}, input);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "name,xf,xd,xb,reflux,alpha,note,stages,stages_fractional,feed_stage,reflux_min,stages_min,"
-            "stages_min_fractional,status,message\n"
+            "stages_min_fractional,status,message,reflux_used,plates,fenske,gilliland\n"
             "\"Smith, column 1\",0.5,0.9,0.1,2,2.5,\"said \"\"fine\"\"\"" + results +
             "plain,0.5,0.9,0.1,2,2.5,\"two\r\nlines\"" + results +
             "last,0.5,0.9,0.1,2,2.5,padded" + results);
@@ -289,7 +299,13 @@ TEST(Batch, AHeaderWithoutTheColumnsADesignNeedsIsAUsageError) {
   const Case cases[] = {
       {"xf,xd,reflux,alpha", "the header has no column xb; it needs xf, xd and xb"},
       {"xf,xd,xb,alpha", "the header has neither reflux nor reflux_factor; it needs one of them"},
-      {"xf,xd,xb,reflux", "the header has neither alpha nor equilibrium; it needs one of them"},
+      {"xf,xd,xb,reflux", "the header has none of alpha, equilibrium and mixture; it needs one of them"},
+      {"XF,xd,xb,reflux,alpha,xf", "the header names the column xf twice"},
+      {"xf,xd,xb,reflux,alpha,Plates", "the header names the column Plates, which the batch writes; rename it"},
+      {"xf;xd;xb;reflux;alpha", "the header is one column separated by semicolons; the batch reads columns "
+                                "separated by commas (save the file as CSV with commas)"},
+      {"xf\txd\txb\treflux\talpha", "the header is one column separated by tabs; the batch reads columns "
+                                    "separated by commas (save the file as CSV with commas)"},
       {"xf,xd,xb,reflux,alpha,xf", "the header names the column xf twice"},
       {"xf,xd,xb,reflux,alpha,status", "the header names the column status, which the batch writes; rename it"},
       {"", "the input is empty: its first row must name the columns"},
@@ -317,6 +333,63 @@ TEST(Batch, InputsFromDevicesAndEditors) {
   const ProcessResult table = run_program({"batch", "-"}, "xf,xd,xb,reflux,equilibrium\n0.5,0.9,0.1,2,/dev/zero\n");
   EXPECT_EQ(table.status, 1);
   EXPECT_NE(table.out.find("/dev/zero: is longer than 8 MiB"), std::string::npos) << table.out;
+}
+
+// One number reader for the command line and the batch: blanks around a number (a spreadsheet's
+// "0.5 ") and one "+" are taken alike; a hexadecimal float is refused alike.
+TEST(Batch, ANumberReadsAsOnTheCommandLine) {
+  struct Case {
+    const char* text;
+    bool number;
+  };
+  const Case cases[] = {{"0.5 ", true}, {" 0.5", true}, {"+0.5", true}, {"0x1p-1", false}, {"0.5x", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const ProcessResult single =
+        run_program({"design", "--xf", c.text, "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--alpha", "2.5"}, "");
+    EXPECT_EQ(single.status, c.number ? 0 : 2) << single.err;
+    const ProcessResult row = run_program({"batch", "-"}, "xf,xd,xb,reflux,alpha\n\"" + std::string(c.text) + "\",0.9,0.1,2,2.5\n");
+    EXPECT_EQ(row.status, c.number ? 0 : 1) << row.out;
+    EXPECT_EQ(row.out.find(",ok,") != std::string::npos, c.number) << row.out;
+  }
+}
+
+// A row of fewer fields than the header names is refused as one of more is, not padded with
+// defaults (a missing q or murphree would pass unseen).
+TEST(Batch, ARowOfTheWrongWidthIsAnError) {
+  const ProcessResult r = run_program({"batch", "-"}, "xf,xd,xb,reflux,alpha,q\n0.5,0.9,0.1,2,2.5\n0.5,0.9,0.1,2,2.5,1,7\n");
+  EXPECT_EQ(r.status, 1);
+  const Rows rows = parse_csv(r.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1][rows[1].size() - 6], "error");
+  EXPECT_EQ(rows[1][rows[1].size() - 5], "row: has 5 fields where the header names 6 columns");
+  EXPECT_EQ(rows[2][rows[2].size() - 5], "row: has 7 fields where the header names 6 columns");
+}
+
+// A bundled mixture by its name in a column, at the row's pressure (kPa, one atmosphere where
+// none is given), designed as `design --mixture` designs it; the headers' names in any case.
+TEST(Batch, AMixtureColumnAtItsPressure) {
+  const ProcessResult r = run_program({"batch", "-", "--format", "json"},
+                                     "XF,Xd,xB,Reflux_Factor,Mixture,PRESSURE\n"
+                                     "0.3,0.8,0.02,1.5,ethanol-water,90\n"
+                                     "0.4,0.9,0.05,1.5,benzene-toluene,\n"
+                                     "0.4,0.9,0.05,1.5,,90\n");
+  EXPECT_EQ(r.status, 1);
+  const json rows = json::parse(r.out);
+  ASSERT_EQ(rows.size(), 3u);
+  const std::vector<std::vector<std::string>> same{
+      {"--xf", "0.3", "--xd", "0.8", "--xb", "0.02", "--mixture", "ethanol-water", "--pressure", "90"},
+      {"--xf", "0.4", "--xd", "0.9", "--xb", "0.05", "--mixture", "benzene-toluene"}};
+  for (std::size_t i = 0; i < same.size(); ++i) {
+    SCOPED_TRACE(same[i][7]);
+    std::vector<std::string> args{"design", "--format", "json", "--reflux-factor", "1.5"};
+    args.insert(args.end(), same[i].begin(), same[i].end());
+    const json design = json::parse(run_program(args, "").out);
+    EXPECT_EQ(rows[i]["status"], "ok") << rows[i]["message"];
+    for (const std::string& key : result_keys) EXPECT_EQ(rows[i][key], design[key]) << key;
+    EXPECT_EQ(rows[i]["Mixture"], same[i][7]);
+  }
+  EXPECT_EQ(rows[2]["message"], "pressure: is for a mixture: give mixture with it");
 }
 
 }  // namespace

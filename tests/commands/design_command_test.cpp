@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "png_size.h"
 #include "process.h"
 #include "scratch.h"
 
@@ -52,7 +53,7 @@ TEST(DesignCommand, TheTypicalColumnsFigures) {
 
   const ProcessResult csv = run_program(with(typical, {"--format", "csv"}), "");
   EXPECT_EQ(csv.status, 0);
-  EXPECT_TRUE(csv.out.starts_with("stage,x,y,section\n1,0.782608695652174,0.9,rectifying\n")) << csv.out;
+  EXPECT_TRUE(csv.out.starts_with("stage,x,y,section,note\n1,0.782608695652174,0.9,rectifying,\n")) << csv.out;
 }
 
 TEST(DesignCommand, BelowTheMinimumRefluxIsAnInfiniteColumn) {
@@ -76,7 +77,7 @@ TEST(DesignCommand, EveryMistakeIsNamedWithItsOptionAndRange) {
   const std::vector<std::string> column{"design", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1"};
   const Case cases[] = {
       {{"--murphree", "abc"}, false, "--murphree: 'abc' is not a finite number; 0 < E <= 1", 2},
-      {{"--q", "nan"}, false, "--q: 'nan' is not a finite number; any real number", 2},
+      {{"--q", "nan"}, false, "--q: 'nan' is not a finite number; -1e6 <= Q <= 1e6", 2},
       {{"--murphree", "inf"}, false, "--murphree: 'inf' is not a finite number; 0 < E <= 1", 2},
       {{"--murphree", "1.5"}, false, "--murphree: must be a number in (0, 1]", 2},
       {{"--reflux-factor", "1.5"}, false, "--reflux, --reflux-factor, --stages: give only one of --reflux R (R >= 0) "
@@ -197,21 +198,11 @@ TEST(DesignCommand, HelpStatesTheOptionsAndTheConventions) {
   const ProcessResult r = run_program({"design", "--help"}, "");
   EXPECT_EQ(r.status, 0);
   for (const char* text : {"--xf X REQUIRED", "--reflux-factor M", "--equilibrium FILE", "--interpolation pchip|linear",
-                           "--murphree E", "--format text|json|csv", "--plot FILE", "include the partial reboiler",
+                           "--murphree E", "--q Q", "-1e6 <= Q <= 1e6", "--format text|json|csv", "--plot FILE", "include the partial reboiler",
                            "the total condenser is not", "plates = stages - 1", "starts at (xd, xd)",
                            "The feed stage is the first stage", "Fractional stages = (n - 1)", "Murphree: the liquid",
                            "Minimum reflux: the smallest R", "Gilliland's correlation in Molokanov's form"})
     EXPECT_NE(r.out.find(text), std::string::npos) << text;
-}
-
-/// The width and height in a PNG's header, after its signature.
-std::pair<unsigned, unsigned> png_size(const std::string& png) {
-  const auto word = [&](std::size_t at) {
-    unsigned v = 0;
-    for (std::size_t i = at; i < at + 4; ++i) v = v << 8 | static_cast<unsigned char>(png[i]);
-    return v;
-  };
-  return {word(16), word(20)};
 }
 
 TEST(DesignCommand, ThePlotInItsThreeFormats) {
@@ -230,23 +221,24 @@ TEST(DesignCommand, ThePlotInItsThreeFormats) {
   const std::string png = slurp(scratch.path("d.png"));
   ASSERT_GT(png.size(), 24U);
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
-  EXPECT_EQ(png_size(png), std::make_pair(1600U, 1600U));
+  // The square diagram as wide as the page allows, the page as tall as its titles take.
+  EXPECT_EQ(png_size(png), std::make_pair(1600U, 1780U));
   // 288 pixels an inch (11339 a metre) both ways: the 400 pt page prints at its size.
   EXPECT_NE(png.find(std::string("pHYs\0\0\x2c\x4b\0\0\x2c\x4b\x01", 13)), std::string::npos);
 
-  // Cairo writes an SVG's text as outlines: the drawing is checked by rendering it, its title
-  // by reading it. The PDF keeps its text, which carries the labels.
+  // The SVG is checked by rendering it and its title by reading it (its texts: the plot's own
+  // tests). The PDF keeps its text, which carries the labels.
   const std::string svg = slurp(scratch.path("d.svg"));
-  EXPECT_NE(svg.find("width=\"400pt\" height=\"400pt\""), std::string::npos);
+  EXPECT_NE(svg.find("width=\"400pt\" height=\"445pt\""), std::string::npos);
   EXPECT_NE(svg.find("<title>McCabe-Thiele diagram: 8 equilibrium stages</title>"), std::string::npos);
   EXPECT_EQ(command_output("rsvg-convert -o '" + scratch.path("svg.png") + "' '" + scratch.path("d.svg") + "'"), "");
   const auto [width, height] = png_size(slurp(scratch.path("svg.png")));
   EXPECT_GT(width, 500U);  // 400 pt at 96 px to the inch
-  EXPECT_EQ(width, height);
+  EXPECT_NEAR(static_cast<double>(height) / width, 445.0 / 400, 0.005);
 
   const std::string pdf = slurp(scratch.path("d.pdf"));
   EXPECT_TRUE(pdf.starts_with("%PDF-"));
-  EXPECT_NE(words(command_output("pdfinfo '" + scratch.path("d.pdf") + "'")).find("Page size: 400 x 400 pts"),
+  EXPECT_NE(words(command_output("pdfinfo '" + scratch.path("d.pdf") + "'")).find("Page size: 400 x 445 pts"),
             std::string::npos);
   const std::string text = words(command_output("pdftotext -raw '" + scratch.path("d.pdf") + "' -"));
   for (const std::string& label : labels) EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;

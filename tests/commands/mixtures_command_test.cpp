@@ -2,6 +2,8 @@
 // `mixtures` listing, run as a user runs the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -21,6 +23,17 @@ std::vector<std::string> design(std::vector<std::string> curve) {
 
 // The JSON of a mixture's design: each azeotrope and stage with its temperature in °C, and the
 // inputs naming the mixture, model and pressure; the curve's warning among the warnings.
+/// The columns of the widest line of `text`, a UTF-8 character counted once.
+std::size_t widest_line(const std::string& text) {
+  std::size_t widest = 0, columns = 0;
+  for (const char c : text) {
+    if (c == '\n') columns = 0;
+    else columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    widest = std::max(widest, columns);
+  }
+  return widest;
+}
+
 TEST(MixtureCommand, DesignJson) {
   const auto r = run_program(design({"--mixture", "ethanol-water", "--format", "json"}), "");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -39,7 +52,7 @@ TEST(MixtureCommand, DesignJson) {
   EXPECT_EQ(j["inputs"]["pressure"], 101.325);
   EXPECT_EQ(j["inputs"]["parameters"], nullptr);
   ASSERT_EQ(j["warnings"].size(), 1U);
-  EXPECT_EQ(j["warnings"][0].get<std::string>().find("ethanol: the bubble points reach"), 0U);
+  EXPECT_EQ(j["warnings"][0].get<std::string>().find("ethanol: for x below "), 0U);
 }
 
 // A sweep carries the curve's warning as the design does.
@@ -52,7 +65,7 @@ TEST(MixtureCommand, SweepJsonCarriesTheCurveWarning) {
   const auto j = nlohmann::json::parse(r.out);
   ASSERT_EQ(j["points"].size(), 4U);
   ASSERT_EQ(j["warnings"].size(), 1U);
-  EXPECT_EQ(j["warnings"][0].get<std::string>().find("ethanol: the bubble points reach"), 0U);
+  EXPECT_EQ(j["warnings"][0].get<std::string>().find("ethanol: for x below "), 0U);
 }
 
 TEST(MixtureCommand, OwnPairAtAPressure) {
@@ -75,6 +88,10 @@ TEST(MixtureCommand, TextReportSaysTheMixtureAndItsSources) {
   EXPECT_NE(r.out.find("Problems 12.12 to 12.23, p. 474"), std::string::npos);
   EXPECT_NE(r.out.find("  stage        x        y     t °C  section\n"), std::string::npos);
   EXPECT_NE(r.out.find("  azeotropes                            none\n"), std::string::npos);
+  // The source and the warning, hundreds of characters each, wrapped under their columns.
+  EXPECT_LE(widest_line(r.out), 100U);
+  EXPECT_NE(r.out.find("\nwarning: methanol: for x below 0.183 the bubble points rise above 83 °C,"), std::string::npos)
+      << r.out;
 }
 
 struct BadCase {
@@ -121,8 +138,15 @@ TEST(MixtureCommand, ListingAsJsonAndText) {
   EXPECT_EQ(j[5]["checked"].get<std::string>().find("checked against C. J. Geankoplis"), 0U);
   const auto text = run_program({"mixtures"}, "");
   ASSERT_EQ(text.status, 0);
-  EXPECT_NE(text.out.find("\n  benzene-toluene   ideal     Raoult's law"), std::string::npos);
+  // Each mixture's model as books name it, its source wrapped below it in lines a terminal holds.
+  EXPECT_NE(text.out.find("\n  benzene-toluene   ideal liquid (Raoult's law)\n      Raoult's law: "), std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("\n  methanol-water    NRTL\n      J. M. Smith"), std::string::npos);
+  EXPECT_NE(text.out.find("vanlaar: van Laar"), std::string::npos);
+  EXPECT_LE(widest_line(text.out), 100U);
   EXPECT_EQ(run_program({"mixtures", "--format", "xml"}, "").status, 2);
+  const auto help = run_program({"mixtures", "--help"}, "");
+  EXPECT_NE(help.out.find("  --format text|json "), std::string::npos) << help.out;
 }
 
 }  // namespace

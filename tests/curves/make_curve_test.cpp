@@ -63,16 +63,17 @@ TEST(MakeCurve, EachKindMakesItsCurveWithItsWarningsAndEcho) {
     std::string describes;
     std::size_t warnings;
     report::CurveInput echo;
+    const char* model_title;
   };
   const Case cases[] = {
-      {"constant alpha", alpha(2.5), "constant relative volatility 2.5", 0, {2.5, "", ""}},
-      {"table", table(ethanol_water), "table ethanol-water-101kPa.csv (linear)", 0, {std::nullopt, ethanol_water, "linear"}},
+      {"constant alpha", alpha(2.5), "constant relative volatility 2.5", 0, {2.5, "", ""}, ""},
+      {"table", table(ethanol_water), "table ethanol-water-101kPa.csv (linear)", 0, {std::nullopt, ethanol_water, "linear"}, ""},
       // Ethanol's Antoine constants end below the bubble points of the dilute ethanol liquids.
       {"bundled mixture", bundled("ethanol-water"), "mixture ethanol-water (NRTL) at 101.325 kPa", 1,
-       {std::nullopt, "", "", "ethanol-water", "nrtl", "", 101.325}},
+       {std::nullopt, "", "", "ethanol-water", "nrtl", "", 101.325}, "NRTL"},
       {"own components", own("ethanol,water", "vanlaar", "A12=1.6798,A21=0.9227"),
        "mixture ethanol-water (van Laar) at 50 kPa", 0,
-       {std::nullopt, "", "", "ethanol-water", "vanlaar", "A12=1.6798,A21=0.9227", 50}},
+       {std::nullopt, "", "", "ethanol-water", "vanlaar", "A12=1.6798,A21=0.9227", 50}, "van Laar"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,6 +82,7 @@ TEST(MakeCurve, EachKindMakesItsCurveWithItsWarningsAndEcho) {
     EXPECT_EQ(curve.warnings().size(), c.warnings);
     const report::CurveInput echo = curve_input(c.description, curve);
     EXPECT_EQ(given(echo), given(c.echo));
+    EXPECT_EQ(echo.model_title, c.model_title);
     EXPECT_EQ(echo.description, echo.mixture.empty() ? "" : c.describes);
     EXPECT_EQ(echo.source.empty(), echo.mixture.empty());
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <cmath>
 #include <limits>
@@ -148,6 +149,43 @@ TEST(Column, Warnings) {
   EXPECT_TRUE(none.stages);
   ASSERT_EQ(none.warnings.size(), 1u);
   EXPECT_NE(none.warnings[0].find("minimum reflux is 0"), std::string::npos) << none.warnings[0];
+}
+
+// Gilliland's estimate far outside the span of the data it was correlated on: near the minimum
+// reflux (R/Rmin = 1.001, X = 0.0005) it says 340.7 beside 33 stepped stages. Within the span
+// (R/Rmin = 1.3, X = 0.11; the typical column's R = 2, X = 0.38) nothing is said.
+TEST(Column, GillilandOutsideItsRangeIsAWarning) {
+  const ConstantAlpha curve(2.5);
+  const DesignResult near = design_column(by_factor(column(0.5, 0.9, 0.1, 1, 1), 1.001), curve);
+  const auto gilliland = [](const DesignResult& r) {
+    return std::count_if(r.warnings.begin(), r.warnings.end(),
+                         [](const std::string& w) { return w.find("Gilliland") != std::string::npos; });
+  };
+  ASSERT_TRUE(near.gilliland);
+  EXPECT_GT(*near.gilliland, 300);
+  ASSERT_EQ(gilliland(near), 1);
+  EXPECT_NE(near.warnings.back().find("X = (R-Rmin)/(R+1) = 0.000"), std::string::npos) << near.warnings.back();
+  EXPECT_NE(near.warnings.back().find("0.01 to 0.9"), std::string::npos) << near.warnings.back();
+  EXPECT_EQ(gilliland(design_column(by_factor(column(0.5, 0.9, 0.1, 1, 1), 1.3), curve)), 0);
+  EXPECT_EQ(gilliland(design_column(column(0.5, 0.9, 0.1, 1, 2), curve)), 0);
+}
+
+// With a Murphree efficiency below 1 the stages are real plates and the reboiler: the same
+// column at E = 1 gives the equilibrium stages, and the overall efficiency is its plates over
+// the real ones (the reboiler an equilibrium stage in both). At E = 1 there is none.
+TEST(Column, RealPlatesHaveAnOverallEfficiency) {
+  const ConstantAlpha curve(2.5);
+  DesignSpec real = column(0.5, 0.9, 0.1, 1, 2);
+  real.murphree = 0.6;
+  const DesignResult r = design_column(real, curve);
+  ASSERT_TRUE(r.stages);
+  EXPECT_GT(*r.stages, 8);
+  EXPECT_EQ(r.stages_at_equilibrium, 8);
+  ASSERT_TRUE(r.overall_efficiency);
+  EXPECT_DOUBLE_EQ(*r.overall_efficiency, 7.0 / (*r.stages - 1));
+  const DesignResult ideal = design_column(column(0.5, 0.9, 0.1, 1, 2), curve);
+  EXPECT_FALSE(ideal.stages_at_equilibrium);
+  EXPECT_FALSE(ideal.overall_efficiency);
 }
 
 TEST(Column, BadInputsNameTheirOption) {

@@ -93,6 +93,27 @@ TEST(Column, InfiniteAndNearlyInfinite) {
   }
 }
 
+// A caller asking only whether so many stages suffice has the staircase stop past them: the
+// column of 8 stages reads as not closing within 7, and as itself within 8.
+TEST(Column, SteppedNoFurtherThanTheStagesThatWouldSuffice) {
+  const ConstantAlpha alpha(2.5);
+  const TableEquilibrium table = read_table(ethanol_water, Interpolation::pchip);
+  const Equilibrium* curves[] = {&alpha, &table};
+  for (const Equilibrium* curve : curves) {
+    SCOPED_TRACE(curve->describe());
+    DesignSpec in = column(0.2, 0.8, 0.05, 1, 3);
+    in.murphree = 0.6;
+    const int stages = *design_column(in, *curve, counts_only).stages;
+    Detail detail = counts_only;
+    detail.stages_enough = stages - 1;
+    const DesignResult fewer = design_column(in, *curve, detail);
+    EXPECT_FALSE(fewer.stages);
+    EXPECT_TRUE(fewer.infinite);
+    detail.stages_enough = stages;
+    EXPECT_EQ(design_column(in, *curve, detail).stages, stages);
+  }
+}
+
 // Above the minimum reflux the column closes in exact arithmetic, so it must close here too,
 // however slightly above (13/15 is 0.8666666666666667); its count rises as the reflux comes
 // down. A Murphree efficiency of 1e-9 needs some 10^10 plates: the stepping's cap says so.

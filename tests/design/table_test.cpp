@@ -69,6 +69,16 @@ TEST(Table, InverseIsTheSmallestLiquid) {
   }
 }
 
+TEST(Table, CurveStaysWithinTheMoleFractions) {
+  // A steep rise to y = 1, then flat to (1, 1): the cubic on the flat piece rounds to 1 + 2e-16
+  // at x = 17/32 unless held (found by fuzz/fuzz_table.cpp).
+  const TableEquilibrium curve({{0.068, 0.1}, {0.06892, 1}}, Interpolation::pchip);
+  for (int i = 0; i <= 64; ++i) {
+    const double y = curve.y(i / 64.0);
+    EXPECT_TRUE(y >= 0 && y <= 1) << i << "/64: " << y;
+  }
+}
+
 TEST(Table, PointsThatAreNoCurve) {
   struct Case {
     const char* name;

@@ -95,13 +95,24 @@ TEST(DesignJson, NullWhereAValueDoesNotExist) {
 
 TEST(StageCsv, HeaderThenOneRowAStage) {
   const std::string csv = report::stage_csv(typical_result());
-  EXPECT_TRUE(csv.starts_with("stage,x,y,section\n"
-                              "1,0.782608695652174,0.9,rectifying\n"
-                              "2,0.6483704974271013,0.8217391304347826,rectifying\n"))
+  EXPECT_TRUE(csv.starts_with("stage,x,y,section,note\n"
+                              "1,0.782608695652174,0.9,rectifying,\n"
+                              "2,0.6483704974271013,0.8217391304347826,rectifying,\n"))
       << csv;
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 9);
-  EXPECT_NE(csv.find("\n8,0.0475620074264441,0.11098688032661197,stripping\n"), std::string::npos);
-  EXPECT_EQ(report::stage_csv(infinite_result()), "stage,x,y,section\n");
+  EXPECT_NE(csv.find("\n4,0.4243875963092552,0.6482836688490486,stripping,feed\n"), std::string::npos);
+  EXPECT_NE(csv.find("\n8,0.0475620074264441,0.11098688032661197,stripping,reboiler\n"), std::string::npos);
+  EXPECT_EQ(report::stage_csv(infinite_result()), "stage,x,y,section,note\n");
+}
+
+// With a mixture each stage knows its bubble point: a temperature column, as the text and JSON
+// give it, before the note.
+TEST(StageCsv, AMixturesStagesCarryTheirTemperatures) {
+  design::DesignResult r = typical_result();
+  for (design::Stage& s : r.stage_table) s.temperature = 80 + s.stage * 0.5;
+  const std::string csv = report::stage_csv(r);
+  EXPECT_TRUE(csv.starts_with("stage,x,y,section,temperature,note\n1,0.782608695652174,0.9,rectifying,80.5,\n")) << csv;
+  EXPECT_NE(csv.find("\n8,0.0475620074264441,0.11098688032661197,stripping,84,reboiler\n"), std::string::npos) << csv;
 }
 
 TEST(StageCsv, AShapedColumnMarksItsEventsStages) {
@@ -111,11 +122,11 @@ TEST(StageCsv, AShapedColumnMarksItsEventsStages) {
   const design::DesignResult r =
       design::design_column(testing::with_shape(testing::column(0, 0.95, 0.05, 1, 3), shape), design::ConstantAlpha(2.5));
   const std::string csv = report::stage_csv(r);
-  ASSERT_TRUE(csv.starts_with("stage,x,y,section,section_number,events\n1,")) << csv;
+  ASSERT_TRUE(csv.starts_with("stage,x,y,section,note,section_number,events\n1,")) << csv;
   // The draw on the line below stage 2; both the lower feed and the vapour draw on stage 6.
-  EXPECT_NE(csv.find(",stripping,2,liquid_draw\n3,"), std::string::npos) << csv;
-  EXPECT_NE(csv.find(",stripping,5,feed;vapour_draw\n7,"), std::string::npos) << csv;
-  EXPECT_NE(csv.find(",stripping,5,\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",stripping,,2,liquid_draw\n3,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",stripping,,5,feed;vapour_draw\n7,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",stripping,reboiler,5,\n"), std::string::npos) << csv;
 }
 
 TEST(TextReport, SaysTheConventionsFiguresAndWarnings) {
@@ -130,7 +141,7 @@ TEST(TextReport, SaysTheConventionsFiguresAndWarnings) {
       "  plates                                7\n",
       "  feed stage                            4\n",
       "  minimum reflux                Rmin    0.8667\n",
-      "  pinch                                 feed pinch at x = 0.5000, y = 0.7143, rectifying section\n",
+      "  pinch                                 feed pinch at x = 0.5000, y = 0.7143, on the q-line\n",
       "  minimum stages, Fenske                4.80\n",
       "  boil-up ratio                 V'/B    3.0000\n",
       "      4   0.4244   0.6483  stripping   feed\n",
@@ -141,11 +152,35 @@ TEST(TextReport, SaysTheConventionsFiguresAndWarnings) {
   for (const char* line : expected) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
+// Below E = 1 the stages are real plates and the reboiler: the report says so, and gives the
+// same column's equilibrium stages and the overall efficiency beside them; so does the JSON.
+TEST(TextReport, RealPlatesAreSaidToBeSo) {
+  design::DesignResult r = typical_result();
+  r.inputs.murphree = 0.6;
+  r.stages = 12;
+  r.plates = 11;
+  r.stages_at_equilibrium = 8;
+  r.overall_efficiency = 7.0 / 11;
+  const std::string text = report::text_report(r, alpha);
+  for (const char* line : {"Stages are real plates of the Murphree efficiency E and the partial reboiler",
+                           "  stages (plates + reboiler)    N       12\n", "  real plates                           11\n",
+                           "  equilibrium stages at E = 1           8\n",
+                           "  overall plate efficiency      Eo      0.636 (equilibrium plates / real plates)\n"}) {
+    SCOPED_TRACE(line);
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+  }
+  EXPECT_EQ(text.find("Stages are equilibrium stages"), std::string::npos);
+  const auto j = report::design_json(r, alpha);
+  EXPECT_EQ(j["stages_at_equilibrium"], 8);
+  EXPECT_EQ(j["overall_efficiency"], 7.0 / 11);
+  EXPECT_FALSE(report::design_json(typical_result(), alpha).contains("overall_efficiency"));
+}
+
 TEST(TextReport, AnInfiniteColumnSaysItsMinimumRefluxAndPinch) {
   const std::string text = report::text_report(infinite_result(), table);
   EXPECT_NE(text.find("No finite column: the reflux ratio R = 0.5000 is at or below the minimum reflux "
                       "Rmin = 0.8667;\n  the operating lines touch the equilibrium curve at the feed pinch\n"
-                      "  (x = 0.5000, y = 0.7143) in the rectifying section.\n"),
+                      "  (x = 0.5000, y = 0.7143) on the q-line, between the sections.\n"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("  equilibrium stages            N       infinite\n"), std::string::npos);

@@ -20,7 +20,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 sys.path.insert(0, os.path.dirname(__file__))
 from explorer_server import ExplorerServer  # noqa: E402
@@ -31,6 +31,7 @@ DESIGN = "xf=0.5&xd=0.9&xb=0.1&q=1&reflux=2&alpha=2.5"
 
 
 def browser(profile):
+    """Headless Chromium with its own profile in `profile`."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -161,6 +162,42 @@ class ExplorerInBrowser(unittest.TestCase):
         if SCREENSHOT:
             self.driver.save_screenshot(SCREENSHOT)
 
+    def test_every_curve_the_command_takes(self):
+        """Own components with a model and its parameters, and a pasted book table with its
+        columns picked: each control reaches the API, and the count is the command line's."""
+        self.open(DESIGN)
+        Select(self.driver.find_element(By.ID, "curve-way")).select_by_value("components")
+        pair = self.driver.find_elements(By.CSS_SELECTOR, 'select[name="components"]')
+        Select(pair[0]).select_by_value("acetone")
+        Select(pair[1]).select_by_value("water")
+        Select(self.driver.find_element(By.CSS_SELECTOR, 'select[name="model"]')).select_by_value("margules")
+        self.type_text("parameters", "A12=2.0,A21=1.5")
+        self.type_into("pressure", "80")
+        self.wait_until(lambda: self.api_query_shown("pressure=80") and self.api_query_shown("components=acetone%2Cwater"),
+                        "the design of the pair")
+        self.assertEqual(self.reported("stages"), cli_stages(
+            ["--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--components", "acetone,water",
+             "--model", "margules", "--parameters", "A12=2.0,A21=1.5", "--pressure", "80"]))
+        self.assertIn("model=margules", self.driver.current_url)
+        # A bad parameter: the command's message beside the parameters.
+        self.type_text("parameters", "A12=2.0")
+        message = self.driver.find_element(By.CSS_SELECTOR, '[data-message-for="parameters"]')
+        self.wait_until(lambda: message.text != "", "the message beside the parameters")
+
+        Select(self.driver.find_element(By.ID, "curve-way")).select_by_value("equilibrium")
+        table = "T,x1,y1\n100,0,0\n90,0.1,0.3\n80,0.5,0.75\n70,0.9,0.95\n60,1,1\n"
+        self.driver.execute_script(
+            "const t = document.querySelector('textarea[name=equilibrium]'); t.value = arguments[0];"
+            "t.dispatchEvent(new Event('change', {bubbles: true}))", table)
+        self.type_text("columns", "x1,y1")
+        self.wait_until(lambda: self.api_query_shown("columns=x1%2Cy1"), "the design of the table's columns")
+        with tempfile.NamedTemporaryFile("w", suffix=".csv") as f:
+            f.write(table)
+            f.flush()
+            self.assertEqual(self.reported("stages"), cli_stages(
+                ["--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--equilibrium", f.name,
+                 "--columns", "x1,y1"]))
+
     # ---- helpers ----
 
     def api_query_shown(self, part):
@@ -173,6 +210,12 @@ class ExplorerInBrowser(unittest.TestCase):
     def shown_reflux(self):
         query = self.driver.execute_script("return window.mt_explorer.query") or ""
         return dict(p.split("=", 1) for p in query.split("&")).get("reflux")
+
+    def type_text(self, name, value):
+        box = self.driver.find_element(By.CSS_SELECTOR, f'input[type=text][name="{name}"]')
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys(value)
+        self.driver.execute_script("arguments[0].dispatchEvent(new Event('change', {bubbles: true}))", box)
 
     def type_into(self, name, value):
         box = self.driver.find_element(By.CSS_SELECTOR, f'input[type=number][name="{name}"]')

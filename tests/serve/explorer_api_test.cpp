@@ -81,6 +81,12 @@ TEST(ExplorerApi, DesignsAnswerWhatTheCommandPrints) {
       {"xf=0.5&xd=0.9&xb=0.1&reflux=2&alpha=0.9", {"--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--alpha", "0.9"}, "alpha"},
       {"xf=0.5&xd=0.9&xb=0.1&stages=2&alpha=2.5", {"--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--stages", "2", "--alpha", "2.5"}, "stages"},
       {"xf=0.5&xd=0.9&xb=0.1&reflux=2&mixture=no-such", {"--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--mixture", "no-such"}, "mixture"},
+      {"xf=0.4&xd=0.9&xb=0.05&reflux=3&components=acetone,water&model=margules&parameters=A12%3D2.0,A21%3D1.5&pressure=80",
+       {"--xf", "0.4", "--xd", "0.9", "--xb", "0.05", "--reflux", "3", "--components", "acetone,water", "--model", "margules",
+        "--parameters", "A12=2.0,A21=1.5", "--pressure", "80"}, ""},
+      {"xf=0.4&xd=0.9&xb=0.05&reflux=3&components=acetone,water&model=margules&parameters=A12%3D2.0",
+       {"--xf", "0.4", "--xd", "0.9", "--xb", "0.05", "--reflux", "3", "--components", "acetone,water", "--model", "margules",
+        "--parameters", "A12=2.0"}, "parameters"},
   };
   for (const Row& row : rows) expect_as_cli(row.query, row.args, row.option);
 }
@@ -89,10 +95,15 @@ TEST(ExplorerApi, APostedTableIsTheTableFileOfTheCommand) {
   const testing::Scratch scratch;
   const struct {
     std::string table;
+    std::string columns;  // empty: none given
     std::string option;
-  } rows[] = {{"x,y\n0,0\n0.1,0.3\n0.5,0.75\n0.9,0.95\n1,1\n", ""},
-              {"x,y\n0.1,0.3\n0.5,0.2\n", "equilibrium"},
-              {"0.1 0.3\nnot a row\n", "equilibrium"}};
+  } rows[] = {{"x,y\n0,0\n0.1,0.3\n0.5,0.75\n0.9,0.95\n1,1\n", "", ""},
+              {"x,y\n0.1,0.3\n0.5,0.2\n", "", "equilibrium"},
+              {"0.1 0.3\nnot a row\n", "", "equilibrium"},
+              // A book's table of T, x, y: its x and y picked by number and by name.
+              {"T,x1,y1\n100,0,0\n90,0.1,0.3\n80,0.5,0.75\n70,0.9,0.95\n60,1,1\n", "2,3", ""},
+              {"T,x1,y1\n100,0,0\n90,0.1,0.3\n80,0.5,0.75\n70,0.9,0.95\n60,1,1\n", "x1,y1", ""},
+              {"T,x1,y1\n100,0,0\n90,0.1,0.3\n", "2,7", "equilibrium"}};
   for (const auto& row : rows) {
     const std::string path = scratch.path("posted.csv");
     {
@@ -100,10 +111,14 @@ TEST(ExplorerApi, APostedTableIsTheTableFileOfTheCommand) {
       std::fputs(row.table.c_str(), f);
       std::fclose(f);
     }
-    expect_as_cli("xf=0.5&xd=0.9&xb=0.1&reflux=2&interpolation=linear",
-                  {"--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--equilibrium", path,
-                   "--interpolation", "linear"},
-                  row.option, row.table, path);
+    std::vector<std::string> args{"--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux", "2", "--equilibrium", path,
+                                  "--interpolation", "linear"};
+    std::string query = "xf=0.5&xd=0.9&xb=0.1&reflux=2&interpolation=linear";
+    if (!row.columns.empty()) {
+      args.insert(args.end(), {"--columns", row.columns});
+      query += "&columns=" + row.columns;
+    }
+    expect_as_cli(query, args, row.option, row.table, path);
   }
 }
 
@@ -118,6 +133,22 @@ TEST(ExplorerApi, PlotsAndSweepsAreTheCommandsBytes) {
   const auto sweep = run_program({"sweep", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux-factor", "1.1:3:5",
                                  "--alpha", "2.5", "--format", "json"}, "");
   EXPECT_EQ(get("/api/sweep?xf=0.5&xd=0.9&xb=0.1&reflux-factor=1.1:3:5&alpha=2.5").body, sweep.out);
+}
+
+TEST(ExplorerApi, ListsTheComponentsAndModelsThatAPairTakes) {
+  const ApiResponse r = get("/api/components");
+  ASSERT_EQ(r.status, 200);
+  const auto list = nlohmann::json::parse(r.body);
+  const std::string text = run_program({"mixtures"}, "").out;
+  // The names the mixtures command lists for --components and --model, each model with its title.
+  std::string components;
+  for (const auto& c : list["components"]) components += (components.empty() ? "" : ", ") + c.get<std::string>();
+  EXPECT_NE(text.find("\n  " + components + "\nModels: "), std::string::npos) << r.body;
+  for (const auto& m : list["models"]) {
+    const std::string named = m["option"].get<std::string>() + ": " + m["title"].get<std::string>();
+    EXPECT_NE(text.find(named), std::string::npos) << named;
+  }
+  EXPECT_EQ(answer({"POST", "/api/components", "", ""}).status, 405);
 }
 
 TEST(ExplorerApi, RefusesWhatNoRequestMayAskFor) {

@@ -7,9 +7,11 @@ import subprocess
 
 
 class ExplorerServer:
-    def __init__(self, program):
+    def __init__(self, program, cpus=None):
+        """`cpus`: the set of cores the server may run on, when not all of this process's."""
         self.process = subprocess.Popen([program, "serve", "--port", "0"], stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True,
+                                        preexec_fn=(lambda: os.sched_setaffinity(0, cpus)) if cpus else None)
         self.url = self.process.stdout.readline().decode().strip()
         if not self.url.startswith("http://127.0.0.1:"):
             raise RuntimeError("the server printed no address: " + self.process.stderr.read().decode())

@@ -2,15 +2,18 @@
 bad), with malformed and oversized requests, slow clients that never finish a request, and a
 flood of connections opened and dropped, all at once. Every well-formed request must get its
 answer (the same answer as when asked alone), every bad one its 4xx, and the server must stay
-up and stop cleanly on TERM.
+up and stop cleanly on TERM. It serves with a worker process for each core it may use, and
+a worker lost is replaced.
 
     load_test.py PROGRAM"""
 import http.client
 import json
 import os
+import signal
 import socket
 import sys
 import threading
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -87,6 +90,40 @@ class LoadOnLoopback(unittest.TestCase):
             c.request("GET", "/api/design?" + DESIGNS[0][0])
             self.assertEqual(json.loads(c.getresponse().read())["stages"], 8)
 
+    def test_one_worker_for_each_core_it_may_use_and_a_lost_one_replaced(self):
+        cores = sorted(os.sched_getaffinity(0))[:2]
+        if len(cores) < 2:
+            self.skipTest("one core: the server answers in its own process")
+        server = ExplorerServer(PROGRAM, cpus=cores)
+        try:
+            self.assertEqual(self.design_status(server), 200)
+            workers = self.workers_of(server)
+            self.assertEqual(len(workers), len(cores))
+            os.kill(workers[0], signal.SIGKILL)
+            deadline = time.monotonic() + 10
+            while time.monotonic() < deadline and (len(self.workers_of(server)) < len(cores)
+                                                   or workers[0] in self.workers_of(server)):
+                time.sleep(0.05)
+            self.assertEqual(len(self.workers_of(server)), len(cores))
+            self.assertNotIn(workers[0], self.workers_of(server))
+            self.assertEqual(self.design_status(server), 200)
+        finally:
+            server.process.send_signal(signal.SIGTERM)
+            self.assertEqual(server.process.wait(timeout=10), 0)
+        self.assertEqual(server.process.stderr.read().decode(),
+                         "mccabe-thiele serve: a worker ended by signal 9 (Killed); another takes its place\n")
+
+    @staticmethod
+    def workers_of(server):
+        pid = server.process.pid
+        with open(f"/proc/{pid}/task/{pid}/children") as f:
+            return [int(p) for p in f.read().split()]
+
+    @staticmethod
+    def design_status(server):
+        c = http.client.HTTPConnection("127.0.0.1", server.port, timeout=15)
+        c.request("GET", "/api/design?" + DESIGNS[0][0])
+        return c.getresponse().status
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

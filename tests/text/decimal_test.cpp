@@ -73,5 +73,14 @@ TEST(Decimal, ShortestFixedAndSignificant) {
   }
 }
 
+TEST(Decimal, CountsInGroupsOfThree) {
+  const std::pair<std::uint64_t, const char*> cases[] = {
+      {0, "0"}, {999, "999"}, {1000, "1,000"}, {13782, "13,782"}, {1998218, "1,998,218"}, {100000, "100,000"}};
+  for (const auto& [count, text] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(text::grouped(count), text);
+  }
+}
+
 }  // namespace
 }  // namespace mt

@@ -177,20 +177,24 @@ TEST(Mixtures, CustomPairIsTheBundledOneWhenGivenItsParameters) {
 }
 
 // The vapour pressures of the aqueous pairs are extrapolated near pure water, where the lighter
-// component's Antoine range ends; the warning says where, and for how hot.
+// component's Antoine range ends; the warning says where, which end of the range is passed, and
+// how far the bubble points go beyond it.
 TEST(Mixtures, WarnsWhereAntoineConstantsAreExtrapolated) {
   const auto ethanol = bundled_mixture("ethanol-water", atmosphere);
   ASSERT_EQ(ethanol->warnings().size(), 1U);
   EXPECT_EQ(ethanol->warnings()[0],
-            "ethanol: the bubble points reach 100.0 °C for x below 0.0159, outside the 3 to 96 °C "
-            "over which its Antoine constants were fitted; its vapour pressure there is "
+            "ethanol: for x below 0.0159 the bubble points rise above 96 °C, the top of the 3 to 96 °C "
+            "over which its Antoine constants were fitted, to 100.0 °C; its vapour pressure there is "
             "extrapolated");
   EXPECT_NEAR(*ethanol->temperature(0.0159), 96, 0.02);  // x to 3 digits, at about 250 K per unit
   EXPECT_TRUE(bundled_mixture("acetone-methanol", atmosphere)->warnings().empty());
   const auto cold = bundled_mixture("benzene-toluene", 1);
   ASSERT_EQ(cold->warnings().size(), 2U) << within(cold->warnings()[0]);
-  EXPECT_NE(cold->warnings()[0].find("benzene: the bubble points reach -"), std::string::npos);
-  EXPECT_NE(cold->warnings()[1].find("toluene: the bubble points reach -"), std::string::npos);
+  EXPECT_NE(cold->warnings()[0].find("the bubble points fall below 6 °C, the bottom of the 6 to 104 °C over "
+                                     "which its Antoine constants were fitted, to -"),
+            std::string::npos)
+      << cold->warnings()[0];
+  EXPECT_NE(cold->warnings()[1].find("the bubble points fall below "), std::string::npos);
 }
 
 struct BadCase {

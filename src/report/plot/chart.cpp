@@ -7,8 +7,10 @@
 #include <memory>
 #include <numbers>
 
+#include "report/plot/clause_wrap.h"
 #include "report/plot/plot.h"
 #include "report/plot/polyline.h"
+#include "report/plot/svg_text.h"
 
 namespace mt::report {
 namespace {
@@ -51,7 +53,7 @@ bool Box::overlaps(const Box& other) const {
 Chart::Chart(cairo_t* cr, double width, double height, std::vector<std::string> title, Axis x, Axis y,
              bool square, std::vector<LegendEntry> entries, bool legend_below)
     : cr_(cr), pango_(pango_cairo_create_context(cr)), title_(std::move(title)),
-      legend_(std::move(entries)), x_(std::move(x)), y_(std::move(y)), page_width_(width) {
+      legend_(std::move(entries)), x_(std::move(x)), y_(std::move(y)), page_width_(width), page_height_(height) {
   // Unhinted metrics lay the text out the same at any resolution: one page in every format.
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -65,7 +67,10 @@ Chart::Chart(cairo_t* cr, double width, double height, std::vector<std::string> 
     legend_columns_ = 3;
     while (legend_columns_ > 1 && legend_size(legend_columns_).width > width - 2 * pad) --legend_columns_;
   }
+  wrap_title(width - 2 * pad);
   layout_plot(width, height, square);
+  if (legend_columns_ > 0) page_height_ += legend_size(legend_columns_).height + 2 * gap;
+  page_height_ = std::ceil(page_height_);  // whole points, whole pixels of the PNG
 }
 
 Chart::~Chart() { g_object_unref(pango_); }
@@ -97,27 +102,45 @@ void Chart::show(double left, double top, const std::string& text, const TextSty
   const LayoutPtr made(layout(text, style, wrap));
   cairo_set_source_rgb(cr_, style.colour.r, style.colour.g, style.colour.b);
   cairo_move_to(cr_, left, top);
-  pango_cairo_show_layout(cr_, made.get());
+  show_layout(cr_, made.get());
+}
+
+void Chart::wrap_title(double width) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < title_.size(); ++i) {
+    const TextStyle& style = i == 0 ? title_style : subtitle_style;
+    const auto pieces = wrap_clauses(title_[i], width, [&](const std::string& t) { return measure(t, style).width; });
+    if (i == 0) headline_lines_ = pieces.size();
+    lines.insert(lines.end(), pieces.begin(), pieces.end());
+  }
+  title_ = std::move(lines);
+}
+
+const TextStyle& Chart::title_line_style(std::size_t line) const {
+  return line < headline_lines_ ? title_style : subtitle_style;
 }
 
 void Chart::layout_plot(double width, double height, bool square) {
   double title_height = 0;
   for (std::size_t i = 0; i < title_.size(); ++i)
-    title_height += measure(title_[i], i == 0 ? title_style : subtitle_style, width - 2 * pad).height;
+    title_height += measure(title_[i], title_line_style(i), width - 2 * pad).height;
   for (const double v : tick_values(y_, false))
     y_tick_width_ = std::max(y_tick_width_, measure(tick_text(y_, v), tick_style).width);
   const double tick_height = measure("0", tick_style).height;
   const double axis_title = measure(x_.title, axis_style).height;
   const double above = pad + title_height + 2 * gap;
-  const double legend_height = legend_columns_ > 0 ? legend_size(legend_columns_).height + 2 * gap : 0;
-  const double below = tick_length + gap + tick_height + gap + axis_title + legend_height + pad;
+  const double below = tick_length + gap + tick_height + gap + axis_title + pad;
   const double left_side = pad + axis_title + 2 * gap + y_tick_width_ + tick_length;
   const double right_side = pad + gap;  // room for half the last number on the x axis
   side_x_ = width - left_side - right_side;
   side_y_ = height - above - below;
-  if (square) side_x_ = side_y_ = std::min(side_x_, side_y_);
-  left_ = left_side + (width - left_side - right_side - side_x_) / 2;
-  top_ = above + (height - above - below - side_y_) / 2;
+  // A square one as wide as the page allows, whatever its title takes: the page's height follows.
+  if (square) {
+    side_y_ = side_x_;
+    page_height_ = above + side_y_ + below;
+  }
+  left_ = left_side;
+  top_ = above;
 }
 
 double Chart::page_x(double x) const { return left_ + axis_fraction(x_, x) * side_x_; }
@@ -170,24 +193,22 @@ void Chart::titles() {
   show(left_ + (side_x_ - x_size.width) / 2, top_ + side_y_ + tick_length + 2 * gap + tick_height, x_.title,
        axis_style);
 
-  // Along the frame's height: a title longer than that is wrapped to it, its last line next to
-  // the numbers.
-  const bool long_title = measure(y_.title, axis_style).width > side_y_;
-  const Size y_size = measure(y_.title, axis_style, long_title ? side_y_ : -1);
+  // Along the frame's height, centred on it, on one line.
+  const Size y_size = measure(y_.title, axis_style);
   cairo_save(cr_);
   cairo_translate(cr_, left_ - tick_length - 2 * gap - y_tick_width_ - y_size.height,
-                  top_ + (side_y_ + (long_title ? side_y_ : y_size.width)) / 2);
+                  top_ + (side_y_ + y_size.width) / 2);
   cairo_rotate(cr_, -std::numbers::pi / 2);
-  show(0, 0, y_.title, axis_style, long_title ? side_y_ : -1);
+  show(0, 0, y_.title, axis_style);
   cairo_restore(cr_);
 
   double bottom = top_ - 2 * gap;
   const double wrap = page_width_ - 2 * pad;
   for (std::size_t i = title_.size(); i-- > 0;) {
-    const TextStyle& style = i == 0 ? title_style : subtitle_style;
+    const TextStyle& style = title_line_style(i);
     const Size size = measure(title_[i], style, wrap);
     bottom -= size.height;
-    if (measure(title_[i], style).width > wrap) {  // wrapped: its lines centred on the page
+    if (measure(title_[i], style).width > wrap) {  // a clause too long, wrapped between words
       show(pad, bottom, title_[i], style, wrap);
       continue;
     }
@@ -282,6 +303,8 @@ Box Chart::inside(Box box) const {
   return {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
 }
 
+bool Chart::is_clear(const Box& box) const { return covered(box) == 0; }
+
 bool Chart::is_free(const Box& box) const {
   return std::none_of(drawn_texts_.begin(), drawn_texts_.end(), [&](const Box& t) { return t.overlaps(box); });
 }
@@ -337,7 +360,8 @@ void Chart::draw_legend(double left, double top, int columns) {
   const double column = size.width / columns;
   for (std::size_t i = 0; i < legend_.size(); ++i) {
     const LegendEntry& e = legend_[i];
-    const double x = left + column * static_cast<double>(i / rows);
+    const std::size_t column_index = i / rows;  // filled down, then across
+    const double x = left + column * static_cast<double>(column_index);
     const double y = top + gap + row_height * static_cast<double>(i % rows);
     const double middle = y + row_height / 2;
     if (e.line) {
@@ -380,13 +404,18 @@ bool Chart::legend(const std::vector<Corner>& corners) {
   return least == 0;
 }
 
-void draw_legend_clear(cairo_t* cr, const std::function<bool(cairo_t*, bool)>& draw) {
-  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-  cairo_t* trial = cairo_create(scratch);
-  const bool clear = draw(trial, false);
-  cairo_destroy(trial);
-  cairo_surface_destroy(scratch);
-  draw(cr, !clear);
+Plot plot_with_clear_legend(double width, std::string title, const std::function<Drawn(cairo_t*, bool)>& draw) {
+  using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+  using ContextPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+  const auto trial = [&](bool below) {
+    const SurfacePtr scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
+    const ContextPtr cr(cairo_create(scratch.get()), cairo_destroy);
+    return draw(cr.get(), below);
+  };
+  Drawn inside = trial(false);
+  const bool below = !inside.legend_clear;
+  const double height = below ? trial(true).page_height : inside.page_height;
+  return {width, height, std::move(title), [draw, below](cairo_t* cr) { draw(cr, below); }};
 }
 
 std::string markup(const std::string& plain) {

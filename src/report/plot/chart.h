@@ -13,6 +13,7 @@
 
 #include "design/records.h"
 #include "report/plot/axis.h"
+#include "report/plot/plot.h"
 
 // Pango's own struct names, declared so that this header need not include Pango.
 using PangoContext = struct _PangoContext;  // NOLINT(bugprone-reserved-identifier)
@@ -76,12 +77,16 @@ enum class Corner { lower_right, upper_right, upper_left, lower_left };
 class Chart {
  public:
   /// Lays the chart out on a `width` × `height` point page drawn by `cr`: the title lines
-  /// centred on top (the first in bold, a line too long for the page wrapped), the plot area
-  /// (square when `square`) with room for the axes' numbers and titles, and for the legend's
-  /// `entries` below it when `legend_below`.
+  /// centred on top (the first in bold, a line too long for the page wrapped between its
+  /// clauses), the plot area with room for the axes' numbers and titles: filling the page, or
+  /// square and as wide as the page allows, the page as tall as it takes (page_height). With
+  /// `legend_below` the legend's `entries` go under it and the page grows to hold them, the
+  /// plot area keeping its size.
   Chart(cairo_t* cr, double width, double height, std::vector<std::string> title, Axis x, Axis y,
         bool square, std::vector<LegendEntry> entries, bool legend_below);
   ~Chart();
+  /// The page's height that the layout takes: the given height, and the legend's below it.
+  double page_height() const { return page_height_; }
   Chart(const Chart&) = delete;
   Chart& operator=(const Chart&) = delete;
 
@@ -104,6 +109,8 @@ class Chart {
   Box inside(Box box) const;
   /// Whether `box` covers none of the texts drawn so far.
   bool is_free(const Box& box) const;
+  /// Whether `box` covers nothing drawn so far: no text, marker or line.
+  bool is_clear(const Box& box) const;
 
  private:
   struct Size {
@@ -116,6 +123,8 @@ class Chart {
   void show(double left, double top, const std::string& text, const TextStyle& style, double wrap = -1);
   Size legend_size(int columns);
   void draw_legend(double left, double top, int columns);
+  void wrap_title(double width);
+  const TextStyle& title_line_style(std::size_t line) const;
   void layout_plot(double width, double height, bool square);
   void grid(const Axis& axis, bool vertical);
   void ticks();
@@ -126,11 +135,13 @@ class Chart {
 
   cairo_t* cr_;
   PangoContext* pango_;
-  std::vector<std::string> title_;
+  std::vector<std::string> title_;  // its lines as drawn, the headline's first
+  std::size_t headline_lines_ = 0;
   std::vector<LegendEntry> legend_;
   int legend_columns_ = 0;  // below the plot area; 0 where the legend goes inside it
   Axis x_, y_;
   double page_width_;
+  double page_height_;
   double left_ = 0, top_ = 0, side_x_ = 0, side_y_ = 0;  // the plot area on the page
   double y_tick_width_ = 0;
   std::vector<std::vector<std::pair<double, double>>> drawn_lines_;  // page points of each line
@@ -138,9 +149,16 @@ class Chart {
   std::vector<Box> drawn_marks_;
 };
 
-/// Has `draw` draw on `cr` with the legend inside the plot area (its second argument false)
-/// where a trial on a scratch surface finds it covers nothing there, else with it outside (true).
-/// `draw` returns what Chart::legend returned.
-void draw_legend_clear(cairo_t* cr, const std::function<bool(cairo_t*, bool)>& draw);
+/// What a drawing of a chart found: whether its legend covers nothing inside the plot area, and
+/// the height of the page that its layout takes (points).
+struct Drawn {
+  bool legend_clear = true;
+  double page_height = 0;
+};
+
+/// The plot `width` points wide whose `draw` draws with the legend inside the plot area (its
+/// second argument false) where a trial on a scratch surface finds it covers nothing there, else
+/// with it below (true); the page as tall as that layout takes, decided before it is drawn.
+Plot plot_with_clear_legend(double width, std::string title, const std::function<Drawn(cairo_t*, bool)>& draw);
 
 }  // namespace mt::report

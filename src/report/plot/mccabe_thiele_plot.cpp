@@ -36,6 +36,7 @@ constexpr Marker pinch_marker{Marker::Shape::circle, 3.4, {}, vermillion};
 constexpr Marker product_marker{Marker::Shape::dot, 1.4, black, black};
 constexpr Marker azeotrope_marker{Marker::Shape::diamond, 2.4, {1, 1, 1}, black};
 SectionStrokes section_strokes() { return {rectifying_stroke(), stripping_stroke(), q_stroke(), minimum_stroke(), feed_marker}; }
+constexpr Marker data_marker{Marker::Shape::circle, 1.7, {}, blue};
 constexpr TextStyle stage_style{6.5, false, {}};
 constexpr TextStyle product_style{8, false, {}};
 
@@ -77,9 +78,16 @@ std::vector<Point> staircase(const DesignResult& r) {
   return points;
 }
 
+/// Where a stage's number may go about its corner on the curve, in the order tried: above and
+/// left of the curve, inside the step, left, above.
+constexpr Placement stage_places[] = {{1, 1, -1.5, -1.5}, {0, 0, 1.5, 1.5}, {1, 0.5, -2.5, 0}, {0.5, 1, 0, -2.5}};
+constexpr double stage_margin = 1.5;  // points kept clear about a stage's number
+
 /// The stage numbers that fit: the first, the feed stage and the last before the rest, each
-/// left out where it would cover a text already placed.
-void stage_numbers(Chart& chart, const DesignResult& r) {
+/// in the first of its places where it covers nothing drawn (no line, curve, marker or
+/// number), else left out. Off a pseudo-curve, the last place tried is above and left of the
+/// equilibrium curve over the stage's corner.
+void stage_numbers(Chart& chart, const DesignResult& r, const design::Equilibrium& equilibrium) {
   const auto& table = r.stage_table;
   if (table.empty()) return;
   std::vector<std::size_t> order{0};
@@ -87,15 +95,22 @@ void stage_numbers(Chart& chart, const DesignResult& r) {
     order.push_back(static_cast<std::size_t>(*r.feed_stage - 1));
   order.push_back(table.size() - 1);
   for (std::size_t i = 1; i + 1 < table.size(); ++i) order.push_back(i);
-  const Placement up_left{1, 1, -1.5, -1.5};
   std::vector<bool> done(table.size(), false);
   for (const std::size_t i : order) {
     if (done[i]) continue;
     done[i] = true;
     const Point at{table[i].x, table[i].y};
     const std::string number = std::to_string(table[i].stage);
-    const Box box = chart.inside(chart.text_box(at, number, stage_style, up_left));
-    if (chart.is_free(box)) chart.text(box, number, stage_style);
+    std::vector<Box> boxes;
+    for (const Placement& place : stage_places) boxes.push_back(chart.text_box(at, number, stage_style, place));
+    if (r.inputs.murphree < 1)
+      boxes.push_back(chart.text_box({at.x, equilibrium.y(at.x)}, number, stage_style, stage_places[0]));
+    for (const Box& placed : boxes)
+      if (const Box box = chart.inside(placed); chart.is_clear({box.left - stage_margin, box.top - stage_margin,
+                                                                box.right + stage_margin, box.bottom + stage_margin})) {
+        chart.text(box, number, stage_style);
+        break;
+      }
   }
 }
 
@@ -110,13 +125,14 @@ void products(Chart& chart, const design::DesignSpec& in) {
 }
 
 std::string curve_name(const CurveInput& curve) {
-  if (!curve.mixture.empty()) return "Equilibrium curve, " + mixture_name(curve) + " (" + markup(curve.model) + ")";
+  if (!curve.mixture.empty()) return "Equilibrium curve, " + mixture_name(curve) + ", " + markup(curve.model_title);
   if (curve.alpha) return "Equilibrium curve, α = " + text::shortest(*curve.alpha);
   return "Equilibrium curve, table (" + curve.interpolation + ")";
 }
 
 std::vector<LegendEntry> legend(const DesignResult& r, const CurveInput& curve) {
-  std::vector<LegendEntry> entries{{curve_name(curve), curve_stroke(), std::nullopt}};
+  std::vector<LegendEntry> entries{
+      {curve_name(curve), curve_stroke(), curve.table.empty() ? std::nullopt : std::optional(data_marker)}};
   if (r.inputs.murphree < 1)
     entries.push_back({"Pseudo-equilibrium curve, E = " + text::shortest(r.inputs.murphree), pseudo_stroke(), {}});
   entries.push_back({"Diagonal, y = x", diagonal_stroke(), {}});
@@ -173,7 +189,7 @@ std::string figures_line(const DesignResult& r) {
 }
 
 /// The lines of one feed on its optimal stage, and the feed stage marked.
-void draw_single_feed(Chart& chart, const DesignResult& r, const design::Equilibrium& equilibrium) {
+void draw_single_feed(Chart& chart, const DesignResult& r, const CurveInput& curve, const design::Equilibrium& equilibrium) {
   const design::DesignSpec& in = r.inputs;
   if (r.min_reflux_lines) {
     const Point corner = r.min_reflux_lines->intersection;
@@ -181,6 +197,11 @@ void draw_single_feed(Chart& chart, const DesignResult& r, const design::Equilib
     if (r.pinch.section == design::Section::stripping) chart.line({corner, {in.xb, in.xb}}, minimum_stroke());
   }
   chart.line(curve_points(equilibrium), curve_stroke());
+  // The table's points; the pure ends, which the table gains where it lacks them, at the
+  // frame's corners unmarked.
+  if (!curve.table.empty())
+    for (const double knot : equilibrium.knots())
+      if (knot > 0 && knot < 1) chart.mark({knot, equilibrium.y(knot)}, data_marker);
   if (in.murphree < 1) chart.line(pseudo_points(r, equilibrium), pseudo_stroke());
   chart.line({{in.xf, in.xf}, r.lines.intersection}, q_stroke());
   chart.line({{in.xd, in.xd}, r.lines.intersection}, rectifying_stroke());
@@ -192,8 +213,8 @@ void draw_single_feed(Chart& chart, const DesignResult& r, const design::Equilib
   }
 }
 
-bool draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const design::Equilibrium& equilibrium,
-          bool legend_below) {
+Drawn draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const design::Equilibrium& equilibrium,
+           bool legend_below) {
   const Axis x{0, 1, 0.1, 2, 1, "Liquid mole fraction of the more volatile component, <i>x</i>"};
   const Axis y{0, 1, 0.1, 2, 1, "Vapour mole fraction of the more volatile component, <i>y</i>"};
   Chart chart(cr, page_size, page_size, {headline(r), design_line(r, curve), figures_line(r)}, x, y, true,
@@ -209,15 +230,15 @@ bool draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const des
     chart.line(staircase(r), stair_stroke());
     mark_event_stages(chart, *r.shaped, r.stage_table, section_strokes());
   } else {
-    draw_single_feed(chart, r, equilibrium);
+    draw_single_feed(chart, r, curve, equilibrium);
   }
   chart.mark(r.pinch.at, pinch_marker);
   for (const design::Azeotrope& a : r.azeotropes) chart.mark({a.x, a.x}, azeotrope_marker);
   products(chart, in);
-  stage_numbers(chart, r);
+  stage_numbers(chart, r, equilibrium);
   // Below the diagonal is empty but for an azeotrope's tail; above the curve at the top left
   // next.
-  return chart.legend({Corner::lower_right, Corner::upper_left});
+  return {chart.legend({Corner::lower_right, Corner::upper_left}), chart.page_height()};
 }
 
 std::string plain_title(const DesignResult& r) {
@@ -228,10 +249,9 @@ std::string plain_title(const DesignResult& r) {
 }  // namespace
 
 Plot mccabe_thiele_plot(const DesignResult& result, const CurveInput& curve, const design::Equilibrium& equilibrium) {
-  return {page_size, page_size, plain_title(result),
-          [&result, &curve, &equilibrium](cairo_t* cr) {
-            draw_legend_clear(cr, [&](cairo_t* on, bool below) { return draw(on, result, curve, equilibrium, below); });
-          }};
+  return plot_with_clear_legend(page_size, plain_title(result), [&result, &curve, &equilibrium](cairo_t* cr, bool below) {
+    return draw(cr, result, curve, equilibrium, below);
+  });
 }
 
 }  // namespace mt::report

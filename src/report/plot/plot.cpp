@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "export/png_encoder.h"
+#include "report/plot/svg_text.h"
 
 namespace mt::report {
 namespace {
@@ -90,8 +91,8 @@ std::string xml_escaped(const std::string& text) {
   return out;
 }
 
-/// Cairo writes an SVG's text as glyph outlines; a <title> names the drawing for readers,
-/// browsers and search. It goes first inside the root element.
+/// A <title> names the drawing for readers, browsers and search. It goes first inside the root
+/// element.
 void add_svg_title(std::string& svg, const std::string& title) {
   const std::size_t root = svg.find("<svg");
   const std::size_t end = root == std::string::npos ? root : svg.find('>', root);
@@ -102,9 +103,10 @@ void add_svg_title(std::string& svg, const std::string& title) {
 }  // namespace
 
 std::string render_plot(PlotFormat format, const Plot& plot) {
-  std::string bytes;
+  std::string bytes, svg_text;
   SurfacePtr surface = make_surface(format, plot, bytes);
   check(cairo_surface_status(surface.get()));
+  if (format == PlotFormat::svg) collect_svg_text(surface.get(), &svg_text);
   {
     ContextPtr cr(cairo_create(surface.get()), cairo_destroy);
     if (format == PlotFormat::png) cairo_scale(cr.get(), png_pixels_per_point, png_pixels_per_point);
@@ -116,7 +118,10 @@ std::string render_plot(PlotFormat format, const Plot& plot) {
   if (format == PlotFormat::png) encode(surface.get(), bytes);
   cairo_surface_finish(surface.get());  // the vector formats write their last bytes here
   check(cairo_surface_status(surface.get()));
-  if (format == PlotFormat::svg && !plot.title.empty()) add_svg_title(bytes, plot.title);
+  if (format == PlotFormat::svg) {
+    insert_svg_text(bytes, svg_text);
+    if (!plot.title.empty()) add_svg_title(bytes, plot.title);
+  }
   return bytes;
 }
 

@@ -3,22 +3,33 @@
 // message.
 #include <exception>
 
+#include "report/plot/equilibrium_plot.h"
 #include "report/plot/mccabe_thiele_plot.h"
 #include "report/plot/sweep_plot.h"
 #include "report/plot_file.h"
+
+namespace {
+
+/// Renders the plot `make` makes in `format` into `bytes`; false with `error` where it fails.
+template <typename Make>
+bool rendered(mt::report::PlotFormat format, Make make, std::string& bytes, std::string& error) {
+  try {
+    bytes = mt::report::render_plot(format, make());
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+}  // namespace
 
 extern "C" bool mccabe_thiele_render_diagram(const mt::design::DesignResult& result,
                                            const mt::report::CurveInput& curve,
                                            const mt::design::Equilibrium& equilibrium,
                                            mt::report::PlotFormat format, std::string& bytes,
                                            std::string& error) {
-  try {
-    bytes = mt::report::render_plot(format, mt::report::mccabe_thiele_plot(result, curve, equilibrium));
-    return true;
-  } catch (const std::exception& e) {
-    error = e.what();
-    return false;
-  }
+  return rendered(format, [&] { return mt::report::mccabe_thiele_plot(result, curve, equilibrium); }, bytes, error);
 }
 
 // The program finds the entry by this type.
@@ -26,13 +37,16 @@ static_assert(std::is_same_v<decltype(&mccabe_thiele_render_diagram), mt::report
 
 extern "C" bool mccabe_thiele_render_sweep(const mt::design::Sweep& sweep, const mt::report::CurveInput& curve,
                                          mt::report::PlotFormat format, std::string& bytes, std::string& error) {
-  try {
-    bytes = mt::report::render_plot(format, mt::report::sweep_plot(sweep, curve));
-    return true;
-  } catch (const std::exception& e) {
-    error = e.what();
-    return false;
-  }
+  return rendered(format, [&] { return mt::report::sweep_plot(sweep, curve); }, bytes, error);
 }
 
 static_assert(std::is_same_v<decltype(&mccabe_thiele_render_sweep), mt::report::SweepRenderer>);
+
+extern "C" bool mccabe_thiele_render_equilibrium(const mt::report::EquilibriumListing& listing,
+                                               const mt::design::Equilibrium& equilibrium,
+                                               mt::report::PlotFormat format, std::string& bytes,
+                                               std::string& error) {
+  return rendered(format, [&] { return mt::report::equilibrium_plot(listing, equilibrium); }, bytes, error);
+}
+
+static_assert(std::is_same_v<decltype(&mccabe_thiele_render_equilibrium), mt::report::EquilibriumRenderer>);

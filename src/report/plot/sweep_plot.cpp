@@ -119,7 +119,7 @@ std::vector<LegendEntry> legend(const Sweep& s) {
           {"Minimum reflux, R<sub>min</sub> = " + text::significant(s.reflux_min, 3), minimum_stroke(), {}}};
 }
 
-bool draw(cairo_t* cr, const Sweep& s, const CurveInput& curve_input, bool legend_below) {
+Drawn draw(cairo_t* cr, const Sweep& s, const CurveInput& curve_input, bool legend_below) {
   const Axis x = reflux_axis(s);
   const double minimum = minimum_across(s);
   const Axis y = nice_axis(0, stages_ceiling(s), "Equilibrium stages, <i>N</i>");
@@ -131,16 +131,15 @@ bool draw(cairo_t* cr, const Sweep& s, const CurveInput& curve_input, bool legen
   chart.line(curve(s, [](const SweepPoint& p) { return p.gilliland; }), gilliland_stroke());
   chart.line(whole_steps(s), whole_stroke());
   chart.line(curve(s, [](const SweepPoint& p) { return p.stages_fractional; }), fractional_stroke());
-  return chart.legend({Corner::upper_right, Corner::lower_right, Corner::upper_left});
+  return {chart.legend({Corner::upper_right, Corner::lower_right, Corner::upper_left}), chart.page_height()};
 }
 
 }  // namespace
 
 Plot sweep_plot(const Sweep& sweep, const CurveInput& curve) {
-  return {page_width, page_height, "Stages against reflux",
-          [&sweep, &curve](cairo_t* cr) {
-            draw_legend_clear(cr, [&](cairo_t* on, bool below) { return draw(on, sweep, curve, below); });
-          }};
+  return plot_with_clear_legend(page_width, "Stages against reflux", [&sweep, &curve](cairo_t* cr, bool below) {
+    return draw(cr, sweep, curve, below);
+  });
 }
 
 }  // namespace mt::report

@@ -1,6 +1,12 @@
-// The design plot's words, read back from its PDF: the reflux stated as R first, then as a
-// multiple of the minimum.
+// The design plot's words, read back from its PDF and its SVG's text, and its layout read
+// from the SVG: the plot area from its clip path, the texts from their elements.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "design/column.h"
 #include "design/constant_alpha.h"
@@ -51,6 +57,92 @@ TEST(McCabeThielePlot, AShapedColumnNamesEverySectionAndEvent) {
   // Not the one feed's lines.
   EXPECT_EQ(text.find("Stripping line"), std::string::npos) << text;
   EXPECT_EQ(text.find("xF = 0,"), std::string::npos) << text;
+}
+
+/// The design plot's SVG for `in` on a constant-α curve, named as `input` says (as α by default).
+std::string plot_svg(const design::DesignSpec& in, double alpha, std::optional<report::CurveInput> named = {}) {
+  const design::ConstantAlpha curve(alpha);
+  const design::DesignResult r = design::design_column(in, curve);
+  const report::CurveInput input = named.value_or(report::CurveInput{alpha, "", ""});
+  return report::render_plot(report::PlotFormat::svg, report::mccabe_thiele_plot(r, input, curve));
+}
+
+/// The plot area of an SVG plot: the first clip path's rectangle, left, top, right, bottom.
+std::array<double, 4> plot_area(const std::string& svg) {
+  std::smatch m;
+  const std::regex clip(R"re(<clipPath[^>]*>\s*<path d="M ([\d.]+) ([\d.]+) L ([\d.]+) [\d.]+ L [\d.]+ ([\d.]+))re");
+  if (!std::regex_search(svg, m, clip)) return {};
+  return {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+}
+
+struct SvgText {
+  double x = 0, y = 0, size = 0;
+  std::string text;
+};
+
+/// The runs of an SVG's <text> elements.
+std::vector<SvgText> svg_texts(const std::string& svg) {
+  std::vector<SvgText> runs;
+  const std::regex tspan(R"re(<tspan x="([-\d.]+)" y="([-\d.]+)" font-family="DejaVu Sans" font-size="([\d.]+)"[^>]*>([^<]*)</tspan>)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tspan); it != std::sregex_iterator(); ++it)
+    runs.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4]});
+  return runs;
+}
+
+TEST(McCabeThielePlot, AnSvgsTextsAreTextElementsNotOutlines) {
+  const std::string svg = plot_svg(testing::by_factor(testing::column(0.5, 0.9, 0.1, 1, 0), 1.5), 2.5);
+  EXPECT_EQ(svg.find("glyph"), std::string::npos);
+  std::string words;
+  for (const SvgText& t : svg_texts(svg)) words += t.text;
+  EXPECT_NE(words.find("R = 1.3 = 1.5 Rmin"), std::string::npos) << words;
+  EXPECT_NE(words.find("Vapour mole fraction of the more volatile component, y"), std::string::npos) << words;
+  EXPECT_NE(svg.find("font-weight=\"bold\">McCabe–Thiele diagram: 10 stages (9.08)"), std::string::npos);
+}
+
+// A legend that does not fit inside the diagram goes below it on a taller page; the diagram
+// keeps its size.
+TEST(McCabeThielePlot, ALegendBelowMakesThePageTallerNotTheDiagramSmaller) {
+  const design::DesignSpec in = testing::by_factor(testing::column(0.5, 0.9, 0.1, 1, 0), 1.5);
+  // A legend too wide to fit below the diagonal.
+  const report::CurveInput long_name{std::nullopt, "", "", "cyclohexane-heptane, as a very long name", "nrtl", "", 53.3};
+  const std::string inside = plot_svg(in, 2.5), below = plot_svg(in, 2.5, long_name);
+  const auto [left, top, right, bottom] = plot_area(inside);
+  const auto [left_b, top_b, right_b, bottom_b] = plot_area(below);
+  EXPECT_GT(right, left + 250);
+  EXPECT_NEAR(right_b - left_b, right - left, 1e-6);
+  EXPECT_NEAR(bottom_b - top_b, bottom - top, 1e-6);
+  const std::regex height("height=\"([\\d.]+)pt\"");
+  std::smatch inside_height, below_height;
+  ASSERT_TRUE(std::regex_search(inside, inside_height, height) && std::regex_search(below, below_height, height));
+  EXPECT_GT(std::stod(below_height[1]), std::stod(inside_height[1]) + 60);
+}
+
+// A stage's number sits clear of the curves: with a Murphree efficiency, of the equilibrium
+// curve above the pseudo-curve's corners too.
+TEST(McCabeThielePlot, StageNumbersSitOnNoCurve) {
+  const double alpha = 1.6;
+  const design::ConstantAlpha curve(alpha);
+  design::DesignSpec in = testing::by_factor(testing::column(0.3, 0.98, 0.02, 1, 0), 1.2);
+  in.murphree = 0.65;
+  const design::DesignResult r = design::design_column(in, curve);
+  const std::string svg = plot_svg(in, alpha);
+  const auto [left, top, right, bottom] = plot_area(svg);
+  int numbers = 0;
+  for (const SvgText& t : svg_texts(svg)) {
+    if (t.text.find_first_not_of("0123456789") != std::string::npos || t.size != 6.5) continue;
+    ++numbers;
+    SCOPED_TRACE(t.text);
+    // The number's glyphs: DejaVu's digits are 0.64 em wide, 0.73 em tall above the baseline.
+    const double box_right = t.x + 0.64 * t.size * static_cast<double>(t.text.size()), box_top = t.y - 0.73 * t.size;
+    for (int i = 0; i <= 2000; ++i) {
+      const double x = i / 2000.0;
+      for (const double y : {curve.y(x), r.lines.pseudo_curve(curve, in.murphree, x)}) {
+        const double px = left + x * (right - left), py = bottom - y * (bottom - top);
+        EXPECT_FALSE(px > t.x && px < box_right && py > box_top && py < t.y) << "x = " << x << ", y = " << y;
+      }
+    }
+  }
+  EXPECT_GT(numbers, 5);
 }
 
 }  // namespace
