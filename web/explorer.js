@@ -1,7 +1,7 @@
 // The explorer's page: the controls are the design's options by name; the page's URL holds
 // them (a link reproduces the design; back and forward work); each change asks the program's
-// API for the design (/api/design) and its diagram (/api/plot.svg) and shows them. Every figure
-// comes from the API: the page computes no chemistry.
+// API for the design (/api/design) and its diagram (/api/plot.png, drawn at the size it is shown)
+// and shows them. Every figure comes from the API: the page computes no chemistry.
 'use strict';
 
 const form = document.getElementById('controls');
@@ -115,24 +115,31 @@ async function pump() {
   in_flight = false;
 }
 
+/// The PNG's width for the diagram's element: its device pixels, rounded up to a multiple of 32
+/// so that nearby sizes share one cached picture.
+function shown_width() {
+  const pixels = plot.clientWidth * (window.devicePixelRatio || 1);
+  return Math.min(4000, Math.max(128, Math.ceil(pixels / 32) * 32));
+}
+
 async function show_design(pairs, started) {
   const { query, init } = api_request(pairs);
   const design = fetch('/api/design?' + query, init);
-  const diagram = fetch('/api/plot.svg?' + query, init);
+  const diagram = fetch('/api/plot.png?' + query + '&width=' + shown_width(), init);
   const answer = await design;
   const report = await answer.json();
   clear_messages();
   if (!answer.ok || report.infinite) {
     // The last good diagram stays; the message says why this one is not.
-    diagram.then(r => r.text()).catch(() => {});
+    diagram.then(r => r.blob()).catch(() => {});
     if (answer.ok) show_message(reflux_way.value, report.stop_reason);
     else show_message(report.option, report.message);
     status_line.dataset.state = 'refused';
     status_line.textContent = answer.ok ? 'no finite column' : 'not a column';
     return;
   }
-  const svg = await (await diagram).text();
-  await show_plot(svg);
+  const picture = await diagram;
+  await show_plot(await picture.blob(), picture.headers.get('X-Plot-Area'));
   show_report(report);
   explorer.timings.push(performance.now() - started);
   explorer.shown += 1;
@@ -145,29 +152,23 @@ async function show_design(pairs, started) {
 
 let plot_url = null;
 
-/// Shows the SVG and reads the plot area from it (the clip of the axes' box) for the hover.
-async function show_plot(svg) {
-  const box = /viewBox="([^"]+)"/.exec(svg)[1].split(/\s+/).map(Number);
-  const clip = /<clipPath[^>]*>\s*<path[^>]*d="([^"]+)"/.exec(svg);
-  const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+/// Shows the picture; `area` is where its plot area lies, "left,top,width,height" in fractions
+/// of the picture (the X-Plot-Area header), for the hover.
+async function show_plot(picture, area) {
+  const url = URL.createObjectURL(picture);
   plot.src = url;
   await plot.decode();
   await new Promise(resolve => requestAnimationFrame(() => resolve()));
   if (plot_url) URL.revokeObjectURL(plot_url);
   plot_url = url;
-  if (clip) {
-    const numbers = clip[1].match(/-?[\d.]+/g).map(Number);
-    const xs = numbers.filter((_, i) => i % 2 === 0), ys = numbers.filter((_, i) => i % 2 === 1);
-    explorer.area = { page_width: box[2], page_height: box[3], left: Math.min(...xs), right: Math.max(...xs),
-                      top: Math.min(...ys), bottom: Math.max(...ys) };
-  }
+  const [left, top, width, height] = (area || '').split(',').map(Number);
+  explorer.area = area ? { left, top, width, height } : null;
 }
 
 /// The page point of the diagram's (x, y), in the image's CSS pixels.
 function to_screen(x, y) {
   const a = explorer.area, r = plot.getBoundingClientRect();
-  const scale = r.width / a.page_width;
-  return { left: (a.left + x * (a.right - a.left)) * scale, top: (a.bottom - y * (a.bottom - a.top)) * scale };
+  return { left: (a.left + x * a.width) * r.width, top: (a.top + (1 - y) * a.height) * r.height };
 }
 
 function show_tip(stage) {

@@ -30,7 +30,7 @@ void save_plot(const std::string& path, Render render) {
 
 void save_mccabe_thiele_plot(const std::string& path, const design::DesignResult& result,
                           const CurveInput& curve, const design::Equilibrium& equilibrium) {
-  save_plot(path, [&](PlotFormat format) { return render_mccabe_thiele_plot(format, result, curve, equilibrium); });
+  save_plot(path, [&](PlotFormat format) { return render_mccabe_thiele_plot(format, result, curve, equilibrium).bytes; });
 }
 
 void save_sweep_plot(const std::string& path, const design::Sweep& sweep, const CurveInput& curve) {

@@ -23,11 +23,24 @@ class PlotError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Where the plot area (the axes' frame) lies on its page: fractions of the page's width and
+/// height, from the page's top left.
+struct PlotArea {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+
+/// A diagram's file and where its plot area lies.
+struct RenderedDiagram {
+  std::string bytes;
+  PlotArea area;
+};
+
 /// What the plot module exports, under C linkage, as `diagram_renderer`: renders the diagram of
-/// `result` in `format` into `bytes`; false with `error` when Cairo fails.
+/// `result` in `format` into `rendered`, a PNG `png_width` pixels wide (0: at
+/// png_pixels_per_point); false with `error` when Cairo fails.
 using DiagramRenderer = bool (*)(const design::DesignResult& result, const CurveInput& curve,
-                                 const design::Equilibrium& equilibrium, PlotFormat format,
-                                 std::string& bytes, std::string& error);
+                                 const design::Equilibrium& equilibrium, PlotFormat format, int png_width,
+                                 RenderedDiagram& rendered, std::string& error);
 inline constexpr const char* plot_module = "mccabe-thiele-plot.so";
 inline constexpr const char* diagram_renderer = "mccabe_thiele_render_diagram";
 

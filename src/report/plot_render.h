@@ -10,14 +10,17 @@
 #include "design/sweep.h"
 #include "report/curve_input.h"
 #include "report/equilibrium_listing.h"
+#include "report/plot_file.h"
 #include "report/plot_format.h"
 
 namespace mt::report {
 
-/// The diagram's bytes in `format`. Throws PlotError with the reason (the module missing, Cairo
+/// The diagram in `format`, a PNG `png_width` pixels wide (0: the page at its print size), and
+/// where its plot area lies. Throws PlotError with the reason (the module missing, Cairo
 /// failing), which names no file.
-std::string render_mccabe_thiele_plot(PlotFormat format, const design::DesignResult& result,
-                                      const CurveInput& curve, const design::Equilibrium& equilibrium);
+RenderedDiagram render_mccabe_thiele_plot(PlotFormat format, const design::DesignResult& result,
+                                          const CurveInput& curve, const design::Equilibrium& equilibrium,
+                                          int png_width = 0);
 
 /// The sweep's plot's bytes in `format`, as render_mccabe_thiele_plot.
 std::string render_sweep_plot(PlotFormat format, const design::Sweep& sweep, const CurveInput& curve);

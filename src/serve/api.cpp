@@ -1,6 +1,8 @@
 #include "serve/api.h"
 
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -48,7 +50,7 @@ std::string etag_of(std::string_view bytes) {
 
 ApiResponse made(int status, std::string content_type, std::string body, const char* caching = api_caching,
                  const char* policy = api_policy) {
-  return {status, std::move(content_type), std::move(body), "", caching, policy, ""};
+  return {status, std::move(content_type), std::move(body), "", caching, policy, "", ""};
 }
 
 ApiResponse error_response(int status, const std::string& option, const std::string& message) {
@@ -92,15 +94,51 @@ Options parsed_options(const CommandLine& line, Parse parse) {
   return std::move(*options);
 }
 
-ApiResponse design_answer(const CommandLine& line, std::optional<report::PlotFormat> plot) {
+/// The plot area as the X-Plot-Area header gives it: "left,top,width,height", each the shortest
+/// decimal that reads back as the same double.
+std::string area_header(const report::PlotArea& area) {
+  std::string text;
+  for (const double v : {area.left, area.top, area.width, area.height}) {
+    char digits[32];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), v).ptr;
+    if (!text.empty()) text += ',';
+    text.append(digits, end);
+  }
+  return text;
+}
+
+/// The PNG's width that `pairs` ask for with `width=` (0 for none), taken out of them: it is
+/// the picture's, not the column's. Throws RequestError for a width out of range.
+int png_width_taken(QueryPairs& pairs) {
+  int width = 0;
+  for (auto at = pairs.begin(); at != pairs.end();) {
+    if (at->first != "width") {
+      ++at;
+      continue;
+    }
+    const std::string& text = at->second;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), width);
+    if (failure != std::errc{} || end != text.data() + text.size() || width < min_png_width || width > max_png_width)
+      throw RequestError{"width", "width: a PNG is " + std::to_string(min_png_width) + " to " +
+                                      std::to_string(max_png_width) + " pixels wide, not '" + text + "'"};
+    at = pairs.erase(at);
+  }
+  return width;
+}
+
+ApiResponse design_answer(const CommandLine& line, std::optional<report::PlotFormat> plot, int png_width) {
   const auto o = parsed_options<commands::DesignOptions>(line, commands::parse_design_options);
   if (o.stages && *o.stages > max_stages_asked)
     throw RequestError{"stages", "--stages: the explorer designs at most " + std::to_string(max_stages_asked) +
                                      " stages"};
   const commands::DesignedColumn column = commands::design_from_options(o);
-  if (plot)
-    return made(200, std::string(plot_type(*plot)),
-                report::render_mccabe_thiele_plot(*plot, column.result, column.curve, column.made.equilibrium()));
+  if (plot) {
+    report::RenderedDiagram diagram =
+        report::render_mccabe_thiele_plot(*plot, column.result, column.curve, column.made.equilibrium(), png_width);
+    ApiResponse response = made(200, std::string(plot_type(*plot)), std::move(diagram.bytes));
+    response.plot_area = area_header(diagram.area);
+    return response;
+  }
   return made(200, std::string(report_type(o.format)), commands::design_report(o.format, column));
 }
 
@@ -138,15 +176,22 @@ std::optional<Route> route_of(std::string_view path) {
 }
 
 ApiResponse api_answer(const Route& route, const ApiRequest& request, std::string_view query) {
-  const auto pairs = parse_query(query);
+  auto pairs = parse_query(query);
   if (!pairs) return bad_request({"", "the query has a malformed % escape"});
   std::optional<std::string> table;
   if (request.method == "POST" && !request.body.empty()) table = request.body;
+  int png_width = 0;
+  try {
+    if (route.command == Command::design && route.plot == report::PlotFormat::png) png_width = png_width_taken(*pairs);
+  } catch (const RequestError& e) {
+    return bad_request(e);
+  }
   RequestError error;
   const auto line = command_line(route.command, route.plot ? Output::plot : Output::report, *pairs, table, error);
   if (!line) return bad_request(error);
   try {
-    return route.command == Command::design ? design_answer(*line, route.plot) : sweep_answer(*line, route.plot);
+    return route.command == Command::design ? design_answer(*line, route.plot, png_width)
+                                            : sweep_answer(*line, route.plot);
   } catch (const RequestError& e) {
     return bad_request(e);
   } catch (const report::PlotError& e) {

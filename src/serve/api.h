@@ -24,6 +24,7 @@ struct ApiResponse {
   std::string cache_control;
   std::string content_security_policy;
   std::string allow;          ///< with 405: the methods the target takes
+  std::string plot_area;      ///< with a diagram: "left,top,width,height", fractions of its page
 };
 
 /// The most a request's body (a table) may hold, and its target (path and query), in bytes.
@@ -32,6 +33,10 @@ inline constexpr std::size_t max_target_bytes = std::size_t{8} * 1024;
 /// The most points a sweep is asked for, and the most stages a design may be asked to have.
 inline constexpr int max_sweep_points = 1000;
 inline constexpr int max_stages_asked = 10000;
+/// The widths in pixels a diagram's PNG may be asked for (`width=`); without one it is drawn at
+/// its print size.
+inline constexpr int min_png_width = 100;
+inline constexpr int max_png_width = 4000;
 
 /// The answer to `request`; never throws.
 ApiResponse answer(const ApiRequest& request) noexcept;

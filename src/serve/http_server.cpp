@@ -114,7 +114,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
   /// Answers a request that could not be read, and closes.
   void refuse(int status, const std::string& message) {
-    ApiResponse r{status, "application/json", "{\"option\":\"\",\"message\":\"" + message + "\"}\n", "", "no-store", "default-src 'none'", ""};
+    ApiResponse r{status, "application/json", "{\"option\":\"\",\"message\":\"" + message + "\"}\n", "", "no-store", "default-src 'none'", "", ""};
     write(std::move(r), 11, false, false);
   }
 
@@ -127,6 +127,7 @@ class Session : public std::enable_shared_from_this<Session> {
     if (!r.etag.empty()) response_.set(http::field::etag, r.etag);
     if (!r.cache_control.empty()) response_.set(http::field::cache_control, r.cache_control);
     if (!r.allow.empty()) response_.set(http::field::allow, r.allow);
+    if (!r.plot_area.empty()) response_.set("X-Plot-Area", r.plot_area);
     response_.set("Content-Security-Policy", r.content_security_policy);
     response_.set("X-Content-Type-Options", "nosniff");
     response_.set("Referrer-Policy", "no-referrer");

@@ -2,7 +2,8 @@
 `mccabe-thiele serve` serves, drags the reflux slider towards the minimum reflux and reads the
 stage counts, which must equal the API's and the command line's; a bad value shows the CLI's
 message beside its control and keeps the last diagram; the page's URL reproduces the design,
-and back returns to the one before. Prints how long each move took to reach the screen.
+and back returns to the one before. Prints how long each move took to reach the screen, the
+diagram a PNG drawn at the size it is shown.
 
     browser_test.py PROGRAM [SCREENSHOT.png]"""
 import json
@@ -110,7 +111,14 @@ class ExplorerInBrowser(unittest.TestCase):
         self.assertEqual(self.reported("stages"), cli_stages(["--xf", "0.5", "--xd", "0.9", "--xb", "0.1",
                                                               "--reflux", "0.9", "--alpha", "2.5"]))
         timings = self.driver.execute_script("return window.mt_explorer.timings")[first:]
-        print(f"move to diagram on screen: median {statistics.median(timings):.1f} ms, "
+        # The live diagram is a PNG drawn for its element's device pixels, not the print size.
+        shown = self.driver.execute_script(
+            "const p = document.getElementById('plot'); return [p.naturalWidth, p.naturalHeight, "
+            "p.clientWidth * devicePixelRatio, p.clientHeight * devicePixelRatio]")
+        self.assertGreaterEqual(shown[0], shown[2])
+        self.assertLess(shown[0], shown[2] + 32)
+        self.assertAlmostEqual(shown[1] / shown[0], shown[3] / shown[2], delta=0.01)  # not stretched
+        print(f"move to diagram on screen (a {shown[0]}x{shown[1]} PNG): median {statistics.median(timings):.1f} ms, "
               f"max {max(timings):.1f} ms over {len(timings)} diagrams", file=sys.stderr)
 
     def test_a_bad_value_shows_the_message_and_keeps_the_diagram(self):
@@ -151,8 +159,8 @@ class ExplorerInBrowser(unittest.TestCase):
         stage = self.api(DESIGN)["stage_table"][2]
         at = self.driver.execute_script(
             "const p = arguments[0]; const a = window.mt_explorer.area; const r = document.getElementById('plot')"
-            ".getBoundingClientRect(); const s = r.width / a.page_width;"
-            "return [(a.left + p.x * (a.right - a.left)) * s - r.width / 2, (a.bottom - p.y * (a.bottom - a.top)) * s - r.height / 2];",
+            ".getBoundingClientRect();"
+            "return [(a.left + p.x * a.width - 0.5) * r.width, (a.top + (1 - p.y) * a.height - 0.5) * r.height];",
             stage)
         plot = self.driver.find_element(By.ID, "plot")
         ActionChains(self.driver).move_to_element_with_offset(plot, int(at[0]), int(at[1])).perform()

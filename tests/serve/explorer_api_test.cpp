@@ -3,7 +3,10 @@
 // and the plots and sweeps are the commands' bytes. The CLI runs as a process of the built program.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -133,6 +136,70 @@ TEST(ExplorerApi, PlotsAndSweepsAreTheCommandsBytes) {
   const auto sweep = run_program({"sweep", "--xf", "0.5", "--xd", "0.9", "--xb", "0.1", "--reflux-factor", "1.1:3:5",
                                  "--alpha", "2.5", "--format", "json"}, "");
   EXPECT_EQ(get("/api/sweep?xf=0.5&xd=0.9&xb=0.1&reflux-factor=1.1:3:5&alpha=2.5").body, sweep.out);
+}
+
+/// A PNG's width and height (its IHDR) and its pixels per metre (its pHYs); zeros where missing.
+struct PngSize {
+  unsigned width = 0, height = 0, pixels_per_metre = 0;
+};
+
+unsigned big_endian(const std::string& bytes, std::size_t at) {
+  unsigned v = 0;
+  for (std::size_t i = at; i < at + 4 && i < bytes.size(); ++i) v = v << 8 | static_cast<unsigned char>(bytes[i]);
+  return v;
+}
+
+PngSize png_size(const std::string& png) {
+  PngSize size{big_endian(png, 16), big_endian(png, 20), 0};
+  if (const std::size_t phys = png.find("pHYs"); phys != std::string::npos) size.pixels_per_metre = big_endian(png, phys + 4);
+  return size;
+}
+
+/// The X-Plot-Area header's four fractions.
+std::vector<double> area_of(const ApiResponse& r) {
+  std::vector<double> v;
+  std::istringstream in(r.plot_area);
+  for (std::string part; std::getline(in, part, ',');) v.push_back(std::stod(part));
+  return v;
+}
+
+TEST(ExplorerApi, APngIsDrawnAtTheWidthAskedAndTellsWhereItsPlotAreaLies) {
+  const std::string design = "xf=0.5&xd=0.9&xb=0.1&reflux=2&alpha=2.5";
+  const ApiResponse full = get("/api/plot.png?" + design);
+  const ApiResponse svg = get("/api/plot.svg?" + design);
+  ASSERT_EQ(full.status, 200);
+  const PngSize print = png_size(full.body);
+  EXPECT_EQ(print.width, 1600u);  // the command's own
+  EXPECT_EQ(print.pixels_per_metre, 11339u);
+  for (const int width : {100, 640, 4000}) {
+    SCOPED_TRACE(width);
+    const ApiResponse r = get("/api/plot.png?" + design + "&width=" + std::to_string(width));
+    ASSERT_EQ(r.status, 200);
+    const PngSize size = png_size(r.body);
+    EXPECT_EQ(size.width, static_cast<unsigned>(width));
+    EXPECT_NEAR(size.height, print.height * width / 1600.0, 0.5);  // the same page, scaled
+    // Still the page's size in print, 400 pt at 72 to the inch: the resolution scales with the pixels.
+    EXPECT_EQ(size.pixels_per_metre, std::lround(width / 400.0 * 72 / 0.0254));
+    EXPECT_EQ(r.plot_area, full.plot_area);
+  }
+  // The plot area is the SVG's clip of the axes' frame, as fractions of its page.
+  std::smatch box, clip;
+  ASSERT_TRUE(std::regex_search(svg.body, box, std::regex("viewBox=\"0 0 ([\\d.]+) ([\\d.]+)\"")));
+  ASSERT_TRUE(std::regex_search(svg.body, clip, std::regex("<clipPath[^>]*>\\s*<path[^>]*d=\"M ([\\d.]+) ([\\d.]+) L ([\\d.]+) ")));
+  const std::vector<double> area = area_of(svg);
+  ASSERT_EQ(area.size(), 4u) << svg.plot_area;
+  EXPECT_EQ(svg.plot_area, full.plot_area);
+  const double page_width = std::stod(box[1]), page_height = std::stod(box[2]);
+  EXPECT_NEAR(area[0] * page_width, std::stod(clip[1]), 0.01);
+  EXPECT_NEAR(area[1] * page_height, std::stod(clip[2]), 0.01);
+  EXPECT_NEAR((area[0] + area[2]) * page_width, std::stod(clip[3]), 0.01);
+  EXPECT_NEAR(area[2] * page_width, area[3] * page_height, 0.01);  // square
+  for (const std::string width : {"99", "4001", "640px", "", "1e3"}) {
+    SCOPED_TRACE(width);
+    const ApiResponse r = get("/api/plot.png?" + design + "&width=" + width);
+    EXPECT_EQ(r.status, 400);
+    EXPECT_EQ(nlohmann::json::parse(r.body)["option"], "width");
+  }
 }
 
 TEST(ExplorerApi, ListsTheComponentsAndModelsThatAPairTakes) {

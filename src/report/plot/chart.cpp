@@ -412,10 +412,13 @@ Plot plot_with_clear_legend(double width, std::string title, const std::function
     const ContextPtr cr(cairo_create(scratch.get()), cairo_destroy);
     return draw(cr.get(), below);
   };
-  Drawn inside = trial(false);
+  const Drawn inside = trial(false);
   const bool below = !inside.legend_clear;
-  const double height = below ? trial(true).page_height : inside.page_height;
-  return {width, height, std::move(title), [draw, below](cairo_t* cr) { draw(cr, below); }};
+  const Drawn laid_out = below ? trial(true) : inside;
+  const Box& area = laid_out.plot_area;
+  const double height = laid_out.page_height;
+  return {width, height, std::move(title), [draw, below](cairo_t* cr) { draw(cr, below); },
+          {area.left / width, area.top / height, (area.right - area.left) / width, (area.bottom - area.top) / height}};
 }
 
 std::string markup(const std::string& plain) {

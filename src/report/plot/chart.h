@@ -87,6 +87,8 @@ class Chart {
   ~Chart();
   /// The page's height that the layout takes: the given height, and the legend's below it.
   double page_height() const { return page_height_; }
+  /// The plot area on the page, the axes' frame (points).
+  Box plot_area() const { return {left_, top_, left_ + side_x_, top_ + side_y_}; }
   Chart(const Chart&) = delete;
   Chart& operator=(const Chart&) = delete;
 
@@ -150,15 +152,17 @@ class Chart {
 };
 
 /// What a drawing of a chart found: whether its legend covers nothing inside the plot area, and
-/// the height of the page that its layout takes (points).
+/// the height of the page that its layout takes and the plot area on it (points).
 struct Drawn {
   bool legend_clear = true;
   double page_height = 0;
+  Box plot_area;
 };
 
 /// The plot `width` points wide whose `draw` draws with the legend inside the plot area (its
 /// second argument false) where a trial on a scratch surface finds it covers nothing there, else
-/// with it below (true); the page as tall as that layout takes, decided before it is drawn.
+/// with it below (true); the page as tall as that layout takes, and where its plot area lies,
+/// decided before it is drawn.
 Plot plot_with_clear_legend(double width, std::string title, const std::function<Drawn(cairo_t*, bool)>& draw);
 
 }  // namespace mt::report

@@ -115,7 +115,7 @@ Drawn draw_boiling_points(cairo_t* cr, const EquilibriumListing& l, const std::v
   for (const design::Azeotrope& a : l.azeotropes)
     if (a.temperature) chart.mark({a.x, *a.temperature}, azeotrope_marker);
   return {chart.legend({Corner::upper_right, Corner::lower_left, Corner::upper_left, Corner::lower_right}),
-          chart.page_height()};
+          chart.page_height(), chart.plot_area()};
 }
 
 Drawn draw_xy(cairo_t* cr, const EquilibriumListing& l, const std::vector<Sample>& curve, bool legend_below) {
@@ -134,7 +134,7 @@ Drawn draw_xy(cairo_t* cr, const EquilibriumListing& l, const std::vector<Sample
   if (l.measured)
     for (const EquilibriumPoint& p : l.measured->points) chart.mark({p.x, p.y}, liquid_marker);
   for (const design::Azeotrope& a : l.azeotropes) chart.mark({a.x, a.x}, azeotrope_marker);
-  return {chart.legend({Corner::lower_right, Corner::upper_left}), chart.page_height()};
+  return {chart.legend({Corner::lower_right, Corner::upper_left}), chart.page_height(), chart.plot_area()};
 }
 
 /// Draws `panel` `offset` points from the page's left edge.
@@ -161,7 +161,7 @@ Plot equilibrium_plot(const EquilibriumListing& listing, const design::Equilibri
   const Plot xy = plot_with_clear_legend(panel_size, "", [&listing, curve](cairo_t* cr, bool below) {
     return draw_xy(cr, listing, *curve, below);
   });
-  if (!boiling) return {panel_size, xy.height, plain_title(listing), xy.draw};
+  if (!boiling) return {panel_size, xy.height, plain_title(listing), xy.draw, xy.area};
   const Plot temperatures = plot_with_clear_legend(panel_size, "", [&listing, curve](cairo_t* cr, bool below) {
     return draw_boiling_points(cr, listing, *curve, below);
   });
@@ -169,7 +169,8 @@ Plot equilibrium_plot(const EquilibriumListing& listing, const design::Equilibri
           [xy, temperatures](cairo_t* cr) {
             draw_panel(cr, 0, temperatures);
             draw_panel(cr, panel_size, xy);
-          }};
+          },
+          {}};  // two plot areas: none is the page's
 }
 
 }  // namespace mt::report

@@ -238,7 +238,7 @@ Drawn draw(cairo_t* cr, const DesignResult& r, const CurveInput& curve, const de
   stage_numbers(chart, r, equilibrium);
   // Below the diagonal is empty but for an azeotrope's tail; above the curve at the top left
   // next.
-  return {chart.legend({Corner::lower_right, Corner::upper_left}), chart.page_height()};
+  return {chart.legend({Corner::lower_right, Corner::upper_left}), chart.page_height(), chart.plot_area()};
 }
 
 std::string plain_title(const DesignResult& r) {

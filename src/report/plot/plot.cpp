@@ -28,12 +28,16 @@ void check(cairo_status_t status) {
     throw std::runtime_error(std::string("the plot could not be drawn: ") + cairo_status_to_string(status));
 }
 
-SurfacePtr make_surface(PlotFormat format, const Plot& page, std::string& bytes) {
+/// A PNG's pixels to the page's point: `png_width` pixels across the page, or the default.
+double png_scale(const Plot& page, int png_width) {
+  return png_width > 0 ? png_width / page.width : png_pixels_per_point;
+}
+
+SurfacePtr make_surface(PlotFormat format, const Plot& page, double scale, std::string& bytes) {
   switch (format) {
     case PlotFormat::png:
-      return {cairo_image_surface_create(CAIRO_FORMAT_RGB24,
-                                         static_cast<int>(std::lround(page.width * png_pixels_per_point)),
-                                         static_cast<int>(std::lround(page.height * png_pixels_per_point))),
+      return {cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(page.width * scale)),
+                                         static_cast<int>(std::lround(page.height * scale))),
               cairo_surface_destroy};
     case PlotFormat::svg: {
       SurfacePtr svg(cairo_svg_surface_create_for_stream(append, &bytes, page.width, page.height),
@@ -53,8 +57,9 @@ SurfacePtr make_surface(PlotFormat format, const Plot& page, std::string& bytes)
 }
 
 /// The image surface as a PNG through the program's own encoder, at its default (fastest)
-/// level rather than Cairo's writer's zlib default (why: bench/report_bench.cpp).
-void encode(cairo_surface_t* image, std::string& bytes) {
+/// level rather than Cairo's writer's zlib default (why: bench/report_bench.cpp); `scale`
+/// pixels to the point.
+void encode(cairo_surface_t* image, double scale, std::string& bytes) {
   cairo_surface_flush(image);
   const auto width = static_cast<std::size_t>(cairo_image_surface_get_width(image));
   const auto height = static_cast<std::size_t>(cairo_image_surface_get_height(image));
@@ -63,8 +68,9 @@ void encode(cairo_surface_t* image, std::string& bytes) {
   // Cairo keeps a pixel as one native 32-bit word 0x00RRGGBB; PNG wants the bytes R, G, B.
   std::vector<png_byte> rgb(width * height * 3);
   PngImage png{static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB, {}, {}};
-  // 72 points to the inch: 288 pixels an inch, 11339 a metre, so the page prints at its size.
-  png.pixels_per_metre = static_cast<png_uint_32>(std::lround(png_pixels_per_point * 72 / 0.0254));
+  // 72 points to the inch, so that the page prints at its size: at 4 pixels to the point 288
+  // pixels an inch, 11339 a metre.
+  png.pixels_per_metre = static_cast<png_uint_32>(std::lround(scale * 72 / 0.0254));
   for (std::size_t y = 0; y < height; ++y) {
     png_byte* row = &rgb[y * width * 3];
     png.rows.push_back(row);
@@ -102,20 +108,21 @@ void add_svg_title(std::string& svg, const std::string& title) {
 
 }  // namespace
 
-std::string render_plot(PlotFormat format, const Plot& plot) {
+std::string render_plot(PlotFormat format, const Plot& plot, int png_width) {
   std::string bytes, svg_text;
-  SurfacePtr surface = make_surface(format, plot, bytes);
+  const double scale = png_scale(plot, png_width);
+  SurfacePtr surface = make_surface(format, plot, scale, bytes);
   check(cairo_surface_status(surface.get()));
   if (format == PlotFormat::svg) collect_svg_text(surface.get(), &svg_text);
   {
     ContextPtr cr(cairo_create(surface.get()), cairo_destroy);
-    if (format == PlotFormat::png) cairo_scale(cr.get(), png_pixels_per_point, png_pixels_per_point);
+    if (format == PlotFormat::png) cairo_scale(cr.get(), scale, scale);
     cairo_set_source_rgb(cr.get(), 1, 1, 1);  // a white sheet, also behind the vector formats
     cairo_paint(cr.get());
     plot.draw(cr.get());
     check(cairo_status(cr.get()));
   }
-  if (format == PlotFormat::png) encode(surface.get(), bytes);
+  if (format == PlotFormat::png) encode(surface.get(), scale, bytes);
   cairo_surface_finish(surface.get());  // the vector formats write their last bytes here
   check(cairo_surface_status(surface.get()));
   if (format == PlotFormat::svg) {

@@ -10,11 +10,16 @@
 
 namespace {
 
-/// Renders the plot `make` makes in `format` into `bytes`; false with `error` where it fails.
+/// Renders the plot `make` makes in `format` into `bytes`, a PNG `png_width` pixels wide (0 for
+/// the default), and where its plot area lies into `area` where given; false with `error` where
+/// it fails.
 template <typename Make>
-bool rendered(mt::report::PlotFormat format, Make make, std::string& bytes, std::string& error) {
+bool rendered(mt::report::PlotFormat format, Make make, std::string& bytes, std::string& error, int png_width = 0,
+              mt::report::PlotArea* area = nullptr) {
   try {
-    bytes = mt::report::render_plot(format, make());
+    const mt::report::Plot plot = make();
+    bytes = mt::report::render_plot(format, plot, png_width);
+    if (area != nullptr) *area = plot.area;
     return true;
   } catch (const std::exception& e) {
     error = e.what();
@@ -27,9 +32,10 @@ bool rendered(mt::report::PlotFormat format, Make make, std::string& bytes, std:
 extern "C" bool mccabe_thiele_render_diagram(const mt::design::DesignResult& result,
                                            const mt::report::CurveInput& curve,
                                            const mt::design::Equilibrium& equilibrium,
-                                           mt::report::PlotFormat format, std::string& bytes,
-                                           std::string& error) {
-  return rendered(format, [&] { return mt::report::mccabe_thiele_plot(result, curve, equilibrium); }, bytes, error);
+                                           mt::report::PlotFormat format, int png_width,
+                                           mt::report::RenderedDiagram& diagram, std::string& error) {
+  return rendered(format, [&] { return mt::report::mccabe_thiele_plot(result, curve, equilibrium); }, diagram.bytes,
+                  error, png_width, &diagram.area);
 }
 
 // The program finds the entry by this type.

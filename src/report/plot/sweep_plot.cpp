@@ -131,7 +131,8 @@ Drawn draw(cairo_t* cr, const Sweep& s, const CurveInput& curve_input, bool lege
   chart.line(curve(s, [](const SweepPoint& p) { return p.gilliland; }), gilliland_stroke());
   chart.line(whole_steps(s), whole_stroke());
   chart.line(curve(s, [](const SweepPoint& p) { return p.stages_fractional; }), fractional_stroke());
-  return {chart.legend({Corner::upper_right, Corner::lower_right, Corner::upper_left}), chart.page_height()};
+  return {chart.legend({Corner::upper_right, Corner::lower_right, Corner::upper_left}), chart.page_height(),
+          chart.plot_area()};
 }
 
 }  // namespace
