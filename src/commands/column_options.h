@@ -62,7 +62,7 @@ class ColumnOptionSet {
   std::string interpolation_ = "pchip", format_ = "text", table_columns_;
   std::vector<std::string> feeds_, side_draws_;
   std::string condenser_ = "total";
-  design::ColumnShape shape_;  ///< read here, shared into the spec where it is more than one feed
+  design::ColumnShape shape_;  ///< read here, shared into the DesignSpec where it is more than one feed
   CLI::Option* xf_ = nullptr;
   CLI::Option* xd_ = nullptr;
   CLI::Option* xb_ = nullptr;

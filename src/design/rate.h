@@ -18,7 +18,7 @@ struct ProductSpec {
   double value = 0;  ///< the distillate per mole of feed (the feeds' total), or a mole fraction
 };
 
-/// A column to rate: `column` with its reflux and feed (xd and xb are found; the spec's own are
+/// A column to rate: `column` with its reflux and feed (xd and xb are found; DesignSpec's own are
 /// ignored but for the one `product` gives), `stages` stages, and every event on a given stage
 /// (the one feed by the shape's feed_stage).
 struct RateSpec {
@@ -29,7 +29,7 @@ struct RateSpec {
 
 /// The column's xd and xb (set in a copy of `spec.column`), its last stage's liquid at xb within
 /// 1e-10. SpecError on "stages", "feed_stage", "side_draw" or the product's name where no such
-/// column exists, naming why (the spec asks more than the stages give at any purity, say).
+/// column exists, naming why (the product asked for is more than the stages give at any purity, say).
 DesignSpec rated_column(const RateSpec& spec, const Equilibrium& curve);
 
 /// The design of the rated column: design_column on rated_column's spec.

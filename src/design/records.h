@@ -103,7 +103,7 @@ struct DesignResult {
   std::vector<Stage> stage_table;
   std::vector<std::string> warnings;   ///< one line each, for the report
   std::string stop_reason;              ///< why stepping stopped short, when it did
-  std::shared_ptr<const ShapedColumn> shaped;  ///< where the spec's shape is more than one feed
+  std::shared_ptr<const ShapedColumn> shaped;  ///< where the inputs' shape is more than one feed
 };
 
 inline const ColumnShape& DesignSpec::column_shape() const {

@@ -19,7 +19,7 @@ struct DesignSpec;
 struct Event {
   enum class Kind { feed, liquid_draw, vapour_draw };
   Kind kind = Kind::feed;
-  int index = 0;  ///< in the spec's list of feeds or of side draws
+  int index = 0;  ///< in the inputs' list of feeds or of side draws
   double z = 0;   ///< the stream's composition: x of a liquid, y of a vapour
   double q = 1;
   double flow = 0;  ///< signed: into the column positive

@@ -30,7 +30,7 @@ struct SideDraw {
 enum class Condenser { total, partial };
 
 struct ColumnShape {
-  std::vector<Feed> feeds;  ///< empty: the one feed is the spec's xf and q, of flow 1
+  std::vector<Feed> feeds;  ///< empty: the one feed is DesignSpec's xf and q, of flow 1
   std::vector<SideDraw> side_draws;
   bool open_steam = false;  ///< saturated steam of the heavier component (y = 0) for the reboiler
   Condenser condenser = Condenser::total;
